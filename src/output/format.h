@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace zw {
+
+// "$" and the amount with two decimals, rounded from the exact double
+// (2.675 gives $2.67); a negative amount gives "$-1.50".
+std::string format_cash(double amount);
+// 1st, 2nd, 3rd, 4th, 11th, 12th, 13th, 21st ...
+std::string ordinal(long long n);
+
+}  // namespace zw

@@ -1,0 +1,37 @@
+#pragma once
+// The game's sound effects and music, read from sfx.zip once at start-up.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace zw {
+
+using Track = std::shared_ptr<const Bytes>;
+using Sound = std::shared_ptr<Effect>;
+
+struct Sounds {
+  Sound vorp, menu_scroll, menu_back, menu_clear, menu_appear, mComm, save_song, oops, story_sound,
+      lose_sound, win_sound, money_sound, thunder;
+  Track intro_music, menu_music, credits_music;
+  std::array<Track, 10> random_music;
+  std::array<Sound, 4> kb_keys;
+};
+
+// The sounds loaded at start-up; throws PlatformError before then.
+Sounds& sounds();
+// Loads every sound in the table's order (the archive is opened anew for each).
+void load_sounds();
+
+inline constexpr const char* sound_archive = "sfx.zip";
+Sound soundzip(const std::string& entry);
+Track musiczip(const std::string& entry);
+
+void sound_play(const Sound& effect, double left, double right);
+void music_play(const Track& track, int loops);
+void background_music(const Track& track, int loops);
+void music_picker();
+void error();  // the refusal cue
+
+}  // namespace zw

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace zw {
+
+// Breaks a text into lines of at most `width` characters (UTF-8 characters,
+// not bytes): blanks and hyphens are the break points, over-long words are
+// cut, and an empty or all-blank text gives no line at all.
+std::vector<std::string> word_wrap(const std::string& text, int width);
+
+}  // namespace zw

@@ -1,0 +1,15 @@
+#include "platform/current.h"
+
+namespace zw {
+namespace {
+Platform* installed = nullptr;
+}
+
+Platform& io() {
+  if (!installed) throw PlatformError("no platform installed");
+  return *installed;
+}
+
+void use_platform(Platform* p) { installed = p; }
+
+}  // namespace zw

@@ -1,0 +1,11 @@
+#pragma once
+// The platform the game is running on. Start-up installs the real one; tests
+// install a scripted one.
+#include "platform/platform.h"
+
+namespace zw {
+
+Platform& io();
+void use_platform(Platform* p);
+
+}  // namespace zw

@@ -1,0 +1,20 @@
+#pragma once
+// The real platform: SDL window and keys, SDL_mixer audio, espeak-ng voice,
+// speech-dispatcher, xclip clipboard, the desktop browser and libzip.
+#include <memory>
+
+#include "platform/platform.h"
+
+namespace zw {
+
+class RealPlatform {
+ public:
+  // Opens the audio mixer (falling back to the dummy driver when there is no
+  // sound device) and SDL. The window appears on the first set_size.
+  // Throws PlatformError when SDL cannot start.
+  static std::unique_ptr<RealPlatform> open();
+  virtual ~RealPlatform() = default;
+  virtual Platform& platform() = 0;
+};
+
+}  // namespace zw

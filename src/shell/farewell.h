@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zw {
+
+// The farewell: thanks the player, copies the web address to the clipboard
+// and ends the program (by throwing ProgramEnds{0}).
+[[noreturn]] void game_exit();
+
+}  // namespace zw

@@ -1,0 +1,117 @@
+#pragma once
+// The two game records: the player's stand and the tablet computer. The
+// program holds exactly one of each; every screen reads and writes them.
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace zw {
+
+inline constexpr double start_cash = 25.0;
+
+struct CartItem {
+  std::string item;  // "lemons", "sugar", "cups" or "poster board"
+  int quantity = 0;
+  double cost = 0.0;
+  bool operator==(const CartItem&) const = default;
+};
+
+struct Order {
+  int arrival_day = 0;
+  std::string item;
+  int quantity = 0;
+  double cost = 0.0;
+  bool operator==(const Order&) const = default;
+};
+
+struct Coupon {
+  std::string text;
+  double discount = 0.0;
+  std::string item;
+  bool operator==(const Coupon&) const = default;
+};
+
+struct LocalEvent {
+  std::string place;
+  std::string text;
+  bool operator==(const LocalEvent&) const = default;
+};
+
+struct Goal {
+  double amount = 0.0;
+  int days = 0;
+  bool operator==(const Goal&) const = default;
+};
+
+struct TtsSettings {
+  std::optional<int> voice = 0;  // no value: self-voicing off, the screen reader speaks
+  int rate = 230;
+  double volume = 1.0;
+  bool operator==(const TtsSettings&) const = default;
+};
+
+// Today's figure and the total of all days already ended.
+template <class T>
+struct DayFigure {
+  T today{};
+  T overall{};
+  bool operator==(const DayFigure&) const = default;
+};
+
+class stand {
+ public:
+  stand();  // fresh values, then the settings file when there is one
+
+  std::string last_msg = "Unknown";
+  int lemons = 0;
+  int sugar = 0;  // bags; one bag is 3 cups of sugar
+  int cups = 0;
+  double cash = start_cash;
+  int day = 1;
+  DayFigure<int> glasses_sold;
+  DayFigure<double> profits;
+  double music_volume = 0.125;
+  std::optional<Goal> goal;  // none until a new game sets one
+  int mode = 1;              // 1 Easy, 2 Challenging, 3 Difficult
+  int boards = 0;
+  int posters = 0;
+  int speedplay = 0;
+  std::vector<CartItem> cart;
+  TtsSettings tts_settings;
+  std::string name;
+};
+
+extern const std::vector<LocalEvent> EVENTS;
+extern const std::vector<Coupon> COUPONS;
+
+class comp {
+ public:
+  comp();  // fresh values, then the coupon draw and the weather draw
+
+  std::vector<std::string> menu = {"Weather", "Shopping", "Banking", "Local Events", "Save your progress",
+                                   "Shutdown the tablet"};
+  std::vector<std::string> weather_choices = {"cloudy", "sunny", "hot", "stormy"};
+  int rain = 0;
+  std::vector<std::string> day_list = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+  std::string daily_weather;
+  std::vector<std::string> shop_list = {"lemons", "sugar", "cups", "poster board", "Edit your shopping cart",
+                                        "Proceed to checkout"};
+  std::optional<Coupon> sale;
+  std::vector<LocalEvent> event_list;
+  std::vector<Order> orders;
+
+  void change_weather();
+  void check_rain();
+  enum class Selector { set, clear };
+  void events(Selector s);
+  void do_sale(Selector s);
+};
+
+// The shared records. make_records builds a fresh tablet and then a fresh
+// player, as at start-up and at a game's end.
+stand& player();
+comp& tablet();
+void make_records();
+
+}  // namespace zw

@@ -1,0 +1,55 @@
+#include "support/game_fixture.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "output/sounds.h"
+#include "platform/current.h"
+#include "state/records.h"
+
+namespace zw::test {
+
+ScratchFolder::ScratchFolder() : previous_(std::filesystem::current_path()) {
+  std::random_device rd;
+  path_ = std::filesystem::temp_directory_path() / ("zestwick-test-" + std::to_string(rd()) + std::to_string(rd()));
+  std::filesystem::create_directories(path_ / "data");
+  std::filesystem::current_path(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ec;
+  std::filesystem::current_path(previous_, ec);
+  std::filesystem::remove_all(path_, ec);
+}
+
+std::string ScratchFolder::read(const std::string& relative) const {
+  std::ifstream in(path_ / relative, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void ScratchFolder::write(const std::string& relative, const std::string& bytes) const {
+  std::ofstream out(path_ / relative, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::vector<std::string> ScratchFolder::transcript() const {
+  std::vector<std::string> lines;
+  std::istringstream in(read("data/text output.txt"));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+void GameTest::SetUp() {
+  folder.write("sfx.zip", "");
+  use_platform(&sp.platform());
+  load_sounds();
+  make_records();
+  sp.record.clear();
+}
+
+void GameTest::TearDown() { use_platform(nullptr); }
+
+}  // namespace zw::test

@@ -1,0 +1,41 @@
+#pragma once
+// A scratch game folder and a scripted platform for tests that play screens.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/scripted/scripted_platform.h"
+
+namespace zw::test {
+
+// A fresh folder with data/ in it, made the working directory for the test's
+// lifetime (the game reads and writes relative to it).
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  const std::filesystem::path& path() const { return path_; }
+  std::string read(const std::string& relative) const;            // whole file, or "" when missing
+  void write(const std::string& relative, const std::string& bytes) const;
+  std::vector<std::string> transcript() const;                     // lines of data/text output.txt
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path previous_;
+};
+
+// A game on the scripted platform: the folder holds a (dummy) sfx.zip, the
+// sounds are loaded and both records are fresh.
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  ScratchFolder folder;
+  ScriptedPlatform sp;
+};
+
+}  // namespace zw::test
