@@ -8,7 +8,11 @@
 
 namespace zw {
 
-using Track = std::shared_ptr<const Bytes>;
+// A music track is kept as the raw Ogg bytes; the mixer decodes while it plays.
+struct Track {
+  std::string entry;
+  std::shared_ptr<const Bytes> bytes;
+};
 using Sound = std::shared_ptr<Effect>;
 
 struct Sounds {

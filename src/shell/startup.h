@@ -2,8 +2,12 @@
 
 namespace zw {
 
-// Everything from the launch to the farewell: the loading screen, the title,
-// the start menu and the main loop. Gives the program's exit status.
+// Everything from the launch to the farewell on the real platform: the
+// loading screen, the title, the start menu and the main loop. Gives the
+// program's exit status.
 int run_game();
+
+// The same on whatever platform is installed (tests use a scripted one).
+int play_game();
 
 }  // namespace zw

@@ -80,6 +80,10 @@ class stand {
   std::vector<CartItem> cart;
   TtsSettings tts_settings;
   std::string name;
+
+  // The new-game set-up: story, difficulty, stock, cash and goal.
+  void begin();
+  void set_custom_goal();
 };
 
 extern const std::vector<LocalEvent> EVENTS;

@@ -14,10 +14,9 @@
 namespace zw {
 
 // Thrown when the game waits for a key and the script has none left: the
-// natural end of a scripted game.
-struct ScriptEnded : std::runtime_error {
-  ScriptEnded() : std::runtime_error("the key script has run out") {}
-};
+// natural end of a scripted game. Not a std::exception, so the game's own
+// failure handling lets it through to the test.
+struct ScriptEnded {};
 
 // Building events for scripts.
 namespace ev {
@@ -47,11 +46,11 @@ std::vector<Event> typed(const std::string& utf8);  // one key-down per characte
 //   clipboard, browser (text)
 //   random (x..y gave value)
 struct Happening {
-  std::string kind;
-  std::string text;
+  std::string kind{};
+  std::string text{};
   double left = 0, right = 0;  // effect levels, music volume, speech volume
   int x = 0, y = 0;
-  std::string voice;
+  std::string voice{};
   int rate = 0;
   std::int64_t at_ms = 0;
 };

@@ -1,0 +1,99 @@
+#include "output/speech.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "output/word_wrap.h"
+#include "platform/current.h"
+#include "state/files.h"
+#include "state/records.h"
+
+namespace zw {
+
+namespace {
+constexpr Color menu_blue{42, 82, 190};
+constexpr Color black{0, 0, 0};
+constexpr int message_width = 70;
+constexpr int window_columns = 50;
+}  // namespace
+
+std::string gamename() { return std::string(title) + " " + game_version; }
+
+void append_transcript(const std::string& text) {
+  std::ofstream out(rel_path(transcript_file), std::ios::app | std::ios::binary);
+  if (!out) throw PlatformError("cannot open " + rel_path(transcript_file) + " for appending");
+  out << text << '\n';
+}
+
+void set_screen() { set_screen(gamename()); }
+
+void set_screen(const std::string& caption) {
+  Window& w = io().window;
+  w.set_size(500, 500);
+  w.set_caption(caption);
+  w.fill(menu_blue);
+  w.present();
+}
+
+void render_text(const std::string& text) {
+  Window& w = io().window;
+  auto font = w.open_font(rel_path(font_file), 40);
+  w.set_size(1240, 340);
+  w.set_caption(gamename());
+  int n = 0;
+  for (const auto& line : word_wrap(text, window_columns)) {
+    auto image = font->render(line, menu_blue);
+    // The outline is drawn into the line's own image, so only its top, left
+    // and bottom edges show.
+    image->draw_outline({0, 0, std::max(200, image->width() + 10), image->height()}, black);
+    w.blit(*image, 0, 1 + 50 * n);
+    w.present();
+    ++n;
+  }
+}
+
+void talk(const std::string& text) {
+  render_text(text);
+  io().reader.say(text);
+  append_transcript(text);
+}
+
+void talk2(const std::string& text) {
+  render_text(text);
+  const TtsSettings& tts = player().tts_settings;
+  auto voices = io().speech.voices();
+  if (voices.empty() || !tts.voice) {
+    talk(text);
+    return;
+  }
+  // A voice index past the end of the list (a settings file written where more
+  // voices were installed) falls back to the engine's first voice.
+  std::size_t index = static_cast<std::size_t>(*tts.voice);
+  if (*tts.voice < 0 || index >= voices.size()) index = 0;
+  SpeechEngine& engine = io().speech;
+  engine.set_voice(voices[index].id);
+  engine.set_rate(tts.rate);
+  engine.set_volume(tts.volume);
+  engine.speak(text);
+  append_transcript(text);
+  io().clock.sleep_ms(1);
+}
+
+void story_loop(const Message& message) {
+  Lines lines = std::holds_alternative<std::string>(message)
+                    ? word_wrap(std::get<std::string>(message), message_width)
+                    : std::get<Lines>(message);
+  // Keys pressed before the message never skip it.
+  io().input.discard_events();
+  set_screen();
+  for (const auto& line : lines) {
+    talk2(line);
+    io().clock.sleep_ms(1);
+    io().clock.sleep_ms(30);
+    auto events = io().input.poll_events();
+    bool key_pressed = std::any_of(events.begin(), events.end(), [](const Event& e) { return e.is_key_down(); });
+    if (key_pressed) return;
+  }
+}
+
+}  // namespace zw

@@ -1,0 +1,106 @@
+#include "shell/hub_menus.h"
+
+#include "input/list_menu.h"
+#include "input/text_box.h"
+#include "output/sounds.h"
+#include "output/speech.h"
+#include "shell/credits.h"
+#include "shell/farewell.h"
+#include "shell/help_page.h"
+#include "shell/navigation.h"
+#include "shell/stand_in.h"
+#include "state/files.h"
+#include "state/records.h"
+#include "state/save_files.h"
+
+namespace zw {
+
+namespace {
+// The start menu's choices, whichever form of it was shown.
+enum class StartChoice { new_game, continue_game, help, credits, options, quit };
+
+StartChoice ask_start_menu(stand& p) {
+  bool saved = good_file(save_file);
+  p.last_msg = "Please choose an option.";
+  if (saved) {
+    static const std::vector<StartChoice> choices = {StartChoice::new_game, StartChoice::continue_game,
+                                                     StartChoice::help,     StartChoice::credits,
+                                                     StartChoice::options,  StartChoice::quit};
+    int n = scroll_menu({"Start a new game", "continue a game", "help", "View credits", "Options", "Quit"}, false,
+                        Message(p.last_msg));
+    return choices[n - 1];
+  }
+  static const std::vector<StartChoice> choices = {StartChoice::new_game, StartChoice::help, StartChoice::credits,
+                                                   StartChoice::options, StartChoice::quit};
+  int n = scroll_menu({"Start game", "help", "View credits", "Options", "Quit"}, false, Message(p.last_msg));
+  return choices[n - 1];
+}
+}  // namespace
+
+void start_menu(stand& p) {
+  for (;;) {
+    background_music(sounds().menu_music, -1);
+    switch (ask_start_menu(p)) {
+      case StartChoice::new_game:
+        p.name = get_name();
+        p.begin();
+        return;
+      case StartChoice::continue_game:
+        restore_game(p);
+        return;
+      case StartChoice::help:
+        get_help(0);
+        break;
+      case StartChoice::credits:
+        Credits();
+        break;
+      case StartChoice::options:
+        options(false);
+        break;
+      case StartChoice::quit:
+        game_exit();
+    }
+  }
+}
+
+void main_loop() {
+  for (;;) {
+    try {
+      set_screen();
+      prime_menu();
+    } catch (const GoToMainMenu&) {
+      // the activity was left for good; the main menu starts over
+    }
+  }
+}
+
+void prime_menu() {
+  stand& p = player();
+  p.last_msg = "Select an available option.";
+  int n = scroll_menu({"Use your tablet computer", "check your inventory", "Manage Advertisements", "Sell Lemonade",
+                       "End the day", "Options", "Help", "Quit the game"},
+                      false, Message(p.last_msg));
+  switch (n) {
+    case 1:
+      story_loop(std::string("You activate your tablet computer."));
+      activity_not_ready("The tablet");
+    case 2:
+      activity_not_ready("The inventory");
+    case 3:
+      activity_not_ready("Advertising");
+    case 4:
+      activity_not_ready("Selling lemonade");
+    case 5:
+      activity_not_ready("Ending the day");
+    case 6:
+      options(true);
+      break;
+    case 7:
+      get_help(1);
+      break;
+    case 8:
+      game_exit();
+  }
+}
+
+}  // namespace zw

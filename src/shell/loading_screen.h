@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zw {
+
+// The small red window, a track and the loading line, before the game's
+// records exist.
+void loading_screen();
+
+}  // namespace zw

@@ -1,0 +1,31 @@
+#include "state/files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace zw {
+
+std::string rel_path(const std::string& data_path) { return std::filesystem::current_path().string() + data_path; }
+
+bool good_file(const std::string& data_path) {
+  std::FILE* f = std::fopen(rel_path(data_path).c_str(), "r");
+  if (f) {
+    std::fclose(f);
+    return true;
+  }
+  if (errno == ENOENT) return false;
+  // Anything but a missing file (a folder in its place, no permission) is not ours to hide.
+  throw std::runtime_error("cannot open " + rel_path(data_path) + ": " + std::strerror(errno));
+}
+
+void append_error_log(const std::string& line) {
+  std::ofstream log(rel_path(errors_file), std::ios::app | std::ios::binary);
+  if (!log) throw std::runtime_error("cannot open " + rel_path(errors_file) + " for appending");
+  log << line << '\n';
+}
+
+}  // namespace zw

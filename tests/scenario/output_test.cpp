@@ -1,0 +1,130 @@
+// What the player hears, sees and finds in the transcript for a message.
+#include "output/sounds.h"
+#include "output/speech.h"
+#include "platform/current.h"
+#include "state/records.h"
+#include "support/game_fixture.h"
+
+namespace zw::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class OutputTest : public GameTest {};
+
+TEST_F(OutputTest, KeyDuringFirstLineEndsMessageAfterThatLine) {
+  sp.press_during("one", {ev::letter('x')});
+  story_loop(Lines{"one", "two", "three"});
+  EXPECT_THAT(sp.heard(), ElementsAre("one"));
+  EXPECT_THAT(folder.transcript(), ElementsAre("one"));
+  ASSERT_EQ(sp.of_kind("draw").size(), 1u);
+  EXPECT_EQ(sp.of_kind("draw")[0].text, "one");
+  // The key was taken by the message: nothing is left for the next wait.
+  EXPECT_THAT(io().input.poll_events(), IsEmpty());
+}
+
+TEST_F(OutputTest, KeyPressedBeforeMessageDoesNotSkipIt) {
+  sp.press_at_next_sleep({ev::letter('x')});
+  io().clock.sleep_ms(200);  // the key arrives during a pause before the message
+  story_loop(Lines{"one", "two"});
+  EXPECT_THAT(sp.heard(), ElementsAre("one", "two"));
+}
+
+TEST_F(OutputTest, TextIsWrappedAtSeventyAndListIsNot) {
+  std::string text =
+      "Pay attention to your finances and supplies. Listen to your customers. Be aware of what is going on.";
+  story_loop(text);
+  story_loop(Lines{text});
+  EXPECT_THAT(folder.transcript(),
+              ElementsAre("Pay attention to your finances and supplies. Listen to your customers.",
+                          "Be aware of what is going on.", text));
+}
+
+TEST_F(OutputTest, EmptyTextSetsMenuWindowAndDeliversNothing) {
+  sp.press_at_next_sleep({ev::letter('x')});
+  io().clock.sleep_ms(1);
+  story_loop(std::string("   "));
+  EXPECT_THAT(sp.heard(), IsEmpty());
+  EXPECT_THAT(folder.transcript(), IsEmpty());
+  EXPECT_EQ(sp.window_width(), 500);
+  EXPECT_EQ(sp.caption(), "Zestwick 1.1.0");
+  EXPECT_THAT(io().input.poll_events(), IsEmpty());  // pending keys were still discarded
+}
+
+TEST_F(OutputTest, LineIsDrawnInTextWindowSpokenWithSettingsAndTranscribed) {
+  player().tts_settings = {1, 300, 0.5};
+  talk2("The sun is shining.");
+  auto spoken = sp.of_kind("speak");
+  ASSERT_EQ(spoken.size(), 1u);
+  EXPECT_EQ(spoken[0].voice, "en-us+f2");
+  EXPECT_EQ(spoken[0].rate, 300);
+  EXPECT_DOUBLE_EQ(spoken[0].left, 0.5);
+  EXPECT_EQ(sp.window_width(), 1240);
+  EXPECT_EQ(sp.window_height(), 340);
+  auto drawn = sp.of_kind("draw");
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].y, 1);
+  EXPECT_THAT(folder.transcript(), ElementsAre("The sun is shining."));
+}
+
+TEST_F(OutputTest, LongLineIsDrawnFiftyColumnsALine) {
+  std::string line(120, 'a');
+  talk2(line);
+  auto drawn = sp.of_kind("draw");
+  ASSERT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(drawn[0].text.size(), 50u);
+  EXPECT_EQ(drawn[1].y, 51);
+  EXPECT_EQ(drawn[2].y, 101);
+  EXPECT_THAT(sp.heard(), ElementsAre(line));  // spoken whole
+}
+
+TEST_F(OutputTest, ScreenReaderSpeaksWhenSelfVoicingIsOffOrNoVoiceExists) {
+  player().tts_settings.voice.reset();
+  talk2("first");
+  player().tts_settings.voice = 0;
+  sp.voices.clear();
+  talk2("second");
+  EXPECT_TRUE(sp.of_kind("speak").empty());
+  auto sent = sp.of_kind("reader");
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1].text, "second");
+  EXPECT_THAT(folder.transcript(), ElementsAre("first", "second"));
+}
+
+TEST_F(OutputTest, VoiceIndexPastTheListFallsBackToFirstVoice) {
+  player().tts_settings.voice = 7;
+  talk2("Still heard.");
+  auto spoken = sp.of_kind("speak");
+  ASSERT_EQ(spoken.size(), 1u);
+  EXPECT_EQ(spoken[0].voice, "en-us");
+  EXPECT_EQ(spoken[0].text, "Still heard.");
+}
+
+TEST_F(OutputTest, EffectsPlayOnManyChannelsAtTheirLevels) {
+  sound_play(sounds().menu_appear, 1.0, 1.0);
+  error();
+  EXPECT_EQ(io().audio.channel_count(), 10000);
+  auto played = sp.of_kind("effect");
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_EQ(played[1].text, "sfx/error.ogg");
+  EXPECT_DOUBLE_EQ(played[1].left, 0.25);
+  EXPECT_DOUBLE_EQ(played[1].right, 0.25);
+}
+
+TEST_F(OutputTest, NoFreeChannelPlaysNothingAndSaysNothing) {
+  sp.no_free_channel = true;
+  EXPECT_NO_THROW(sound_play(sounds().money_sound, 1.0, 1.0));
+  EXPECT_THAT(sp.heard(), IsEmpty());
+}
+
+TEST_F(OutputTest, MusicStartsAtThePlayersVolume) {
+  player().music_volume = 0.33;
+  music_picker();
+  EXPECT_EQ(sp.music_label().substr(0, 5), "sfx/r");
+  EXPECT_DOUBLE_EQ(sp.music_level(), 42 / 128.0);
+  EXPECT_EQ(sp.of_kind("music_play").back().x, -1);
+}
+
+}  // namespace
+}  // namespace zw::test
