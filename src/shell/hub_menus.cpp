@@ -46,8 +46,11 @@ void start_menu(stand& p) {
         p.begin();
         return;
       case StartChoice::continue_game:
-        restore_game(p);
-        return;
+        if (restore_game(p)) return;
+        // A damaged save file is logged; the player hears why and chooses again.
+        error();
+        story_loop(std::string("Your saved game could not be read, so it cannot be continued."));
+        break;
       case StartChoice::help:
         get_help(0);
         break;

@@ -1,0 +1,116 @@
+#include "input/list_menu.h"
+
+#include <locale.h>
+#include <wctype.h>
+
+#include <stdexcept>
+
+#include "output/sounds.h"
+#include "output/speech.h"
+#include "platform/current.h"
+#include "shell/farewell.h"
+#include "shell/navigation.h"
+#include "state/records.h"
+
+namespace zw {
+namespace {
+
+// The first character of an entry as a code point (0 for an empty entry).
+char32_t first_character(const std::string& entry) {
+  if (entry.empty()) return 0;
+  auto lead = static_cast<unsigned char>(entry[0]);
+  std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 4;
+  if (len > entry.size()) return lead;
+  char32_t c = len == 1 ? lead : len == 2 ? lead & 0x1F : len == 3 ? lead & 0x0F : lead & 0x07;
+  for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(entry[k]) & 0x3F);
+  return c;
+}
+
+// Lower case by Unicode's simple mapping, the same whatever the system's
+// locale; plain ASCII rules when no UTF-8 locale is at hand.
+char32_t lower_case(char32_t c) {
+  static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+  if (utf8) return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), utf8));
+  return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
+}
+
+// The number (0-based) of the first entry the key chooses by its first letter.
+std::optional<std::size_t> chosen_by_first_letter(const std::vector<std::string>& entries, int key_code) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    char32_t first = first_character(entries[i]);
+    if (first != 0 && static_cast<int>(lower_case(first)) == key_code) return i;
+  }
+  return std::nullopt;
+}
+
+bool is_choose_key(int k) { return k == key::enter || k == key::space || k == key::kp_enter; }
+bool is_next_key(int k) { return k == key::down || k == key::right || k == key::kp_2 || k == key::kp_6; }
+bool is_previous_key(int k) { return k == key::up || k == key::left || k == key::kp_8 || k == key::kp_4; }
+
+}  // namespace
+
+int scroll_menu(const std::vector<std::string>& entries, bool escape_allowed,
+                const std::optional<Message>& prompt) {
+  // The game's own menus always have entries; a list without any has no
+  // number to give back.
+  if (entries.empty()) throw std::invalid_argument("a list menu needs at least one entry");
+
+  set_screen();
+  io().input.discard_events();
+  sound_play(sounds().menu_appear, 1, 1);
+  if (prompt) story_loop(*prompt);
+  std::size_t current = 0;
+  story_loop(entries[current]);
+
+  for (;;) {
+    Event e = io().input.wait_event();
+    if (!e.is_key_down()) continue;
+
+    if (auto chosen = chosen_by_first_letter(entries, e.key)) {
+      story_loop(entries[*chosen]);
+      sound_play(sounds().mComm, 1, 1);
+      return static_cast<int>(*chosen) + 1;
+    }
+    if (e.key == key::f4) game_exit();
+    if (e.text == "r" || e.text == "R") {
+      story_loop(player().last_msg);
+      story_loop(entries[current]);
+    } else if (e.key == key::escape) {
+      if (escape_allowed) {
+        player().last_msg = "";
+        throw GoToMainMenu{};
+      }
+    } else if (is_choose_key(e.key)) {
+      player().last_msg = "";
+      sound_play(sounds().mComm, 1, 1);
+      return static_cast<int>(current) + 1;
+    } else if (is_next_key(e.key)) {
+      sound_play(sounds().menu_scroll, 1, 1);
+      current = (current + 1) % entries.size();
+      story_loop(entries[current]);
+    } else if (is_previous_key(e.key)) {
+      sound_play(sounds().menu_scroll, 1, 1);
+      current = (current + entries.size() - 1) % entries.size();
+      story_loop(entries[current]);
+    }
+  }
+}
+
+int ask_y_or_n(const std::string& question) {
+  io().input.discard_events();
+  player().last_msg = question;
+  return scroll_menu({"Yes", "No"}, false, question);
+}
+
+void holdup(int with_prompt) {
+  io().input.discard_events();
+  set_screen();
+  if (with_prompt == 1) {
+    sound_play(sounds().story_sound, 1, 1);
+    story_loop("Press any key to continue.");
+  }
+  while (!io().input.wait_event().is_key_down()) {
+  }
+}
+
+}  // namespace zw

@@ -1,0 +1,197 @@
+#include "input/text_box.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <variant>
+
+#include "input/list_menu.h"
+#include "input/number_text.h"
+#include "output/sounds.h"
+#include "output/speech.h"
+#include "platform/current.h"
+#include "state/files.h"
+
+namespace zw {
+namespace {
+
+enum class Mode { text, whole, decimal };
+using Value = std::variant<std::string, std::int64_t, double>;
+
+constexpr Color yellow{255, 255, 0};
+constexpr Color backdrop{30, 30, 30};
+constexpr Rect input_box_corner{100, 100, 200, 32};
+constexpr int frames_a_second = 30;
+
+constexpr const char* help_line =
+    "Enter your response using your keyboard. Press F2 to hear what you have typed so far. Press "
+    "backspace to erase the last thing you typed. Press Escape to clear your entry and start again.";
+
+bool all_blank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  });
+}
+
+// Drops the last whole character, however many bytes it takes.
+void erase_last_character(std::string& text) {
+  if (text.empty()) return;
+  std::size_t end = text.size() - 1;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.erase(end);
+}
+
+// One opening of the box, from its prompt to the player's answer. Starting
+// over is a fresh Box, so nothing typed before survives it.
+class Box {
+ public:
+  Box(const std::string& prompt, Mode mode) : prompt_(prompt), mode_(mode) {
+    io().window.set_size(640, 480);
+    font_ = io().window.open_font(rel_path(font_file), 32);
+    story_loop(prompt_);
+  }
+
+  // The confirmed value, or nothing when the box has to start over.
+  std::optional<Value> run() {
+    for (;;) {
+      for (const Event& e : io().input.poll_events()) {
+        // Closing the window is refused; whatever came after it in the same
+        // batch is lost with it.
+        if (e.type == Event::Type::close_request) break;
+        if (!e.is_key_down()) continue;
+        Outcome outcome = handle(e);
+        if (outcome == Outcome::confirmed) return confirmed_;
+        if (outcome == Outcome::start_over) return std::nullopt;
+      }
+      draw_frame();
+      io().clock.limit_frame_rate(frames_a_second);
+    }
+  }
+
+ private:
+  enum class Outcome { typing, confirmed, start_over };
+
+  Outcome handle(const Event& e) {
+    if (e.key == key::f1) {
+      story_loop(help_line);
+      story_loop(prompt_);
+    }
+    if (e.key == key::f2) {
+      story_loop(entry_.empty() ? "You have not entered any text." : "You entered: " + entry_);
+      story_loop(prompt_);
+    }
+    if (e.key == key::escape) {
+      sound_play(sounds().menu_clear, 0.05, 0.05);
+      story_loop("Entry cleared.");
+      entry_.clear();
+    }
+    if (e.key == key::enter && (entry_.empty() || entry_ == " ")) {
+      error();
+      story_loop("You must enter something.");
+      return Outcome::start_over;
+    }
+
+    if (e.key == key::enter) return confirm();
+    if (e.key == key::backspace) {
+      erase();
+    } else {
+      type(e);
+    }
+    return Outcome::typing;
+  }
+
+  void erase() {
+    if (entry_.empty()) {
+      error();
+      return;
+    }
+    sound_play(sounds().menu_back, 0.05, 0.05);
+    erase_last_character(entry_);
+    if (!all_blank(entry_)) story_loop(entry_);
+  }
+
+  void type(const Event& e) {
+    // Escape only clears: its character never reaches the entry.
+    std::string character = e.key == key::escape ? "" : e.text;
+    bool own_handling = e.key == key::f1 || e.key == key::f2 || e.key == key::escape;
+    if (!character.empty()) {
+      sound_play(choose(io().random, sounds().kb_keys), 1, 1);
+    } else if (!own_handling) {
+      error();
+    }
+    entry_ += character;
+  }
+
+  Outcome confirm() {
+    std::optional<Value> value = convert();
+    // Whole-number mode takes only whole numbers that fit in 64 bits: 2.5,
+    // 1e3, inf or a twenty-digit number are refused like any non-number.
+    if (!value) {
+      error();
+      story_loop("That is not a valid number.");
+      return Outcome::start_over;
+    }
+    story_loop(entry_);
+    sound_play(sounds().mComm, 0.05, 0.05);
+    if (ask_y_or_n("You entered, " + value_text(*value) + ". Is this ok?") != 1) return Outcome::start_over;
+    confirmed_ = std::move(*value);
+    return Outcome::confirmed;
+  }
+
+  std::optional<Value> convert() const {
+    switch (mode_) {
+      case Mode::whole:
+        if (auto n = read_whole_number(entry_)) return *n;
+        return std::nullopt;
+      case Mode::decimal:
+        if (auto x = read_decimal_number(entry_)) return *x;
+        return std::nullopt;
+      case Mode::text:
+        break;
+    }
+    return entry_;
+  }
+
+  static std::string value_text(const Value& value) {
+    if (auto n = std::get_if<std::int64_t>(&value)) return whole_number_text(*n);
+    if (auto x = std::get_if<double>(&value)) return decimal_number_text(*x);
+    return std::get<std::string>(value);
+  }
+
+  void draw_frame() {
+    Window& w = io().window;
+    w.fill(backdrop);
+    auto image = font_->render(entry_, yellow);
+    Rect input_box = input_box_corner;
+    input_box.w = std::max(200, image->width() + 10);
+    w.blit(*image, input_box.x + 5, input_box.y + 5);
+    w.draw_outline(input_box, yellow, 2);
+    w.present();
+  }
+
+  const std::string& prompt_;
+  Mode mode_;
+  std::unique_ptr<Font> font_;
+  std::string entry_;
+  Value confirmed_;
+};
+
+Value text_box(const std::string& prompt, Mode mode) {
+  for (;;) {
+    if (auto value = Box(prompt, mode).run()) return *value;
+  }
+}
+
+}  // namespace
+
+std::string alpha_menu(const std::string& prompt) { return std::get<std::string>(text_box(prompt, Mode::text)); }
+
+std::int64_t num_menu_int(const std::string& prompt) {
+  return std::get<std::int64_t>(text_box(prompt, Mode::whole));
+}
+
+double num_menu_float(const std::string& prompt) { return std::get<double>(text_box(prompt, Mode::decimal)); }
+
+std::string get_name() { return alpha_menu("What is your name?"); }
+
+}  // namespace zw

@@ -1,0 +1,163 @@
+// The start menu, the main menu, help, credits and the farewell.
+#include "build_settings.h"
+#include "platform/current.h"
+#include "shell/credits.h"
+#include "shell/hub_menus.h"
+#include "shell/navigation.h"
+#include "state/records.h"
+#include "support/game_fixture.h"
+
+namespace zw::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
+
+class HubMenusTest : public GameTest {
+ protected:
+  // Plays the main loop until the script runs out or the program ends.
+  std::optional<int> run_main_loop() {
+    try {
+      main_loop();
+    } catch (const ScriptEnded&) {
+      return std::nullopt;
+    } catch (const ProgramEnds& end) {
+      return end.status;
+    }
+  }
+  std::optional<int> run_start_menu() {
+    try {
+      start_menu(player());
+    } catch (const ScriptEnded&) {
+      return std::nullopt;
+    } catch (const ProgramEnds& end) {
+      return end.status;
+    }
+    return -1;  // handed back
+  }
+  std::vector<std::string> heard_after(const std::string& line) {
+    auto heard = sp.heard();
+    auto it = std::find(heard.begin(), heard.end(), line);
+    return it == heard.end() ? std::vector<std::string>{} : std::vector<std::string>(it + 1, heard.end());
+  }
+};
+
+TEST_F(HubMenusTest, StartMenuFirstLettersWithoutASaveFile) {
+  struct Case {
+    char key;
+    std::string first_line_after_choice;
+  };
+  const Case cases[] = {
+      {'s', "What is your name?"},
+      {'h', "displaying help in your web browser."},
+      {'v', "Zestwick"},
+      {'o', "The options are not ready yet in this version of the game."},
+      {'q', "Thank you for playing!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    sp.record.clear();
+    sp.press(ev::letter(c.key));
+    run_start_menu();
+    auto heard = sp.heard();
+    ASSERT_GE(heard.size(), 4u);
+    EXPECT_THAT(std::vector<std::string>(heard.begin(), heard.begin() + 2),
+                ElementsAre("Please choose an option.", "Start game"));
+    EXPECT_EQ(heard[3], c.first_line_after_choice);
+  }
+}
+
+TEST_F(HubMenusTest, StartMenuWithASaveFileOffersToContinue) {
+  folder.write("data/psave", "not read by the menu itself");
+  sp.press(ev::key(key::down));
+  run_start_menu();
+  EXPECT_THAT(sp.heard(), ElementsAre("Please choose an option.", "Start a new game", "continue a game"));
+}
+
+TEST_F(HubMenusTest, HelpFromTheStartMenuWaitsForEnterAndShowsTheMenuAgain) {
+  sp.press(ev::letter('h'));
+  sp.press({ev::escape(), ev::key(key::f4), ev::letter('x')});  // ignored by the help wait
+  sp.press(ev::key(key::kp_enter));
+  EXPECT_EQ(run_start_menu(), std::nullopt);
+  auto browser = sp.of_kind("browser");
+  ASSERT_EQ(browser.size(), 1u);
+  EXPECT_EQ(browser[0].text, folder.path().string() + "/data/help.html");
+  EXPECT_THAT(heard_after("Press ENTER, RETURN or SPACE to continue."),
+              ElementsAre("Please choose an option.", "Start game"));
+  // The start menu's music starts again from its beginning.
+  EXPECT_EQ(sp.of_kind("music_play").size(), 2u);
+}
+
+TEST_F(HubMenusTest, MainMenuFirstLettersChooseTheirEntries) {
+  struct Case {
+    char key;
+    std::string entry;
+    std::string then;
+  };
+  const Case cases[] = {
+      {'u', "Use your tablet computer", "You activate your tablet computer."},
+      {'c', "check your inventory", "The inventory is not ready yet in this version of the game."},
+      {'m', "Manage Advertisements", "Advertising is not ready yet in this version of the game."},
+      {'s', "Sell Lemonade", "Selling lemonade is not ready yet in this version of the game."},
+      {'e', "End the day", "Ending the day is not ready yet in this version of the game."},
+      {'o', "Options", "The options are not ready yet in this version of the game."},
+      {'h', "Help", "displaying help in your web browser."},
+      {'q', "Quit the game", "Thank you for playing!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    sp.record.clear();
+    sp.press(ev::letter(c.key));
+    if (c.key == 'h') sp.press(ev::enter());
+    auto status = run_main_loop();
+    auto heard = sp.heard();
+    ASSERT_GE(heard.size(), 4u);
+    EXPECT_EQ(heard[2], c.entry);
+    EXPECT_EQ(heard[3], c.then);
+    if (c.key == 'q') {
+      EXPECT_EQ(status, 0);
+    } else {
+      // Back at the main menu afterwards.
+      EXPECT_EQ(heard[heard.size() - 2], "Select an available option.");
+    }
+  }
+}
+
+TEST_F(HubMenusTest, F4InAnyListMenuSaysGoodbyeAndEndsWithStatusZero) {
+  sp.press_during("Thank you for playing!", ev::space());  // skips the other two lines
+  sp.press(ev::key(key::f4));
+  EXPECT_EQ(run_main_loop(), 0);
+  EXPECT_THAT(heard_after("Use your tablet computer"), ElementsAre("Thank you for playing!"));
+  ASSERT_EQ(sp.of_kind("clipboard").size(), 1u);
+  EXPECT_EQ(sp.of_kind("clipboard")[0].text, build::web_address);
+  EXPECT_EQ(sp.of_kind("sleep").back().x, 1250);
+  EXPECT_EQ(sp.of_kind("pause_effects").size(), 1u);
+  EXPECT_EQ(sp.of_kind("music_stop").size(), 1u);
+}
+
+TEST_F(HubMenusTest, FarewellNamesTheWebAddress) {
+  sp.press(ev::letter('q'));
+  EXPECT_EQ(run_start_menu(), 0);
+  EXPECT_THAT(heard_after("Quit"),
+              ElementsAre("Thank you for playing!",
+                          std::string("The address to our website has been copied to your clipboard, feel free to "
+                                      "visit us at: ") +
+                              build::web_address,
+                          "See you next time."));
+}
+
+TEST_F(HubMenusTest, CreditsHaveFiftyTwoLinesAndAKeySkipsTheRest) {
+  ASSERT_EQ(credits_list().size(), 52u);
+  EXPECT_EQ(credits_list().front(), "Game Credits:");
+  EXPECT_EQ(credits_list().back(), "All rights reserved.");
+  sp.press_during(credits_list().front(), ev::space());
+  sp.press(ev::space());
+  Credits();
+  EXPECT_THAT(sp.heard(), ElementsAre("Zestwick", "Game Credits:", "Press any key to continue."));
+  EXPECT_EQ(sp.music_label(), "sfx/credits.ogg");
+  EXPECT_EQ(sp.record.front().kind, "stop_effects");
+}
+
+}  // namespace
+}  // namespace zw::test

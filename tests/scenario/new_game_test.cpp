@@ -1,0 +1,131 @@
+// From the title through a new game to the main menu.
+#include "build_settings.h"
+#include "platform/current.h"
+#include "shell/startup.h"
+#include "state/records.h"
+#include "support/game_fixture.h"
+
+namespace zw::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+const std::string first_paragraph =
+    "You woke up early one morning, excited that your parents have finally decided to allow you to earn your own "
+    "money. ";
+
+class NewGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.write("sfx.zip", "");
+    use_platform(&sp.platform());
+  }
+  void TearDown() override { use_platform(nullptr); }
+
+  // Title, "Start game", the name Zoë confirmed, the story skipped.
+  void script_up_to_difficulty() {
+    sp.press(ev::space());
+    sp.press(ev::letter('s'));
+    sp.press(ev::typed("Zo\u00eb"));
+    sp.press(ev::enter());
+    sp.press(ev::letter('y'));
+    sp.press_during(first_paragraph, ev::space());
+  }
+
+  ScratchFolder folder;
+  ScriptedPlatform sp;
+};
+
+TEST_F(NewGameTest, EachLevelStartsWithItsStockCashAndGoal) {
+  struct Case {
+    char level_key;
+    int mode;
+    int lemons, sugar, cups, boards;
+    double cash;
+    std::string gift_cash;
+    Goal first_goal;
+    std::string first_goal_entry;
+  };
+  const Case cases[] = {
+      {'e', 1, 12, 5, 20, 2, 25.0, "$25.00", {200.0, 30}, "Earn $200.00 in 30 days."},
+      {'c', 2, 6, 1, 10, 1, 15.0, "$15.00", {250.0, 30}, "Earn $250.00 in 30 days."},
+      {'d', 3, 0, 0, 0, 0, 15.0, "$15.00", {400.0, 30}, "Earn $400.00 in 30 days."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ScriptedPlatform fresh;
+    use_platform(&fresh.platform());
+    fresh.press(ev::space());
+    fresh.press(ev::letter('S'));  // first letters work with Shift too
+    fresh.press(ev::typed("Zo\u00eb"));
+    fresh.press(ev::enter());
+    fresh.press(ev::letter('y'));
+    fresh.press_during(first_paragraph, ev::space());
+    fresh.press(ev::letter(c.level_key));
+    fresh.press(ev::letter('e'));  // every preset goal begins with E: the first is chosen
+    EXPECT_THROW(play_game(), ScriptEnded);
+
+    const stand& p = player();
+    EXPECT_EQ(p.name, "Zo\u00eb");
+    EXPECT_EQ(p.mode, c.mode);
+    EXPECT_EQ(p.lemons, c.lemons);
+    EXPECT_EQ(p.sugar, c.sugar);
+    EXPECT_EQ(p.cups, c.cups);
+    EXPECT_EQ(p.boards, c.boards);
+    EXPECT_DOUBLE_EQ(p.cash, c.cash);
+    ASSERT_TRUE(p.goal.has_value());
+    EXPECT_EQ(*p.goal, c.first_goal);
+    EXPECT_EQ(p.day, 1);
+
+    auto heard = fresh.heard();
+    EXPECT_THAT(heard, Contains(c.first_goal_entry));
+    EXPECT_THAT(heard, Contains("What luck! Your parents have given you " + c.gift_cash + " to help you get started."));
+    // The story stopped after its first paragraph; the main menu came after the gift.
+    EXPECT_THAT(heard, ::testing::Not(Contains("Good luck!")));
+    EXPECT_EQ(heard.back(), "Use your tablet computer");
+    EXPECT_EQ(heard[heard.size() - 2], "Select an available option.");
+  }
+}
+
+TEST_F(NewGameTest, CustomGoalRefusesSmallAmountsAndShortSpans) {
+  script_up_to_difficulty();
+  sp.press(ev::letter('e'));
+  sp.press(ev::letter('s'));  // "Set a custom goal."
+  auto answer = [&](const std::string& typed) {
+    sp.press(ev::typed(typed));
+    sp.press(ev::enter());
+    sp.press(ev::letter('y'));
+  };
+  answer("99.99");
+  answer("inf");
+  answer("100");
+  answer("14");
+  answer("100");
+  answer("15");
+  EXPECT_THROW(play_game(), ScriptEnded);
+
+  auto heard = sp.heard();
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "value must be higher than $100.00"), 2);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "Value must be at least 15 days."), 1);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "How much cash are you trying to earn? Minimum is $100.00"), 4);
+  ASSERT_TRUE(player().goal.has_value());
+  EXPECT_EQ(*player().goal, (Goal{100.0, 15}));
+}
+
+TEST_F(NewGameTest, StoryPlaysToTheEndWithoutAKeyAndStartsOnCreditsMusic) {
+  sp.press(ev::space());
+  sp.press(ev::letter('s'));
+  sp.press(ev::typed("Al"));
+  sp.press(ev::enter());
+  sp.press(ev::letter('y'));
+  EXPECT_THROW(play_game(), ScriptEnded);
+  auto heard = sp.heard();
+  EXPECT_EQ(heard[heard.size() - 3], "Good luck!");
+  EXPECT_THAT(std::vector<std::string>(heard.end() - 2, heard.end()),
+              ElementsAre("Select the difficulty level.", "Easy"));
+  EXPECT_EQ(sp.music_label(), "sfx/credits.ogg");
+}
+
+}  // namespace
+}  // namespace zw::test

@@ -1,0 +1,255 @@
+// The typed entry box: keys in, lines, sounds and frames out.
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "input/text_box.h"
+#include "platform/current.h"
+#include "state/records.h"
+#include "support/game_fixture.h"
+
+namespace zw::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+// What the player hears, in order: spoken lines as they are, effects as
+// "<name left/right>", the four typing clicks all as "<click left/right>".
+std::vector<std::string> heard_and_played(const ScriptedPlatform& sp) {
+  std::vector<std::string> out;
+  for (const auto& h : sp.record) {
+    if (h.kind == "speak") out.push_back(h.text);
+    if (h.kind == "effect") {
+      std::string name = h.text.substr(4, h.text.size() - 8);  // "sfx/" ... ".ogg"
+      if (name.rfind("kb_", 0) == 0) name = "click";
+      char levels[32];
+      std::snprintf(levels, sizeof levels, " %g/%g>", h.left, h.right);
+      out.push_back("<" + name + levels);
+    }
+  }
+  return out;
+}
+
+const std::string click = "<click 1/1>";
+const std::string oops = "<error 0.25/0.25>";
+// The help line, as wrapped for speech.
+const std::vector<std::string> help_lines = {
+    "Enter your response using your keyboard. Press F2 to hear what you",
+    "have typed so far. Press backspace to erase the last thing you typed.",
+    "Press Escape to clear your entry and start again."};
+
+class TextBoxTest : public GameTest {
+ protected:
+  void type(const std::string& text) { sp.press(ev::typed(text)); }
+  void press(int k) { sp.press(ev::key(k)); }
+  // Enter, then the answer to the confirmation question.
+  void enter_and_answer(char answer) {
+    sp.press(ev::enter());
+    sp.press(ev::letter(answer));
+  }
+  // The lines and sounds from the spoken entry to the answer Yes.
+  static std::vector<std::string> accepted(const std::string& typed, const std::string& value_text) {
+    return {typed, "<menu command 0.05/0.05>", "<menu appear 1/1>", "You entered, " + value_text + ". Is this ok?",
+            "Yes", "Yes", "<menu command 1/1>"};
+  }
+  static std::vector<std::string> join(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  }
+};
+
+TEST_F(TextBoxTest, TypedCharactersClickAtRandomAndTheConfirmedNameIsReturned) {
+  sp.queue_random({2, 0, 3});
+  type("Zo\u00EB");  // the last one arrives from an input method, without a key
+  enter_and_answer('y');
+  EXPECT_EQ(get_name(), "Zo\u00EB");
+  EXPECT_THAT(heard_and_played(sp),
+              ElementsAreArray(join({"What is your name?", click, click, click}, accepted("Zo\u00EB", "Zo\u00EB"))));
+  std::vector<std::string> clicks;
+  for (const auto& h : sp.of_kind("effect"))
+    if (h.text.rfind("sfx/kb_", 0) == 0) clicks.push_back(h.text);
+  EXPECT_THAT(clicks, ElementsAre("sfx/kb_3.ogg", "sfx/kb_1.ogg", "sfx/kb_4.ogg"));
+  for (const auto& draw : sp.of_kind("random")) EXPECT_EQ(std::make_pair(draw.x, draw.y), std::make_pair(0, 3));
+  EXPECT_EQ(player().last_msg, "You entered, Zo\u00EB. Is this ok?");
+}
+
+TEST_F(TextBoxTest, BackspaceErasesWholeCharactersAndSpeaksWhatRemains) {
+  type(" b\u00EB");
+  press(key::backspace);  // " b" is spoken
+  press(key::backspace);  // a lone blank is not
+  press(key::backspace);  // nor is nothing
+  press(key::backspace);  // nothing left to erase
+  type("ok");
+  enter_and_answer('y');
+  EXPECT_EQ(alpha_menu("Say something."), "ok");
+  const std::string back = "<menu back 0.05/0.05>";
+  EXPECT_THAT(heard_and_played(sp),
+              ElementsAreArray(join({"Say something.", click, click, click, back, " b", back, back, oops, click, click},
+                                    accepted("ok", "ok"))));
+}
+
+TEST_F(TextBoxTest, EscapeClearsAndEnterOnNothingStartsOver) {
+  type("ab");
+  sp.press(ev::key(key::escape, "\x1b"));  // should the system give Escape a character, it is still dropped
+  sp.press(ev::enter());
+  type(" ");
+  sp.press(ev::enter());  // a single blank is nothing either
+  type("c");
+  enter_and_answer('y');
+  EXPECT_EQ(alpha_menu("Name?"), "c");
+  EXPECT_THAT(heard_and_played(sp),
+              ElementsAreArray(join({"Name?", click, click, "<menu clear 0.05/0.05>", "Entry cleared.", oops,
+                                     "You must enter something.", "Name?", click, oops, "You must enter something.",
+                                     "Name?", click},
+                                    accepted("c", "c"))));
+  // Each start sets up the box's window again.
+  int box_windows = 0;
+  for (const auto& s : sp.of_kind("size")) box_windows += s.x == 640 && s.y == 480;
+  EXPECT_EQ(box_windows, 3);
+}
+
+TEST_F(TextBoxTest, F1AndF2SpeakAndRepeatThePromptWithoutTouchingTheEntry) {
+  press(key::f2);
+  type("hi");
+  press(key::f2);
+  press(key::f1);
+  enter_and_answer('y');
+  EXPECT_EQ(alpha_menu("Name?"), "hi");
+  EXPECT_THAT(heard_and_played(sp),
+              ElementsAreArray(join(join({"Name?", "You have not entered any text.", "Name?", click, click,
+                                          "You entered: hi", "Name?"},
+                                         help_lines),
+                                    join({"Name?"}, accepted("hi", "hi")))));
+}
+
+TEST_F(TextBoxTest, KeysWithoutACharacterAreRefusedAndKeypadEnterDoesNotConfirm) {
+  type("5");
+  press(key::kp_enter);
+  press(key::f4);
+  press(key::up);
+  sp.press(ev::key(key::kp_enter, "\r"));  // a keypad Enter that types a character adds it
+  press(key::backspace);
+  enter_and_answer('y');
+  EXPECT_EQ(alpha_menu("How many?"), "5");
+  EXPECT_THAT(heard_and_played(sp), ElementsAreArray(join({"How many?", click, oops, oops, oops, click,
+                                                           "<menu back 0.05/0.05>", "5"},
+                                                          accepted("5", "5"))));
+}
+
+TEST_F(TextBoxTest, CloseRequestDropsTheRestOfItsBatch) {
+  std::vector<Event> batch = ev::typed("ab");
+  batch.push_back(ev::close());
+  batch.push_back(ev::letter('c'));
+  sp.press(batch);
+  type("d");
+  enter_and_answer('y');
+  EXPECT_EQ(alpha_menu("Name?"), "abd");
+}
+
+TEST_F(TextBoxTest, NumbersAreConfirmedByTheirValue) {
+  struct Case {
+    const char* typed;
+    bool whole;
+    std::string value_text;
+    double value;
+  };
+  const Case cases[] = {
+      {"007", true, "7", 7},
+      {"-0", true, "0", 0},
+      {"1_000", true, "1000", 1000},
+      {"\u0664\u0662", true, "42", 42},
+      {"-9223372036854775808", true, "-9223372036854775808", -9223372036854775807.0 - 1},
+      {"2", false, "2.0", 2.0},
+      {"0.05", false, "0.05", 0.05},
+      {"1e400", false, "inf", std::numeric_limits<double>::infinity()},
+      {".00001", false, "1e-05", 1e-05},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    sp.record.clear();
+    type(c.typed);
+    enter_and_answer('y');
+    if (c.whole) {
+      EXPECT_EQ(static_cast<double>(num_menu_int("How many?")), c.value);
+    } else {
+      EXPECT_EQ(num_menu_float("How much?"), c.value);
+    }
+    auto heard = heard_and_played(sp);
+    auto expected = accepted(c.typed, c.value_text);
+    ASSERT_GE(heard.size(), expected.size());
+    EXPECT_THAT(std::vector<std::string>(heard.end() - static_cast<long>(expected.size()), heard.end()),
+                ElementsAreArray(expected));
+  }
+}
+
+TEST_F(TextBoxTest, WhatIsNotANumberIsRefusedAndTheBoxStartsOver) {
+  struct Case {
+    const char* typed;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"2.5", true}, {"1e3", true}, {"inf", true}, {"nan", true}, {"9223372036854775808", true},
+      {"1__0", true}, {"abc", false}, {"  ", false}, {"1,5", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    sp.record.clear();
+    type(c.typed);
+    sp.press(ev::enter());
+    type("3");
+    enter_and_answer('y');
+    double got = c.whole ? static_cast<double>(num_menu_int("How many?")) : num_menu_float("How many?");
+    EXPECT_EQ(got, 3.0);
+    std::vector<std::string> clicks(ev::typed(c.typed).size(), click);
+    auto expected = join(join({"How many?"}, clicks), {oops, "That is not a valid number.", "How many?", click});
+    EXPECT_THAT(heard_and_played(sp),
+                ElementsAreArray(join(expected, accepted("3", c.whole ? "3" : "3.0"))));
+  }
+}
+
+TEST_F(TextBoxTest, PlainTextIsReturnedAsTyped) {
+  for (const char* typed : {"42", "  ", "1e400"}) {
+    SCOPED_TRACE(typed);
+    type(typed);
+    enter_and_answer('y');
+    EXPECT_EQ(get_name(), typed);
+  }
+}
+
+TEST_F(TextBoxTest, NoOpensAFreshBoxWithAnEmptyEntry) {
+  type("5");
+  enter_and_answer('n');
+  type("6");
+  enter_and_answer('y');
+  EXPECT_EQ(num_menu_int("How many?"), 6);
+  auto heard = heard_and_played(sp);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "How many?"), 2);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "You entered, 5. Is this ok?"), 1);
+  // The fresh box starts with an empty entry.
+  std::vector<std::string> drawn;
+  for (const auto& d : sp.of_kind("draw"))
+    if (d.x == 105 && d.y == 105) drawn.push_back(d.text);
+  EXPECT_THAT(drawn, ElementsAre("", "5", "", "6"));
+}
+
+TEST_F(TextBoxTest, EachFrameDrawsTheEntryInABoxAtLeast200Wide) {
+  type("abcde");               // 5 characters of the test font: 96 pixels
+  type(std::string(30, 'x'));  // 35 characters: 672 pixels
+  press(key::escape);
+  type("z");
+  enter_and_answer('y');
+  EXPECT_EQ(alpha_menu("Name?"), "z");
+  std::vector<int> widths;
+  for (const auto& o : sp.of_kind("outline")) {
+    EXPECT_EQ(o.text, "2");  // thickness
+    EXPECT_EQ(o.y, 32);
+    widths.push_back(o.x);
+  }
+  EXPECT_THAT(widths, ElementsAre(200, 200, 682, 200, 200));
+  auto fills = sp.of_kind("fill");
+  EXPECT_EQ(std::count_if(fills.begin(), fills.end(), [](const Happening& f) { return f.text == "30,30,30"; }), 5);
+}
+
+}  // namespace
+}  // namespace zw::test
