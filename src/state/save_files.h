@@ -1,11 +1,32 @@
 #pragma once
 // The save file data/psave and the settings file data/dsave.
 #include <optional>
+#include <stdexcept>
 #include <string>
+
+#include "state/save_format.h"
 
 namespace zw {
 
 class stand;
+
+// A data file that cannot be read, is damaged or cannot be written. The
+// message names the file and the fault, as in
+// "data/psave is damaged: unknown code (code 0x99 at offset 17)".
+struct DataFileError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Writes the map as the whole content of the data file ("/data/psave"). The
+// old file is replaced in one step: a crash or a full disk during the write
+// leaves either the old file or the new one, never a damaged one.
+void pack(const Map& content, const std::string& data_path);
+// The map held by the data file.
+Map unpack(const std::string& data_path);
+
+// A damaged or unreadable file is never fatal: each read below writes one line
+// naming the file and the fault to data/Errors.log and goes on as if the file
+// were absent.
 
 // At every construction of a stand: music volume and speech settings from the
 // settings file, when there is one.
@@ -15,8 +36,14 @@ double loading_music_volume();
 // The name in the save file, for the greeting; none without a save file.
 std::optional<std::string> saved_name();
 
+// A settings file that cannot be written is logged and the game goes on.
 void save_settings();
-void save_game();  // the tablet's "Save your progress"
-void restore_game(stand& s);
+// The tablet's "Save your progress". A save file that cannot be written is
+// logged and the player hears that the game was not saved.
+void save_game();
+// Fills the record and the tablet from the save file. False, with the records
+// untouched and a line in data/Errors.log, when the file cannot be read or is
+// damaged.
+bool restore_game(stand& s);
 
 }  // namespace zw

@@ -1,0 +1,186 @@
+#include "state/save_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "output/sounds.h"
+#include "output/speech.h"
+#include "platform/current.h"
+#include "state/files.h"
+#include "state/records.h"
+#include "state/save_maps.h"
+
+namespace zw {
+
+namespace {
+
+// No file of the game comes near this; a larger one is not read into memory.
+constexpr std::size_t largest_file = std::size_t{16} << 20;
+
+// "/data/psave" names the file as "data/psave" in messages.
+std::string shown(const std::string& data_path) { return data_path.substr(data_path.starts_with('/') ? 1 : 0); }
+
+// 0, or the errno of the failed write.
+int write_all(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+// The new content goes to a file beside the old one and takes its name only
+// once it is complete on disk. 0, or the errno of the step that failed.
+int replace_file(const std::string& path, const std::string& bytes) {
+  const std::string fresh = path + ".new";
+  int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return errno;
+  int err = write_all(fd, bytes);
+  if (!err && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && !err) err = errno;
+  if (!err && std::rename(fresh.c_str(), path.c_str()) != 0) err = errno;
+  if (err) {
+    ::unlink(fresh.c_str());
+    return err;
+  }
+  // The rename itself reaches the disk with the folder.
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return 0;
+}
+
+// Whether the data file is there, as the start menu tests it; a file that is
+// there but cannot be opened counts as a fault of that file.
+bool present(const std::string& data_path) {
+  try {
+    return good_file(data_path);
+  } catch (const std::runtime_error& e) {
+    throw DataFileError(shown(data_path) + " could not be opened: " + e.what());
+  }
+}
+
+// Reads a data file and converts its map, naming the file in any fault.
+template <class Convert>
+auto read_data_file(const std::string& data_path, Convert convert) {
+  Map content = unpack(data_path);
+  try {
+    return convert(content);
+  } catch (const DamagedData& e) {
+    throw DataFileError(shown(data_path) + " is damaged: " + e.what());
+  }
+}
+
+void log_fault(const DataFileError& e, const std::string& consequence) {
+  append_error_log(std::string(e.what()) + "; " + consequence);
+}
+
+// The settings file's values; none without the file or when it is damaged.
+std::optional<SavedSettings> read_settings(const std::string& consequence) {
+  try {
+    if (!present(settings_file)) return std::nullopt;
+    return read_data_file(settings_file, settings_from_map);
+  } catch (const DataFileError& e) {
+    log_fault(e, consequence);
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void pack(const Map& content, const std::string& data_path) {
+  if (int err = replace_file(rel_path(data_path), encode(content)))
+    throw DataFileError(shown(data_path) + " could not be written: " + std::strerror(err));
+}
+
+Map unpack(const std::string& data_path) {
+  std::FILE* f = std::fopen(rel_path(data_path).c_str(), "rb");
+  if (!f) throw DataFileError(shown(data_path) + " could not be read: " + std::strerror(errno));
+  std::string bytes;
+  char buffer[8192];
+  std::size_t n;
+  while (bytes.size() <= largest_file && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+  int err = std::ferror(f) ? errno : 0;
+  std::fclose(f);
+  if (err) throw DataFileError(shown(data_path) + " could not be read: " + std::strerror(err));
+  if (bytes.size() > largest_file)
+    throw DataFileError(shown(data_path) + " is damaged: it is larger than any file of the game");
+  try {
+    return decode(bytes);
+  } catch (const DamagedData& e) {
+    throw DataFileError(shown(data_path) + " is damaged: " + e.what());
+  }
+}
+
+void read_settings_into(stand& s) {
+  auto settings = read_settings("the music volume and speech settings keep their first values");
+  if (!settings) return;
+  s.music_volume = settings->music_volume;
+  s.tts_settings = settings->tts_settings;
+}
+
+double loading_music_volume() {
+  auto settings = read_settings("the loading music plays at 0.25");
+  return settings ? settings->music_volume : 0.25;
+}
+
+std::optional<std::string> saved_name() {
+  try {
+    if (!present(save_file)) return std::nullopt;
+    return read_data_file(save_file, name_from_map);
+  } catch (const DataFileError& e) {
+    log_fault(e, "no greeting is spoken");
+    return std::nullopt;
+  }
+}
+
+void save_settings() {
+  const stand& p = player();
+  try {
+    pack(settings_map({p.music_volume, p.tts_settings}), settings_file);
+  } catch (const DataFileError& e) {
+    log_fault(e, "the settings were not saved");
+  }
+}
+
+void save_game() {
+  story_loop(std::string("You make some notes on the progress that you have made so far on your tablet."));
+  sound_play(sounds().save_song, 1, 1);
+  io().clock.sleep_ms(500);
+  try {
+    pack(game_map(saved_game_of(player(), tablet())), save_file);
+  } catch (const DataFileError& e) {
+    log_fault(e, "the game was not saved");
+    error();
+    story_loop(std::string("Your progress could not be saved."));
+    return;
+  }
+  story_loop(std::string("Gamed Saved."));
+  save_settings();
+}
+
+bool restore_game(stand& s) {
+  try {
+    // Every field is read and checked before any of them is set.
+    SavedGame game = read_data_file(save_file, game_from_map);
+    restore_into(game, s, tablet());
+    return true;
+  } catch (const DataFileError& e) {
+    log_fault(e, "the saved game was not restored");
+    return false;
+  }
+}
+
+}  // namespace zw

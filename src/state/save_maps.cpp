@@ -1,0 +1,266 @@
+#include "state/save_maps.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace zw {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> item_words = {"lemons", "sugar", "cups", "poster board"};
+constexpr std::array<std::string_view, 4> weathers = {"cloudy", "sunny", "hot", "stormy"};
+
+// ---- records to values -------------------------------------------------
+
+Value money(double d) { return d; }
+Value whole(int n) { return n; }
+
+Value texts(const std::vector<std::string>& list) {
+  List l;
+  for (const auto& s : list) l.emplace_back(s);
+  return l;
+}
+
+// ---- values to records -------------------------------------------------
+// `where` names the place in the file, as in cart[1][2].
+
+[[noreturn]] void wrong(const std::string& where, const std::string& what) { throw DamagedData(where + " " + what); }
+
+const Value& at(const Map& m, std::string_view key) {
+  const Value* v = find(m, key);
+  if (!v) throw DamagedData("the key \"" + std::string(key) + "\" is missing");
+  return *v;
+}
+
+std::string item_place(const std::string& where, std::size_t i) { return where + "[" + std::to_string(i) + "]"; }
+
+int read_whole(const Value& v, const std::string& where) {
+  const auto* n = v.as<std::int64_t>();
+  if (!n) wrong(where, "is not a whole number");
+  if (*n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) wrong(where, "is out of range");
+  return static_cast<int>(*n);
+}
+
+int read_whole_in(const Value& v, const std::string& where, int low, int high) {
+  int n = read_whole(v, where);
+  if (n < low || n > high)
+    wrong(where, "is " + std::to_string(n) + ", not " + std::to_string(low) + " to " + std::to_string(high));
+  return n;
+}
+
+// Money and volumes are doubles, but a whole-number code serves as well.
+double read_double(const Value& v, const std::string& where) {
+  double d;
+  if (const auto* n = v.as<std::int64_t>())
+    d = static_cast<double>(*n);
+  else if (const auto* r = v.as<double>())
+    d = *r;
+  else
+    wrong(where, "is not a number");
+  if (!std::isfinite(d)) wrong(where, "is not a finite number");
+  return d;
+}
+
+double read_volume(const Value& v, const std::string& where) {
+  double d = read_double(v, where);
+  if (d < 0.0 || d > 1.0) wrong(where, "is not a volume from 0.0 to 1.0");
+  return d;
+}
+
+std::string read_text(const Value& v, const std::string& where) {
+  const auto* s = v.as<std::string>();
+  if (!s) wrong(where, "is not a text");
+  return *s;
+}
+
+template <std::size_t N>
+std::string read_one_of(const Value& v, const std::string& where, const std::array<std::string_view, N>& words) {
+  std::string s = read_text(v, where);
+  if (std::find(words.begin(), words.end(), s) == words.end()) wrong(where, "is \"" + s + "\", not a known word");
+  return s;
+}
+
+const List& read_list(const Value& v, const std::string& where) {
+  const auto* l = v.as<List>();
+  if (!l) wrong(where, "is not a list");
+  return *l;
+}
+
+const List& read_list_of(const Value& v, const std::string& where, std::size_t size) {
+  const List& l = read_list(v, where);
+  if (l.size() != size) wrong(where, "holds " + std::to_string(l.size()) + " elements, not " + std::to_string(size));
+  return l;
+}
+
+// Reads every element of a list with `one(element, its place)`.
+template <class T, class F>
+std::vector<T> read_each(const Value& v, const std::string& where, F one) {
+  std::vector<T> out;
+  const List& l = read_list(v, where);
+  for (std::size_t i = 0; i < l.size(); ++i) out.push_back(one(l[i], item_place(where, i)));
+  return out;
+}
+
+}  // namespace
+
+Map settings_map(const SavedSettings& s) {
+  const TtsSettings& t = s.tts_settings;
+  Value voice = t.voice ? Value(*t.voice) : Value(NoValue{});
+  return {{"music_volume", money(s.music_volume)}, {"tts_settings", List{voice, whole(t.rate), money(t.volume)}}};
+}
+
+SavedSettings settings_from_map(const Map& m) {
+  SavedSettings s;
+  s.music_volume = read_volume(at(m, "music_volume"), "music_volume");
+  const List& tts = read_list_of(at(m, "tts_settings"), "tts_settings", 3);
+  if (tts[0].as<NoValue>())
+    s.tts_settings.voice.reset();
+  else
+    s.tts_settings.voice = read_whole_in(tts[0], "tts_settings[0]", 0, std::numeric_limits<int>::max());
+  s.tts_settings.rate = read_whole(tts[1], "tts_settings[1]");
+  s.tts_settings.volume = read_volume(tts[2], "tts_settings[2]");
+  return s;
+}
+
+Map game_map(const SavedGame& g) {
+  // A stand that has no goal yet is written with the whole number 0.
+  Value goal = g.goal ? Value(List{money(g.goal->amount), whole(g.goal->days)}) : Value(0);
+  List sale;
+  if (g.sale) sale = {g.sale->text, money(g.sale->discount), g.sale->item};
+  List events;
+  for (const auto& e : g.event_list) events.emplace_back(List{e.place, e.text});
+  List orders;
+  for (const auto& o : g.orders)
+    orders.emplace_back(List{whole(o.arrival_day), o.item, whole(o.quantity), money(o.cost)});
+  List cart;
+  for (const auto& c : g.cart) cart.emplace_back(List{c.item, whole(c.quantity), money(c.cost)});
+  return {
+      {"pname", g.name},
+      {"lemons", whole(g.lemons)},
+      {"sugar", whole(g.sugar)},
+      {"cups", whole(g.cups)},
+      {"cash", money(g.cash)},
+      {"glasses_sold", List{whole(g.glasses_sold.today), whole(g.glasses_sold.overall)}},
+      {"profits", List{money(g.profits.today), money(g.profits.overall)}},
+      {"day", whole(g.day)},
+      {"day_list", texts(g.day_list)},
+      {"daily_weather", g.daily_weather},
+      {"rain", whole(g.rain)},
+      {"goal", std::move(goal)},
+      {"sale", std::move(sale)},
+      {"event_list", std::move(events)},
+      {"orders", std::move(orders)},
+      {"boards", whole(g.boards)},
+      {"posters", whole(g.posters)},
+      {"speedplay", whole(g.speedplay)},
+      {"mode", whole(g.mode)},
+      {"cart", std::move(cart)},
+  };
+}
+
+SavedGame game_from_map(const Map& m) {
+  SavedGame g;
+  g.name = read_text(at(m, "pname"), "pname");
+  g.lemons = read_whole(at(m, "lemons"), "lemons");
+  g.sugar = read_whole(at(m, "sugar"), "sugar");
+  g.cups = read_whole(at(m, "cups"), "cups");
+  g.cash = read_double(at(m, "cash"), "cash");
+  const List& glasses = read_list_of(at(m, "glasses_sold"), "glasses_sold", 2);
+  g.glasses_sold = {read_whole(glasses[0], "glasses_sold[0]"), read_whole(glasses[1], "glasses_sold[1]")};
+  const List& profits = read_list_of(at(m, "profits"), "profits", 2);
+  g.profits = {read_double(profits[0], "profits[0]"), read_double(profits[1], "profits[1]")};
+  g.day = read_whole(at(m, "day"), "day");
+  g.day_list = read_each<std::string>(at(m, "day_list"), "day_list", read_text);
+  if (g.day_list.size() != 7) wrong("day_list", "holds " + std::to_string(g.day_list.size()) + " days, not 7");
+  g.daily_weather = read_one_of(at(m, "daily_weather"), "daily_weather", weathers);
+  g.rain = read_whole_in(at(m, "rain"), "rain", 0, 1);
+
+  const Value& goal = at(m, "goal");
+  if (const auto* n = goal.as<std::int64_t>()) {
+    if (*n != 0) wrong("goal", "is a whole number other than 0");
+  } else {
+    const List& l = read_list_of(goal, "goal", 2);
+    g.goal = Goal{read_double(l[0], "goal[0]"), read_whole(l[1], "goal[1]")};
+  }
+
+  const List& sale = read_list(at(m, "sale"), "sale");
+  if (!sale.empty()) {
+    if (sale.size() != 3) wrong("sale", "holds " + std::to_string(sale.size()) + " elements, not 0 or 3");
+    g.sale = Coupon{read_text(sale[0], "sale[0]"), read_double(sale[1], "sale[1]"),
+                    read_one_of(sale[2], "sale[2]", item_words)};
+  }
+
+  g.event_list = read_each<LocalEvent>(at(m, "event_list"), "event_list", [](const Value& v, const std::string& w) {
+    const List& e = read_list_of(v, w, 2);
+    return LocalEvent{read_text(e[0], w + "[0]"), read_text(e[1], w + "[1]")};
+  });
+  if (g.event_list.size() > 1) wrong("event_list", "holds more than one event");
+
+  g.orders = read_each<Order>(at(m, "orders"), "orders", [](const Value& v, const std::string& w) {
+    const List& o = read_list_of(v, w, 4);
+    return Order{read_whole(o[0], w + "[0]"), read_one_of(o[1], w + "[1]", item_words), read_whole(o[2], w + "[2]"),
+                 read_double(o[3], w + "[3]")};
+  });
+  g.boards = read_whole(at(m, "boards"), "boards");
+  g.posters = read_whole(at(m, "posters"), "posters");
+  g.speedplay = read_whole_in(at(m, "speedplay"), "speedplay", 0, 1);
+  g.mode = read_whole_in(at(m, "mode"), "mode", 1, 3);
+  g.cart = read_each<CartItem>(at(m, "cart"), "cart", [](const Value& v, const std::string& w) {
+    const List& c = read_list_of(v, w, 3);
+    return CartItem{read_one_of(c[0], w + "[0]", item_words), read_whole(c[1], w + "[1]"),
+                    read_double(c[2], w + "[2]")};
+  });
+  return g;
+}
+
+std::string name_from_map(const Map& m) { return read_text(at(m, "pname"), "pname"); }
+
+SavedGame saved_game_of(const stand& p, const comp& t) {
+  return SavedGame{.name = p.name,
+                   .lemons = p.lemons,
+                   .sugar = p.sugar,
+                   .cups = p.cups,
+                   .cash = p.cash,
+                   .glasses_sold = p.glasses_sold,
+                   .profits = p.profits,
+                   .day = p.day,
+                   .day_list = t.day_list,
+                   .daily_weather = t.daily_weather,
+                   .rain = t.rain,
+                   .goal = p.goal,
+                   .sale = t.sale,
+                   .event_list = t.event_list,
+                   .orders = t.orders,
+                   .boards = p.boards,
+                   .posters = p.posters,
+                   .speedplay = p.speedplay,
+                   .mode = p.mode,
+                   .cart = p.cart};
+}
+
+void restore_into(const SavedGame& g, stand& p, comp& t) {
+  p.name = g.name;
+  p.lemons = g.lemons;
+  p.sugar = g.sugar;
+  p.cups = g.cups;
+  p.cash = g.cash;
+  p.glasses_sold = g.glasses_sold;
+  p.profits = g.profits;
+  p.day = g.day;
+  t.day_list = g.day_list;
+  t.rain = g.rain;
+  t.daily_weather = g.daily_weather;
+  p.goal = g.goal;
+  t.sale = g.sale;
+  t.event_list = g.event_list;
+  t.orders = g.orders;
+  p.boards = g.boards;
+  p.posters = g.posters;
+  p.speedplay = g.speedplay;
+  p.mode = g.mode;
+  p.cart = g.cart;
+}
+
+}  // namespace zw

@@ -1,0 +1,59 @@
+#pragma once
+// Which fields of the game records go into the save and settings maps, and
+// back. Reading checks the whole map before anything is handed out, so a
+// damaged file never half-fills a record.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "state/records.h"
+#include "state/save_format.h"
+
+namespace zw {
+
+struct SavedSettings {
+  double music_volume = 0.125;
+  TtsSettings tts_settings;
+  bool operator==(const SavedSettings&) const = default;
+};
+
+// The fields of both records that a saved game holds.
+struct SavedGame {
+  std::string name;
+  int lemons = 0;
+  int sugar = 0;
+  int cups = 0;
+  double cash = start_cash;
+  DayFigure<int> glasses_sold;
+  DayFigure<double> profits;
+  int day = 1;
+  std::vector<std::string> day_list;
+  std::string daily_weather;
+  int rain = 0;
+  std::optional<Goal> goal;
+  std::optional<Coupon> sale;
+  std::vector<LocalEvent> event_list;
+  std::vector<Order> orders;
+  int boards = 0;
+  int posters = 0;
+  int speedplay = 0;
+  int mode = 1;
+  std::vector<CartItem> cart;
+  bool operator==(const SavedGame&) const = default;
+};
+
+Map settings_map(const SavedSettings& s);
+// Throws DamagedData naming the key that is missing or wrong.
+SavedSettings settings_from_map(const Map& m);
+
+Map game_map(const SavedGame& g);
+// Throws DamagedData naming the key that is missing or wrong.
+SavedGame game_from_map(const Map& m);
+
+// Only the player's name, for the greeting.
+std::string name_from_map(const Map& m);
+
+SavedGame saved_game_of(const stand& player, const comp& tablet);
+void restore_into(const SavedGame& g, stand& player, comp& tablet);
+
+}  // namespace zw

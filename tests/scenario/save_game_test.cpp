@@ -1,0 +1,322 @@
+// Saving from the tablet, continuing a saved game, and the settings and name
+// read at start-up: what the player hears, the files' exact bytes, and what
+// happens when a file is damaged or cannot be written.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "state/files.h"
+#include "state/records.h"
+#include "state/save_files.h"
+#include "state/save_format.h"
+#include "state/save_maps.h"
+#include "support/game_fixture.h"
+
+namespace zw::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// "You make some notes on the progress that you have made so far on your
+// tablet.", wrapped at 70 columns.
+const char* notes_start = "You make some notes on the progress that you have made so far on your";
+
+// "80 03 7D" -> the three bytes.
+std::string bytes(const std::string& spaced_hex) {
+  std::istringstream in(spaced_hex);
+  std::string out;
+  for (std::string b; in >> b;) out.push_back(static_cast<char>(std::stoi(b, nullptr, 16)));
+  return out;
+}
+
+// An ASCII text written in full, then stored under its memo number.
+std::string text(const std::string& s, int memo) {
+  std::string length = {static_cast<char>(s.size()), 0, 0, 0};
+  return "\x58" + length + s + bytes("71") + static_cast<char>(memo);
+}
+
+// Day 9 of a game with stock, a coupon for poster board, an event, two orders
+// and a cart; the name has a letter outside ASCII.
+void play_into_day_nine(stand& p, comp& t) {
+  p.name = "Zoë";
+  p.lemons = 12;
+  p.sugar = 3;
+  p.cups = 300;
+  p.cash = 17.35;
+  p.glasses_sold = {4, 70000};
+  p.profits = {1.5, 123.25};
+  p.day = 9;
+  t.day_list = {"Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "Monday", "Tuesday"};
+  t.daily_weather = "cloudy";
+  t.rain = 1;
+  p.goal = Goal{100.0, 30};
+  t.sale = Coupon{"25 cents off on arts and crafts", 0.25, "poster board"};
+  t.event_list = {{"The park", "Kite flying contest for kids ages 6 and up!"}};
+  t.orders = {{10, "lemons", 24, 4.8}, {12, "poster board", 2, 1.5}};
+  p.boards = 1;
+  p.posters = 2;
+  p.speedplay = 1;
+  p.mode = 3;
+  p.cart = {{"sugar", 2, 3.0}, {"poster board", 1, 0.75}};
+}
+
+// The save file of that game, byte for byte. Memo numbers count the map, the
+// lists and the texts in the order they are written; the item words of the
+// orders and the cart are fetches of the equal keys (3 "lemons", 4 "sugar")
+// and of the first "poster board" (29).
+// clang-format off
+std::string day_nine_save_file() {
+  return bytes("80 03 7D 71 00 28") +
+         text("pname", 1) + bytes("58 04 00 00 00 5A 6F C3 AB 71 02") +                      // "Zoë": 4 bytes
+         text("lemons", 3) + bytes("4B 0C") +
+         text("sugar", 4) + bytes("4B 03") +
+         text("cups", 5) + bytes("4D 2C 01") +                                                // 300
+         text("cash", 6) + bytes("47 40 31 59 99 99 99 99 9A") +                              // 17.35
+         text("glasses_sold", 7) + bytes("5D 71 08 28 4B 04 4A 70 11 01 00 65") +             // 70000
+         text("profits", 9) + bytes("5D 71 0A 28 47 3F F8 00 00 00 00 00 00 47 40 5E D0 00 00 00 00 00 65") +
+         text("day", 11) + bytes("4B 09") +
+         text("day_list", 12) + bytes("5D 71 0D 28") + text("Wednesday", 14) + text("Thursday", 15) +
+         text("Friday", 16) + text("Saturday", 17) + text("Sunday", 18) + text("Monday", 19) +
+         text("Tuesday", 20) + bytes("65") +
+         text("daily_weather", 21) + text("cloudy", 22) +
+         text("rain", 23) + bytes("4B 01") +
+         text("goal", 24) + bytes("5D 71 19 28 47 40 59 00 00 00 00 00 00 4B 1E 65") +        // 100.0, 30
+         text("sale", 26) + bytes("5D 71 1B 28") + text("25 cents off on arts and crafts", 28) +
+         bytes("47 3F D0 00 00 00 00 00 00") + text("poster board", 29) + bytes("65") +
+         text("event_list", 30) + bytes("5D 71 1F 5D 71 20 28") + text("The park", 33) +
+         text("Kite flying contest for kids ages 6 and up!", 34) + bytes("65 61") +          // one event: no mark
+         text("orders", 35) + bytes("5D 71 24 28") +
+         bytes("5D 71 25 28 4B 0A 68 03 4B 18 47 40 13 33 33 33 33 33 33 65") +              // 10 lemons 24 4.8
+         bytes("5D 71 26 28 4B 0C 68 1D 4B 02 47 3F F8 00 00 00 00 00 00 65 65") +           // 12 poster board 2 1.5
+         text("boards", 39) + bytes("4B 01") +
+         text("posters", 40) + bytes("4B 02") +
+         text("speedplay", 41) + bytes("4B 01") +
+         text("mode", 42) + bytes("4B 03") +
+         text("cart", 43) + bytes("5D 71 2C 28") +
+         bytes("5D 71 2D 28 68 04 4B 02 47 40 08 00 00 00 00 00 00 65") +                     // sugar 2 3.0
+         bytes("5D 71 2E 28 68 1D 4B 01 47 3F E8 00 00 00 00 00 00 65 65") +                  // poster board 1 0.75
+         bytes("75 2E");
+}
+// clang-format on
+
+class SaveGameTest : public GameTest {
+ protected:
+  std::vector<std::string> error_log() const {
+    std::vector<std::string> lines;
+    std::istringstream in(folder.read("data/Errors.log"));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+  // Where in the record the first happening of a kind and text is.
+  std::ptrdiff_t position(const std::string& kind, const std::string& text, int x = 0) const {
+    for (std::size_t i = 0; i < sp.record.size(); ++i)
+      if (sp.record[i].kind == kind && sp.record[i].text == text && sp.record[i].x == x)
+        return static_cast<std::ptrdiff_t>(i);
+    return -1;
+  }
+  SavedGame saved_now() const { return saved_game_of(player(), tablet()); }
+};
+
+TEST_F(SaveGameTest, SavingSpeaksPlaysWaitsAndWritesTheSaveFileThenTheSettings) {
+  play_into_day_nine(player(), tablet());
+  player().tts_settings = {std::nullopt, 300, 0.5};
+  player().music_volume = 0.75;
+  save_game();
+
+  EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Gamed Saved."));
+  auto effects = sp.of_kind("effect");
+  ASSERT_EQ(effects.size(), 1u);
+  EXPECT_EQ(effects[0].text, "sfx/save.ogg");
+  EXPECT_EQ(effects[0].left, 1.0);
+  EXPECT_EQ(effects[0].right, 1.0);
+  auto sound = position("effect", "sfx/save.ogg", effects[0].x);
+  auto wait = position("sleep", "", 500);
+  EXPECT_LT(position("reader", notes_start), sound);
+  EXPECT_LT(sound, wait);
+  EXPECT_LT(wait, position("reader", "Gamed Saved."));
+
+  EXPECT_EQ(folder.read("data/psave"), day_nine_save_file());
+  EXPECT_EQ(settings_from_map(decode(folder.read("data/dsave"))), (SavedSettings{0.75, {std::nullopt, 300, 0.5}}));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "data/psave.new"));
+  EXPECT_THAT(error_log(), IsEmpty());
+}
+
+TEST_F(SaveGameTest, PythonReadsTheSaveFileAsTheGameMeantIt) {
+  play_into_day_nine(player(), tablet());
+  save_game();
+  std::ofstream("read_save.py") << "import json, pickle\n"
+                                   "print(json.dumps(pickle.load(open('data/psave', 'rb'))))\n";
+  ASSERT_EQ(std::system("timeout 60 python3 read_save.py > read_save.out 2>&1"), 0) << folder.read("read_save.out");
+  EXPECT_EQ(folder.read("read_save.out"),
+            R"({"pname": "Zo\u00eb", "lemons": 12, "sugar": 3, "cups": 300, "cash": 17.35, )"
+            R"("glasses_sold": [4, 70000], "profits": [1.5, 123.25], "day": 9, )"
+            R"("day_list": ["Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "Monday", "Tuesday"], )"
+            R"("daily_weather": "cloudy", "rain": 1, "goal": [100.0, 30], )"
+            R"("sale": ["25 cents off on arts and crafts", 0.25, "poster board"], )"
+            R"("event_list": [["The park", "Kite flying contest for kids ages 6 and up!"]], )"
+            R"("orders": [[10, "lemons", 24, 4.8], [12, "poster board", 2, 1.5]], )"
+            R"("boards": 1, "posters": 2, "speedplay": 1, "mode": 3, )"
+            R"("cart": [["sugar", 2, 3.0], ["poster board", 1, 0.75]]})"
+            "\n");
+}
+
+TEST_F(SaveGameTest, ARestoreInANewRunGivesBackEveryFieldAndNothingElse) {
+  // A game well under way, and one saved on its first day: no goal drawn
+  // yet, no coupon, no event, nothing ordered, an empty cart.
+  for (bool under_way : {true, false}) {
+    make_records();
+    if (under_way) play_into_day_nine(player(), tablet());
+    tablet().sale.reset();
+    if (under_way) tablet().sale = Coupon{"$1 discount on sugar", 1.0, "sugar"};
+    const SavedGame saved = saved_now();
+    save_game();
+    const std::string file = folder.read("data/psave");
+
+    make_records();  // the next launch
+    player().last_msg = "Please choose an option.";
+    player().music_volume = 0.5;
+    player().tts_settings = {2, 180, 0.25};
+    tablet().menu.back() = "Switch off";
+    sp.record.clear();
+    ASSERT_TRUE(restore_game(player()));
+
+    EXPECT_EQ(saved_now(), saved) << under_way;
+    EXPECT_EQ(player().last_msg, "Please choose an option.");
+    EXPECT_EQ(player().music_volume, 0.5);
+    EXPECT_EQ(player().tts_settings, (TtsSettings{2, 180, 0.25}));
+    EXPECT_EQ(tablet().menu.back(), "Switch off");
+    EXPECT_THAT(sp.heard(), IsEmpty());
+    // Saved again, the game writes the same bytes.
+    save_game();
+    EXPECT_EQ(folder.read("data/psave"), file);
+  }
+}
+
+TEST_F(SaveGameTest, SettingsAreReadByTheLoadingScreenAndEveryNewStand) {
+  std::string python_settings;  // as another program writes it: whole-number volumes
+  {
+    std::ofstream("write.py") << "import pickle, sys\nsys.stdout.buffer.write(pickle.dumps("
+                                 "{'tts_settings': [1, 200, 1], 'music_volume': 1}, protocol=3))\n";
+    ASSERT_EQ(std::system("timeout 60 python3 write.py > written"), 0);
+    python_settings = folder.read("written");
+  }
+  struct Case {
+    std::optional<std::string> file;
+    double loading_volume;
+    SavedSettings stand_settings;
+    std::vector<std::string> log;
+  } cases[] = {
+      {std::nullopt, 0.25, {0.125, {0, 230, 1.0}}, {}},
+      {encode(settings_map({0.5, {std::nullopt, 300, 0.8}})), 0.5, {0.5, {std::nullopt, 300, 0.8}}, {}},
+      {python_settings, 1.0, {1.0, {1, 200, 1.0}}, {}},
+      {bytes("80 03 7D 99 2E"),
+       0.25,
+       {0.125, {0, 230, 1.0}},
+       {"data/dsave is damaged: unknown code (code 0x99 at offset 3); the loading music plays at 0.25",
+        "data/dsave is damaged: unknown code (code 0x99 at offset 3); the music volume and speech settings keep "
+        "their first values"}},
+      {encode({{"music_volume", 0.5}}),
+       0.25,
+       {0.125, {0, 230, 1.0}},
+       {"data/dsave is damaged: the key \"tts_settings\" is missing; the loading music plays at 0.25",
+        "data/dsave is damaged: the key \"tts_settings\" is missing; the music volume and speech settings keep "
+        "their first values"}},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(folder.path() / "data/dsave");
+    std::filesystem::remove(folder.path() / "data/Errors.log");
+    if (c.file) folder.write("data/dsave", *c.file);
+    EXPECT_EQ(loading_music_volume(), c.loading_volume);
+    make_records();
+    EXPECT_EQ((SavedSettings{player().music_volume, player().tts_settings}), c.stand_settings);
+    EXPECT_EQ(error_log(), c.log);
+  }
+}
+
+TEST_F(SaveGameTest, TheGreetingTakesTheNameFromTheSaveFile) {
+  play_into_day_nine(player(), tablet());
+  struct Case {
+    std::optional<std::string> file;
+    std::optional<std::string> name;
+    std::vector<std::string> log;
+  } cases[] = {
+      {std::nullopt, std::nullopt, {}},
+      {day_nine_save_file(), "Zoë", {}},
+      {encode({{"pname", "Ana"}}), "Ana", {}},
+      {day_nine_save_file().substr(0, 100),
+       std::nullopt,
+       {"data/psave is damaged: truncated operand (code 0x58 at offset 92); no greeting is spoken"}},
+      {encode({{"name", "Ana"}}),
+       std::nullopt,
+       {"data/psave is damaged: the key \"pname\" is missing; no greeting is spoken"}},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(folder.path() / "data/psave");
+    std::filesystem::remove(folder.path() / "data/Errors.log");
+    if (c.file) folder.write("data/psave", *c.file);
+    EXPECT_EQ(saved_name(), c.name);
+    EXPECT_EQ(error_log(), c.log);
+  }
+}
+
+TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndLeavesTheRecordsAlone) {
+  Map wrong_mode = decode(day_nine_save_file());
+  for (auto& [key, value] : wrong_mode)
+    if (key == "mode") value = 9;
+  struct Case {
+    std::string file;
+    std::string log;
+  } cases[] = {
+      {day_nine_save_file().substr(0, 500),
+       "data/psave is damaged: truncated operand (code 0x58 at offset 485); the saved game was not restored"},
+      {encode(wrong_mode), "data/psave is damaged: mode is 9, not 1 to 3; the saved game was not restored"},
+      {"", "data/psave is damaged: the file is empty; the saved game was not restored"},
+  };
+  const SavedGame before = saved_now();
+  for (const auto& c : cases) {
+    std::filesystem::remove(folder.path() / "data/Errors.log");
+    folder.write("data/psave", c.file);
+    EXPECT_FALSE(restore_game(player()));
+    EXPECT_EQ(saved_now(), before);
+    EXPECT_THAT(error_log(), ElementsAre(c.log));
+  }
+  // A save file that is there but cannot be read.
+  std::filesystem::remove(folder.path() / "data/psave");
+  std::filesystem::create_directory(folder.path() / "data/psave");
+  std::filesystem::remove(folder.path() / "data/Errors.log");
+  EXPECT_FALSE(restore_game(player()));
+  EXPECT_THAT(error_log(),
+              ElementsAre("data/psave could not be read: Is a directory; the saved game was not restored"));
+  EXPECT_THAT(sp.heard(), IsEmpty());
+}
+
+TEST_F(SaveGameTest, AFileThatCannotBeWrittenIsLoggedAndTheOldOneStays) {
+  play_into_day_nine(player(), tablet());
+  folder.write("data/psave", "the old save");
+  folder.write("data/dsave", "the old settings");
+  // A folder where the new file would be written makes each write fail.
+  std::filesystem::create_directory(folder.path() / "data/psave.new");
+  save_game();
+  EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Your progress could not be saved."));
+  auto effects = sp.of_kind("effect");
+  ASSERT_EQ(effects.size(), 2u);
+  EXPECT_EQ(effects[1].text, "sfx/error.ogg");
+  EXPECT_EQ(folder.read("data/psave"), "the old save");
+  EXPECT_EQ(folder.read("data/dsave"), "the old settings");
+  EXPECT_THAT(error_log(), ElementsAre("data/psave could not be written: Is a directory; the game was not saved"));
+
+  std::filesystem::remove(folder.path() / "data/psave.new");
+  std::filesystem::create_directory(folder.path() / "data/dsave.new");
+  std::filesystem::remove(folder.path() / "data/Errors.log");
+  sp.record.clear();
+  save_game();
+  EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Gamed Saved."));
+  EXPECT_EQ(folder.read("data/psave"), day_nine_save_file());
+  EXPECT_EQ(folder.read("data/dsave"), "the old settings");
+  EXPECT_THAT(error_log(), ElementsAre("data/dsave could not be written: Is a directory; the settings were not saved"));
+}
+
+}  // namespace
+}  // namespace zw::test

@@ -1,0 +1,151 @@
+// The screen-reader channel against a private speech-dispatcher whose only
+// voice appends every text it is given to a file, and against an address
+// where nothing listens.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/real/backends.h"
+#include "support/environment_variable.h"
+#include "support/game_fixture.h"
+
+namespace zw::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// speech-dispatcher on a socket of its own in the given folder; its one
+// output module appends each text it should speak as a line of said.txt.
+class PrivateSpeechServer {
+ public:
+  explicit PrivateSpeechServer(const fs::path& dir) : dir_(dir) {
+    fs::create_directories(dir / "conf/modules");
+    fs::create_directories(dir / "log");
+    std::ofstream(dir / "conf/speechd.conf") << "AudioOutputMethod \"alsa\"\n"
+                                                "AudioALSADevice \"null\"\n"
+                                                "AddModule \"textlog\" \"sd_generic\" \"textlog.conf\"\n"
+                                                "DefaultModule textlog\n";
+    // The module runs this line through the shell, putting the text in
+    // place of $DATA with its own quotes made safe for single quotes.
+    std::ofstream(dir / "conf/modules/textlog.conf")
+        << "GenericExecuteSynth \"echo \\'$DATA\\' >> \\'" << said_file().string() << "\\'\"\n"
+        << "AddVoice \"en\" \"MALE1\" \"en\"\n";
+
+    std::string conf = (dir / "conf").string(), sock = socket().string(), log = (dir / "log").string();
+    const char* argv[] = {"speech-dispatcher", "-s", "-C", conf.c_str(), "-c", "unix_socket",
+                          "-S", sock.c_str(), "-L", log.c_str(), "-t", "0", nullptr};
+    pid_ = fork();
+    if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that crashes takes its server with it
+      int null = open("/dev/null", O_WRONLY);
+      dup2(null, STDOUT_FILENO);
+      dup2(null, STDERR_FILENO);
+      execvp(argv[0], const_cast<char**>(argv));
+      _exit(127);
+    }
+    if (pid_ < 0) pid_ = 0;
+    for (int i = 0; i < 100 && pid_ && !fs::exists(socket()); ++i) std::this_thread::sleep_for(50ms);
+  }
+
+  ~PrivateSpeechServer() { stop(); }
+
+  bool running() const { return pid_ != 0 && fs::exists(socket()); }
+  fs::path socket() const { return dir_ / "speechd.sock"; }
+  fs::path said_file() const { return dir_ / "said.txt"; }
+
+  // Stops the server by its id: SIGTERM, then SIGKILL when it lingers.
+  void stop() {
+    if (!pid_) return;
+    kill(pid_, SIGTERM);
+    for (int i = 0; i < 60; ++i) {
+      if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        pid_ = 0;
+        break;
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+    if (pid_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+      pid_ = 0;
+    }
+    fs::remove(socket());
+  }
+
+  // The lines said so far, waiting up to ten seconds for at least `count`.
+  std::vector<std::string> said(std::size_t count) const {
+    std::vector<std::string> lines;
+    for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
+      lines.clear();
+      std::ifstream in(said_file());
+      for (std::string line; std::getline(in, line);) lines.push_back(line);
+      if (lines.size() >= count) break;
+      std::this_thread::sleep_for(50ms);
+    }
+    return lines;
+  }
+
+ private:
+  fs::path dir_;
+  pid_t pid_ = 0;
+};
+
+TEST(SpeechdReaderTest, LinesArriveWholeAndInTheOrderSent) {
+  ScratchFolder folder;
+  PrivateSpeechServer server(folder.path());
+  ASSERT_TRUE(server.running());
+  EnvironmentVariable address("SPEECHD_ADDRESS", "unix_socket:" + server.socket().string());
+
+  const std::vector<std::string> lines = {
+      "Thank you for playing!",
+      "It's a  sunny day; a glass costs $0.25 & \"more\".",
+      "See you next time.",
+  };
+  auto reader = real::make_speechd_reader();
+  for (const auto& line : lines) reader->say(line);
+  EXPECT_EQ(server.said(lines.size()), lines);
+}
+
+TEST(SpeechdReaderTest, ReconnectsWhenTheServerComesBack) {
+  ScratchFolder folder;
+  auto server = std::make_unique<PrivateSpeechServer>(folder.path());
+  ASSERT_TRUE(server->running());
+  EnvironmentVariable address("SPEECHD_ADDRESS", "unix_socket:" + server->socket().string());
+
+  auto reader = real::make_speechd_reader();
+  reader->say("Before the restart.");
+  ASSERT_EQ(server->said(1).size(), 1u);
+  server.reset();  // the connection breaks; a write to it would raise SIGPIPE
+  server = std::make_unique<PrivateSpeechServer>(folder.path());
+  ASSERT_TRUE(server->running());
+  reader->say("After the restart.");
+  EXPECT_EQ(server->said(2), (std::vector<std::string>{"Before the restart.", "After the restart."}));
+}
+
+TEST(SpeechdReaderTest, NoServerMeansSilenceAndNoServerIsStarted) {
+  ScratchFolder folder;
+  EnvironmentVariable address("SPEECHD_ADDRESS", "unix_socket:" + (folder.path() / "nobody.sock").string());
+  // Were a server started on demand, libspeechd would run this command.
+  fs::path started = folder.path() / "started";
+  fs::path command = folder.path() / "start-server";
+  std::ofstream(command) << "#!/bin/sh\ntouch '" << started.string() << "'\nexit 1\n";
+  fs::permissions(command, fs::perms::owner_all);
+  EnvironmentVariable spawn_command("SPEECHD_CMD", command.string());
+
+  auto reader = real::make_speechd_reader();
+  reader->say("Nobody hears this.");
+  reader->say("Nor this.");
+  std::this_thread::sleep_for(200ms);  // time enough for a started command to leave its mark
+  EXPECT_FALSE(fs::exists(started));
+}
+
+}  // namespace
+}  // namespace zw::test

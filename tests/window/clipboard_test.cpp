@@ -1,0 +1,70 @@
+// The clipboard keeps the copied text after the game has ended: the copy is
+// made in a child process that then exits, and the text is pasted afterwards.
+#include <SDL.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform/real/backends.h"
+#include "support/game_fixture.h"
+
+namespace zw::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+std::string paste() {
+  std::string text;
+  if (FILE* out = popen("timeout 2 xclip -o -selection clipboard 2>/dev/null", "r")) {
+    char buffer[256];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
+    pclose(out);
+  }
+  return text;
+}
+
+// Waits up to five seconds for the process to end; false when it is still running.
+bool ended_in_time(pid_t pid) {
+  for (auto end = Clock::now() + 5s; Clock::now() < end; std::this_thread::sleep_for(20ms)) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return true;
+  }
+  return false;
+}
+
+TEST(ClipboardTest, CopiedTextOutlivesTheGame) {
+  // The child must open its own connection to the display, not share ours.
+  if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "needs a process of its own (ctest runs it so)";
+  const std::string text = "https://quillmoor.example.org/zestwick?a=1&b='two' \"trois\" é";
+
+  pid_t game = fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    // A process group of its own: the xclip it starts, and the server xclip
+    // leaves behind, belong to it, so the test can end them afterwards.
+    setpgid(0, 0);
+    SDL_Init(SDL_INIT_VIDEO);
+    real::make_clipboard()->copy(text);
+    SDL_Quit();
+    _exit(0);
+  }
+  setpgid(game, game);
+  bool game_ended = ended_in_time(game);
+  if (!game_ended) kill(game, SIGKILL), waitpid(game, nullptr, 0);
+
+  std::string pasted;
+  for (auto end = Clock::now() + 5s; pasted != text && Clock::now() < end; std::this_thread::sleep_for(50ms)) {
+    pasted = paste();
+  }
+  kill(-game, SIGTERM);  // the xclip server still holding the text
+
+  EXPECT_TRUE(game_ended) << "copy() kept the game from ending";
+  EXPECT_EQ(pasted, text);
+}
+
+}  // namespace
+}  // namespace zw::test

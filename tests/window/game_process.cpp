@@ -1,0 +1,147 @@
+#include "window/game_process.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace zw::test {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+GameProcess::GameProcess(bool with_archive) {
+  std::random_device rd;
+  folder_ = fs::temp_directory_path() / ("zestwick-game-" + std::to_string(rd()) + std::to_string(rd()));
+  fs::create_directories(folder_ / "data");
+  fs::path game = ZW_GAME_DIR;
+  if (with_archive) fs::copy_file(game / "sfx.zip", folder_ / "sfx.zip");
+  fs::copy_file(game / "data" / "help.html", folder_ / "data" / "help.html");
+  fs::copy_file(game / "data" / "Cascadia.ttf", folder_ / "data" / "Cascadia.ttf");
+  // The browser the game asks for help in: a script that notes its address.
+  std::ofstream browser(folder_ / "browser.sh");
+  browser << "#!/bin/sh\necho \"$1\" >> \"" << (folder_ / "browser.log").string() << "\"\n";
+  browser.close();
+  fs::permissions(folder_ / "browser.sh", fs::perms::owner_all);
+}
+
+GameProcess::~GameProcess() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  std::error_code ec;
+  fs::remove_all(folder_, ec);
+}
+
+void GameProcess::start() {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    std::string var = *e;
+    if (var.rfind("SDL_AUDIODRIVER=", 0) == 0 || var.rfind("SPEECHD_ADDRESS=", 0) == 0 ||
+        var.rfind("BROWSER=", 0) == 0)
+      continue;
+    env.push_back(var);
+  }
+  env.push_back("SDL_AUDIODRIVER=dummy");
+  // No screen reader here: the game must go on without one.
+  env.push_back("SPEECHD_ADDRESS=unix_socket:" + (folder_ / "no-speechd.sock").string());
+  env.push_back("BROWSER=" + (folder_ / "browser.sh").string());
+  std::vector<char*> envp;
+  for (auto& v : env) envp.push_back(v.data());
+  envp.push_back(nullptr);
+
+  std::string exe = std::string(ZW_GAME_DIR) + "/zestwick";
+  char* argv[] = {exe.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder_.c_str());
+  int rc = posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) throw std::runtime_error("cannot start " + exe);
+}
+
+std::string GameProcess::read(const std::string& relative) const {
+  std::ifstream in(folder_ / relative, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> GameProcess::transcript() const {
+  std::vector<std::string> lines;
+  std::istringstream in(read("data/text output.txt"));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::optional<std::size_t> GameProcess::wait_for_line(const std::string& line, std::size_t from,
+                                                      std::chrono::seconds timeout) const {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    auto lines = transcript();
+    for (std::size_t i = from; i < lines.size(); ++i)
+      if (lines[i] == line) return i;
+    std::this_thread::sleep_for(50ms);
+  }
+  return std::nullopt;
+}
+
+std::string GameProcess::window_id() const {
+  FILE* p = popen("timeout 10 xdotool search --class zestwick 2>/dev/null | head -n 1", "r");
+  if (!p) return "";
+  char buf[64] = "";
+  std::string id = fgets(buf, sizeof buf, p) ? buf : "";
+  pclose(p);
+  while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
+  return id;
+}
+
+void GameProcess::xdotool(const std::string& args) const {
+  std::string id = window_id();
+  if (id.empty()) throw std::runtime_error("the game's window cannot be found");
+  std::string cmd = "timeout 10 xdotool windowfocus --sync " + id + " " + args + " >/dev/null 2>&1";
+  std::system(cmd.c_str());
+}
+
+std::size_t GameProcess::press_until(const std::string& keys, const std::string& next_line, std::size_t from) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    // Give the game time to finish speaking and reach its wait: the
+    // transcript has stopped growing.
+    for (std::size_t seen = transcript().size();;) {
+      std::this_thread::sleep_for(400ms);
+      std::size_t now = transcript().size();
+      if (now == seen) break;
+      seen = now;
+    }
+    xdotool("key --delay 80 " + keys);
+    if (auto at = wait_for_line(next_line, from, std::chrono::seconds(8))) return *at;
+  }
+  throw std::runtime_error("the game never said \"" + next_line + "\" after " + keys);
+}
+
+std::optional<int> GameProcess::wait_for_exit(std::chrono::seconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    pid_t r = waitpid(pid_, &status, WNOHANG);
+    if (r == pid_) {
+      pid_ = -1;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::this_thread::sleep_for(50ms);
+  }
+  return std::nullopt;
+}
+
+}  // namespace zw::test

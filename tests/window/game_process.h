@@ -1,0 +1,44 @@
+#pragma once
+// The built game run for real in its own copy of the game folder, under the
+// test's X display, driven with xdotool and read through its transcript.
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zw::test {
+
+class GameProcess {
+ public:
+  // Copies build/game into a fresh folder; `with_archive` false leaves sfx.zip out.
+  explicit GameProcess(bool with_archive = true);
+  ~GameProcess();
+
+  void start();
+  // The transcript's lines so far.
+  std::vector<std::string> transcript() const;
+  // Waits until the transcript holds `line` at or after line number `from`;
+  // gives its index, or none after the timeout.
+  std::optional<std::size_t> wait_for_line(const std::string& line, std::size_t from = 0,
+                                           std::chrono::seconds timeout = std::chrono::seconds(60)) const;
+  // Presses keys (xdotool key names) until `next_line` appears after line
+  // `from`: a key that lands while the game is still speaking is taken by the
+  // speech, so it is pressed again after a while.
+  std::size_t press_until(const std::string& keys, const std::string& next_line, std::size_t from);
+  void xdotool(const std::string& args) const;
+  // Waits for the game to end; its exit status, or none after the timeout.
+  std::optional<int> wait_for_exit(std::chrono::seconds timeout);
+  const std::filesystem::path& folder() const { return folder_; }
+  std::string read(const std::string& relative) const;
+
+ private:
+  std::string window_id() const;
+
+  std::filesystem::path folder_;
+  pid_t pid_ = -1;
+};
+
+}  // namespace zw::test
