@@ -5,6 +5,7 @@
 #include "shell/hub_menus.h"
 #include "shell/navigation.h"
 #include "state/records.h"
+#include "state/save_files.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -73,6 +74,31 @@ TEST_F(HubMenusTest, StartMenuWithASaveFileOffersToContinue) {
   sp.press(ev::key(key::down));
   run_start_menu();
   EXPECT_THAT(sp.heard(), ElementsAre("Please choose an option.", "Start a new game", "continue a game"));
+}
+
+TEST_F(HubMenusTest, ContinueRestoresTheSavedGameAndHandsBack) {
+  player().name = "Zo\u00eb";
+  player().day = 7;
+  player().goal = Goal{400.0, 60};
+  save_game();
+  make_records();
+  sp.record.clear();
+  sp.press(ev::letter('c'));
+  EXPECT_EQ(run_start_menu(), -1);
+  EXPECT_THAT(sp.heard(), ElementsAre("Please choose an option.", "Start a new game", "continue a game"));
+  EXPECT_EQ(player().name, "Zo\u00eb");
+  EXPECT_EQ(player().day, 7);
+}
+
+TEST_F(HubMenusTest, ADamagedSaveIsRefusedAndTheStartMenuComesBack) {
+  folder.write("data/psave", "\x80\x03\x99");
+  sp.press(ev::letter('c'));
+  EXPECT_EQ(run_start_menu(), std::nullopt);
+  EXPECT_THAT(heard_after("continue a game"),
+              ElementsAre("Your saved game could not be read, so it cannot be continued.",
+                          "Please choose an option.", "Start a new game"));
+  EXPECT_EQ(sp.of_kind("effect")[2].text, "sfx/error.ogg");  // after menu_appear and mComm
+  EXPECT_THAT(folder.read("data/Errors.log"), ::testing::HasSubstr("psave"));
 }
 
 TEST_F(HubMenusTest, HelpFromTheStartMenuWaitsForEnterAndShowsTheMenuAgain) {

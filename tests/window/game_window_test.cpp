@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "build_settings.h"
@@ -74,6 +76,43 @@ TEST(GameWindow, TitleThenANewGameOnEasyThenGoodbye) {
   EXPECT_EQ(*status, 0);
   EXPECT_TRUE(game.wait_for_line("See you next time.", *menu, 1s));
   EXPECT_EQ(clipboard_text(), build::web_address);
+  EXPECT_EQ(game.read("data/Errors.log"), "");
+}
+
+// A saved game written by another program: the byte format is a public one.
+void write_save_with_python(const GameProcess& game) {
+  std::string script = R"(import pickle
+save = {"pname": "Zo\u00eb", "lemons": 12, "sugar": 5, "cups": 20, "cash": 31.5,
+        "glasses_sold": [0, 14], "profits": [0, 10.5], "day": 3,
+        "day_list": ["Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "Monday", "Tuesday"],
+        "daily_weather": "sunny", "rain": 0, "goal": [200.0, 30], "sale": [], "event_list": [],
+        "orders": [], "boards": 2, "posters": 0, "speedplay": 0, "mode": 1, "cart": []}
+open("data/psave", "wb").write(pickle.dumps(save, protocol=3))
+)";
+  std::ofstream(game.folder() / "write_save.py") << script;
+  std::string cmd = "cd '" + game.folder().string() + "' && python3 write_save.py";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+}
+
+TEST(GameWindow, ASavedGameIsGreetedAndContinued) {
+  GameProcess game;
+  write_save_with_python(game);
+  game.start();
+  struct OnExit {
+    const GameProcess& g;
+    ~OnExit() { print_transcript_on_failure(g); }
+  } on_exit{game};
+  auto at = game.wait_for_line("Press any key to start.");
+  ASSERT_TRUE(at);
+  std::size_t i = game.press_until("space", "Welcome back Zo\u00eb!", *at);
+  i = *game.wait_for_line("Start a new game", i);
+  i = game.press_until("c", "continue a game", i + 1);
+  auto menu = game.wait_for_line("Use your tablet computer", i);
+  ASSERT_TRUE(menu) << "continuing did not reach the main menu";
+  game.press_until("q", "Thank you for playing!", *menu);
+  auto status = game.wait_for_exit(30s);
+  ASSERT_TRUE(status);
+  EXPECT_EQ(*status, 0);
   EXPECT_EQ(game.read("data/Errors.log"), "");
 }
 
