@@ -1,0 +1,213 @@
+// espeak-ng synthesises synchronously on the game thread; each chunk it hands
+// back is resampled into an SDL audio stream, and the mixer's post-mix hook
+// adds that stream to whatever the device plays next. The first chunk arrives
+// a fraction of a millisecond after the call, so the voice starts within one
+// device buffer.
+#include "platform/real/espeak_engine.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <espeak-ng/speak_lib.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zw::real {
+
+namespace {
+
+EspeakEngine* active_engine = nullptr;
+
+// The English voices offered, clearest first. The id is the game's name for
+// a voice; espeak-ng knows it by the name of its voice file, with "+variant"
+// for the female voices. Only those installed are offered.
+const std::vector<EspeakVoice> english_voices = {
+    {{"en-us", "English (America), male"}, "en-us"},
+    {{"en-us+f2", "English (America), female"}, "en-us+f2"},
+    {{"en-gb", "English (Great Britain), male"}, "en"},
+    {{"en-gb+f3", "English (Great Britain), female"}, "en+f3"},
+    {{"en-gb-x-rp", "English (Received Pronunciation), male"}, "en-gb-x-rp"},
+    {{"en-gb-x-rp+f4", "English (Received Pronunciation), female"}, "en-gb-x-rp+f4"},
+    {{"en-gb-scotland", "English (Scotland)"}, "en-gb-scotland"},
+    {{"en-gb-x-gbclan", "English (Lancashire)"}, "en-gb-x-gbclan"},
+    {{"en-gb-x-gbcwmd", "English (West Midlands)"}, "en-gb-x-gbcwmd"},
+    {{"en-us-nyc", "English (New York City)"}, "en-us-nyc"},
+    {{"en-029", "English (Caribbean)"}, "en-029"},
+};
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// The file names of the installed voices ("en-us") or, given "variant",
+// of the variants ("f2"), lower case as espeak-ng matches them.
+std::vector<std::string> installed(const char* kind) {
+  espeak_VOICE spec{};
+  spec.languages = kind;
+  std::vector<std::string> found;
+  for (const espeak_VOICE** v = espeak_ListVoices(kind ? &spec : nullptr); v && *v; ++v) {
+    const std::string id = (*v)->identifier ? (*v)->identifier : "";
+    found.push_back(lower(id.substr(id.rfind('/') + 1)));  // "gmw/en-US" -> "en-us"
+  }
+  return found;
+}
+
+std::vector<EspeakVoice> available_voices() {
+  const auto files = installed(nullptr);
+  const auto variants = installed("variant");
+  auto has = [](const std::vector<std::string>& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+  };
+  std::vector<EspeakVoice> offered;
+  for (const EspeakVoice& v : english_voices) {
+    const auto plus = v.espeak_name.find('+');
+    if (!has(files, v.espeak_name.substr(0, plus))) continue;
+    if (plus != std::string::npos && !has(variants, v.espeak_name.substr(plus + 1))) continue;
+    offered.push_back(v);
+  }
+  return offered;
+}
+
+std::int64_t ticks_to_ms(std::uint64_t ticks) {
+  return static_cast<std::int64_t>(ticks * 1000 / SDL_GetPerformanceFrequency());
+}
+
+// Keeps the window answering while the game thread is busy speaking.
+void pump_window_events() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_PumpEvents();
+}
+
+}  // namespace
+
+struct EspeakCallbacks {
+  static int synth(short* samples, int count, espeak_EVENT*) {
+    if (active_engine && samples && count > 0) active_engine->queue_samples(samples, count);
+    return 0;  // go on synthesising
+  }
+  static void post_mix(void* engine, Uint8* out, int bytes) { static_cast<EspeakEngine*>(engine)->mix_into(out, bytes); }
+};
+
+EspeakEngine::EspeakEngine(const MixerFormat& mixer) : mixer_(mixer) {
+  if (active_engine) throw PlatformError("espeak-ng is already in use by another voice");
+  // Started once and left running: espeak-ng 1.51 hangs in espeak_Terminate
+  // when it has been started a second time in the same process.
+  static const int espeak_rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 20, nullptr, espeakINITIALIZE_DONT_EXIT);
+  sample_rate_ = espeak_rate;
+  if (sample_rate_ <= 0) throw PlatformError("cannot start the espeak-ng voice (is espeak-ng-data installed?)");
+  voices_ = available_voices();
+  if (!voices_.empty()) set_voice(voices_.front().voice.id);
+  set_rate(rate_);
+  espeak_SetParameter(espeakVOLUME, 100, 0);  // the player's volume scales the samples
+  // Room for a whole device buffer in any format the mixer may have chosen.
+  mix_buffer_.resize(static_cast<std::size_t>(mixer_.buffer_frames) * 4 * 8);
+  stream_ = SDL_NewAudioStream(AUDIO_S16SYS, 1, sample_rate_, mixer_.format, static_cast<Uint8>(mixer_.channels),
+                               mixer_.frequency);
+  if (!stream_) {
+    throw PlatformError(std::string("cannot convert the voice to the mixer's format: ") + SDL_GetError());
+  }
+  active_engine = this;
+  espeak_SetSynthCallback(&EspeakCallbacks::synth);
+  Mix_SetPostMix(&EspeakCallbacks::post_mix, this);
+}
+
+EspeakEngine::~EspeakEngine() {
+  Mix_SetPostMix(nullptr, nullptr);  // waits for a running mix to finish
+  espeak_SetSynthCallback(nullptr);
+  SDL_FreeAudioStream(stream_);
+  active_engine = nullptr;
+}
+
+std::vector<Voice> EspeakEngine::voices() {
+  std::vector<Voice> list;
+  for (const auto& v : voices_) list.push_back(v.voice);
+  return list;
+}
+
+void EspeakEngine::set_voice(const std::string& id) {
+  if (id == voice_) return;  // a change costs 10-20 ms, and every line sets the voice
+  auto offered = std::find_if(voices_.begin(), voices_.end(), [&](const auto& v) { return v.voice.id == id; });
+  const std::string name = offered != voices_.end() ? offered->espeak_name : id;
+  if (espeak_SetVoiceByName(name.c_str()) != EE_OK) throw PlatformError("the espeak-ng voice " + id + " is not installed");
+  voice_ = id;
+  espeak_SetParameter(espeakRATE, rate_, 0);
+}
+
+void EspeakEngine::set_rate(int words_per_minute) {
+  rate_ = words_per_minute;
+  espeak_SetParameter(espeakRATE, words_per_minute, 0);
+}
+
+void EspeakEngine::set_volume(double v) {
+  volume_ = static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * SDL_MIX_MAXVOLUME));
+}
+
+void EspeakEngine::queue_samples(const short* samples, int count) {
+  if (before_first_sound_) {
+    // espeak-ng opens a line that starts with p, t or k with the stop's
+    // silence, up to ~35 ms of it: nothing to hear, so the voice starts with
+    // the first sound instead.
+    const short* sound = std::find_if(samples, samples + count, [](short s) { return s != 0; });
+    if (sound == samples + count) return;
+    count -= static_cast<int>(sound - samples);
+    samples = sound;
+    before_first_sound_ = false;
+  }
+  synthesised_samples_ += count;
+  std::lock_guard lock(stream_mutex_);
+  SDL_AudioStreamPut(stream_, samples, count * static_cast<int>(sizeof(short)));
+}
+
+void EspeakEngine::mix_into(std::uint8_t* out, int bytes) {
+  int got = 0;
+  {
+    std::lock_guard lock(stream_mutex_);
+    if (SDL_AudioStreamAvailable(stream_) == 0) return;
+    got = SDL_AudioStreamGet(stream_, mix_buffer_.data(), std::min(bytes, static_cast<int>(mix_buffer_.size())));
+  }
+  if (got <= 0) return;
+  if (first_sample_ == 0 &&
+      std::any_of(mix_buffer_.begin(), mix_buffer_.begin() + got, [](std::uint8_t b) { return b != 0; })) {
+    first_sample_ = SDL_GetPerformanceCounter();
+  }
+  SDL_MixAudioFormat(out, mix_buffer_.data(), mixer_.format, static_cast<Uint32>(got), volume_);
+}
+
+std::size_t EspeakEngine::queued_bytes() {
+  std::lock_guard lock(stream_mutex_);
+  return static_cast<std::size_t>(SDL_AudioStreamAvailable(stream_));
+}
+
+void EspeakEngine::speak(const std::string& utf8) {
+  {
+    std::lock_guard lock(stream_mutex_);
+    SDL_AudioStreamClear(stream_);
+  }
+  synthesised_samples_ = 0;
+  before_first_sound_ = true;
+  first_sample_ = 0;
+  asked_ = SDL_GetPerformanceCounter();
+  // Synchronous mode: returns once the whole line has gone through the
+  // callback, long before it has been heard.
+  espeak_Synth(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+  {
+    std::lock_guard lock(stream_mutex_);
+    SDL_AudioStreamFlush(stream_);  // the resampler's last few samples
+  }
+  wait_until_heard(synthesised_samples_ * 1000 / sample_rate_);
+}
+
+void EspeakEngine::wait_until_heard(std::int64_t audio_ms) {
+  // Should the device stop taking audio, give up well after the line's length.
+  const std::int64_t give_up = ticks_to_ms(asked_) + audio_ms + 2000;
+  while (queued_bytes() > 0 && ticks_to_ms(SDL_GetPerformanceCounter()) < give_up) {
+    pump_window_events();
+    SDL_Delay(1);
+  }
+  // The last samples were taken into a device buffer; let it play out.
+  const Uint32 buffer_ms = static_cast<Uint32>(mixer_.buffer_frames * 1000 / std::max(1, mixer_.frequency));
+  pump_window_events();
+  SDL_Delay(buffer_ms + 2);
+}
+
+}  // namespace zw::real

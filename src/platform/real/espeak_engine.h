@@ -1,0 +1,73 @@
+#pragma once
+// The game's own voice: espeak-ng synthesises each line on the game thread
+// and the mixer plays it outside its channels, so stopping or pausing the
+// effects never cuts the voice off.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/real/sdl_audio.h"
+
+struct _SDL_AudioStream;
+
+namespace zw::real {
+
+// A voice as the player sees it, and the name espeak-ng loads it by.
+struct EspeakVoice {
+  Voice voice;
+  std::string espeak_name;
+};
+
+class EspeakEngine final : public SpeechEngine {
+ public:
+  // Needs the mixer open (the voice is mixed into its output). Only one
+  // engine may exist at a time: espeak-ng keeps its state in the library.
+  // Throws PlatformError when espeak-ng cannot start.
+  explicit EspeakEngine(const MixerFormat& mixer);
+  ~EspeakEngine() override;
+  EspeakEngine(const EspeakEngine&) = delete;
+  EspeakEngine& operator=(const EspeakEngine&) = delete;
+
+  std::vector<Voice> voices() override;
+  void set_voice(const std::string& id) override;
+  void set_rate(int words_per_minute) override;
+  void set_volume(double v) override;
+  void speak(const std::string& utf8) override;
+
+  // For measuring: SDL performance-counter readings of the last speak() call
+  // and of the moment its first audible sample was mixed (0 when none was).
+  struct Timing {
+    std::uint64_t asked = 0;
+    std::uint64_t first_sample = 0;
+  };
+  Timing last_timing() const { return {asked_, first_sample_.load()}; }
+
+ private:
+  friend struct EspeakCallbacks;  // espeak-ng's and the mixer's hooks
+  void queue_samples(const short* samples, int count);
+  void mix_into(std::uint8_t* out, int bytes);
+  std::size_t queued_bytes();
+  void wait_until_heard(std::int64_t audio_ms);
+
+  MixerFormat mixer_;
+  int sample_rate_ = 0;
+  std::vector<EspeakVoice> voices_;
+  std::string voice_;
+  int rate_ = 175;
+
+  std::mutex stream_mutex_;  // the audio thread reads what the game thread writes
+  _SDL_AudioStream* stream_ = nullptr;
+  std::vector<std::uint8_t> mix_buffer_;  // the audio thread's own
+  std::atomic<int> volume_{128};         // in the mixer's 0-128
+  std::int64_t synthesised_samples_ = 0;
+  bool before_first_sound_ = true;
+
+  std::uint64_t asked_ = 0;
+  std::atomic<std::uint64_t> first_sample_{0};
+};
+
+}  // namespace zw::real

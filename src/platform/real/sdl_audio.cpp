@@ -1,0 +1,129 @@
+// The mixer: effects decoded whole on mixer channels, one music stream
+// decoded while it plays. Speech is mixed in outside the channels (see
+// espeak_engine.cpp), so stopping or pausing the effects never touches it.
+#include "platform/real/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zw::real {
+
+namespace {
+
+constexpr int mixer_frequency = 44100;
+constexpr int mixer_channels = 2;
+constexpr int mixer_buffer_frames = 512;
+
+bool open_device() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(mixer_frequency, MIX_DEFAULT_FORMAT, mixer_channels, mixer_buffer_frames) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+class MixerEffect final : public Effect {
+ public:
+  explicit MixerEffect(Mix_Chunk* chunk) : chunk_(chunk) {}
+  ~MixerEffect() override { Mix_FreeChunk(chunk_); }
+  MixerEffect(const MixerEffect&) = delete;
+  MixerEffect& operator=(const MixerEffect&) = delete;
+  Mix_Chunk* chunk() const { return chunk_; }
+
+ private:
+  Mix_Chunk* chunk_;
+};
+
+// A level of 0.0-1.0 as the mixer's 0-255.
+Uint8 panning_level(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+
+}  // namespace
+
+SdlAudio::SdlAudio() {
+  if (!open_device()) {
+    // No sound card (or none free): play into the void at real-time pace.
+    // Override, so that an SDL_AUDIODRIVER naming a missing driver gives way too.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (!open_device()) throw PlatformError(std::string("cannot open the audio mixer: ") + Mix_GetError());
+  }
+  Mix_Init(MIX_INIT_OGG);
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  format_ = {frequency, format, channels, mixer_buffer_frames};
+}
+
+SdlAudio::~SdlAudio() {
+  free_music();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::set_channel_count(int n) { Mix_AllocateChannels(n); }
+
+int SdlAudio::channel_count() const { return Mix_AllocateChannels(-1); }
+
+std::shared_ptr<Effect> SdlAudio::decode_effect(const Bytes& ogg, const std::string& label) {
+  SDL_RWops* rw = SDL_RWFromConstMem(ogg.data(), static_cast<int>(ogg.size()));
+  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  if (!chunk) throw PlatformError("cannot decode sound effect " + label + ": " + Mix_GetError());
+  return std::make_shared<MixerEffect>(chunk);
+}
+
+int SdlAudio::play_effect(const Effect& e) {
+  const auto* effect = dynamic_cast<const MixerEffect*>(&e);
+  if (!effect) throw PlatformError("an effect that was not decoded by the mixer");
+  return Mix_PlayChannel(-1, effect->chunk(), 0);
+}
+
+void SdlAudio::set_levels(int channel, double left, double right) {
+  // Full on both sides unregisters the panning, so a channel reused by a
+  // louder effect does not keep the quieter levels of the one before.
+  Mix_SetPanning(channel, panning_level(left), panning_level(right));
+}
+
+void SdlAudio::stop_effects() { Mix_HaltChannel(-1); }
+
+void SdlAudio::pause_effects() { Mix_Pause(-1); }
+
+void SdlAudio::free_music() {
+  if (!music_) return;
+  // Halting first: freeing a track that is fading out would wait for the fade.
+  Mix_HaltMusic();
+  Mix_FreeMusic(music_);
+  music_ = nullptr;
+  music_bytes_.reset();
+}
+
+void SdlAudio::load_music(std::shared_ptr<const Bytes> ogg, const std::string& label) {
+  free_music();
+  if (!ogg) throw PlatformError("no bytes for music track " + label);
+  SDL_RWops* rw = SDL_RWFromConstMem(ogg->data(), static_cast<int>(ogg->size()));
+  music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+  if (!music_) throw PlatformError("cannot load music track " + label + ": " + Mix_GetError());
+  music_bytes_ = std::move(ogg);
+  music_label_ = label;
+}
+
+void SdlAudio::play_music(int loops) {
+  if (!music_) throw PlatformError("no music track loaded to play");
+  if (Mix_PlayMusic(music_, loops) != 0) {
+    throw PlatformError("cannot play music track " + music_label_ + ": " + Mix_GetError());
+  }
+}
+
+void SdlAudio::set_music_volume(double v) {
+  // Whole 128ths, cut toward zero; a negative count would only read the volume.
+  Mix_VolumeMusic(std::clamp(static_cast<int>(v * MIX_MAX_VOLUME), 0, MIX_MAX_VOLUME));
+}
+
+double SdlAudio::music_volume() const { return Mix_VolumeMusic(-1) / static_cast<double>(MIX_MAX_VOLUME); }
+
+void SdlAudio::fade_out_music(int ms) { Mix_FadeOutMusic(ms); }
+
+void SdlAudio::stop_music() { Mix_HaltMusic(); }
+
+}  // namespace zw::real

@@ -1,0 +1,55 @@
+#pragma once
+// Effects and music through SDL_mixer. Opening it opens the audio device; when
+// there is no sound card the dummy driver takes over so the game still runs.
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+
+struct _Mix_Music;
+
+namespace zw::real {
+
+// What the opened device plays: the speech voice converts to this.
+struct MixerFormat {
+  int frequency = 0;
+  unsigned short format = 0;  // an SDL_AudioFormat
+  int channels = 0;
+  int buffer_frames = 0;  // frames mixed per device callback
+};
+
+class SdlAudio final : public Audio {
+ public:
+  // Initialises SDL's audio and opens the mixer at 44100 Hz stereo with a
+  // 512-frame buffer. Throws PlatformError when not even the dummy driver opens.
+  SdlAudio();
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  const MixerFormat& format() const { return format_; }
+
+  void set_channel_count(int n) override;
+  int channel_count() const override;
+  std::shared_ptr<Effect> decode_effect(const Bytes& ogg, const std::string& label) override;
+  int play_effect(const Effect& e) override;
+  void set_levels(int channel, double left, double right) override;
+  void stop_effects() override;
+  void pause_effects() override;
+  void load_music(std::shared_ptr<const Bytes> ogg, const std::string& label) override;
+  void play_music(int loops) override;
+  void set_music_volume(double v) override;
+  double music_volume() const override;
+  void fade_out_music(int ms) override;
+  void stop_music() override;
+
+ private:
+  void free_music();
+
+  MixerFormat format_;
+  _Mix_Music* music_ = nullptr;
+  std::shared_ptr<const Bytes> music_bytes_;  // the mixer streams from these
+  std::string music_label_;
+};
+
+}  // namespace zw::real

@@ -1,0 +1,34 @@
+#include "platform/real/sdl_clock.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace zw::real {
+
+namespace {
+constexpr std::int64_t pump_interval_ms = 10;
+}
+
+std::int64_t SdlClock::now_ms() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+
+void SdlClock::sleep_ms(int ms) {
+  const std::int64_t until = now_ms() + std::max(ms, 0);
+  for (;;) {
+    SDL_PumpEvents();
+    const std::int64_t left = until - now_ms();
+    if (left <= 0) return;
+    SDL_Delay(static_cast<Uint32>(std::min(left, pump_interval_ms)));
+  }
+}
+
+void SdlClock::limit_frame_rate(int fps) {
+  if (fps > 0 && last_frame_ms_ >= 0) {
+    const std::int64_t due = last_frame_ms_ + 1000 / fps;
+    const std::int64_t left = due - now_ms();
+    if (left > 0) sleep_ms(static_cast<int>(left));
+  }
+  last_frame_ms_ = now_ms();
+}
+
+}  // namespace zw::real

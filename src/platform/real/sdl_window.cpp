@@ -1,0 +1,133 @@
+// Drawing is plain surface work (fills and blits), which behaves the same on
+// any X server, Xvfb included, and keeps what was drawn between presents.
+#include "platform/real/sdl_window.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+namespace zw::real {
+
+namespace {
+
+Uint32 mapped(const SDL_Surface* s, Color c) { return SDL_MapRGBA(s->format, c.r, c.g, c.b, 255); }
+
+// A rectangle's border drawn inward, `thickness` pixels wide; SDL clips
+// whatever falls outside the surface.
+void outline_on(SDL_Surface* s, Rect r, Color c, int thickness) {
+  const Uint32 colour = mapped(s, c);
+  if (thickness <= 0 || 2 * thickness >= std::min(r.w, r.h)) {
+    SDL_Rect all{r.x, r.y, r.w, r.h};
+    SDL_FillRect(s, &all, colour);
+    return;
+  }
+  const SDL_Rect edges[] = {
+      {r.x, r.y, r.w, thickness},                          // top
+      {r.x, r.y + r.h - thickness, r.w, thickness},        // bottom
+      {r.x, r.y, thickness, r.h},                          // left
+      {r.x + r.w - thickness, r.y, thickness, r.h},        // right
+  };
+  SDL_FillRects(s, edges, 4, colour);
+}
+
+class SdlTextImage final : public TextImage {
+ public:
+  SdlTextImage(SDL_Surface* surface, int height) : surface_(surface), height_(surface ? surface->h : height) {}
+  ~SdlTextImage() override { SDL_FreeSurface(surface_); }
+  SdlTextImage(const SdlTextImage&) = delete;
+  SdlTextImage& operator=(const SdlTextImage&) = delete;
+
+  int width() const override { return surface_ ? surface_->w : 0; }
+  int height() const override { return height_; }
+  void draw_outline(Rect r, Color c) override {
+    if (surface_) outline_on(surface_, r, c, 1);
+  }
+  SDL_Surface* surface() const { return surface_; }
+
+ private:
+  SDL_Surface* surface_;  // null for an empty text
+  int height_;
+};
+
+class SdlFont final : public Font {
+ public:
+  explicit SdlFont(TTF_Font* font) : font_(font) {}
+  ~SdlFont() override { TTF_CloseFont(font_); }
+  SdlFont(const SdlFont&) = delete;
+  SdlFont& operator=(const SdlFont&) = delete;
+
+  std::unique_ptr<TextImage> render(const std::string& utf8, Color c) override {
+    if (utf8.empty()) return std::make_unique<SdlTextImage>(nullptr, TTF_FontHeight(font_));
+    SDL_Surface* text = TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{c.r, c.g, c.b, 255});
+    if (!text) throw PlatformError("cannot render the text \"" + utf8 + "\": " + TTF_GetError());
+    return std::make_unique<SdlTextImage>(text, text->h);
+  }
+
+ private:
+  TTF_Font* font_;
+};
+
+}  // namespace
+
+SdlWindow::~SdlWindow() {
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+SDL_Surface* SdlWindow::canvas() const {
+  if (!window_) throw PlatformError("the window is drawn on before its size was set");
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) throw PlatformError(std::string("cannot draw on the window: ") + SDL_GetError());
+  return surface;
+}
+
+void SdlWindow::set_size(int w, int h) {
+  if (!window_) {
+    window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_SHOWN);
+    if (!window_) throw PlatformError(std::string("cannot open the game window: ") + SDL_GetError());
+    SDL_StartTextInput();
+  } else if (w != width_ || h != height_) {
+    // Only a real change: X11 waits for the server to confirm a resize.
+    SDL_SetWindowSize(window_, w, h);
+  }
+  width_ = w;
+  height_ = h;
+  SDL_Surface* surface = canvas();
+  SDL_FillRect(surface, nullptr, mapped(surface, Color{0, 0, 0}));
+}
+
+void SdlWindow::set_caption(const std::string& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  if (window_) SDL_SetWindowTitle(window_, caption_.c_str());
+}
+
+void SdlWindow::fill(Color c) {
+  SDL_Surface* surface = canvas();
+  SDL_FillRect(surface, nullptr, mapped(surface, c));
+}
+
+void SdlWindow::draw_outline(Rect r, Color c, int thickness) { outline_on(canvas(), r, c, thickness); }
+
+void SdlWindow::blit(const TextImage& image, int x, int y) {
+  const auto* text = dynamic_cast<const SdlTextImage*>(&image);
+  if (!text) throw PlatformError("an image that was not rendered by the window's fonts");
+  if (!text->surface()) return;
+  SDL_Rect where{x, y, 0, 0};
+  SDL_BlitSurface(text->surface(), nullptr, canvas(), &where);
+}
+
+void SdlWindow::present() {
+  if (!window_) return;  // nothing drawn yet
+  if (SDL_UpdateWindowSurface(window_) != 0) {
+    throw PlatformError(std::string("cannot show the window: ") + SDL_GetError());
+  }
+}
+
+std::unique_ptr<Font> SdlWindow::open_font(const std::string& path, int size) {
+  TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+  if (!font) throw PlatformError("cannot open the font " + path + ": " + TTF_GetError());
+  return std::make_unique<SdlFont>(font);
+}
+
+}  // namespace zw::real

@@ -1,0 +1,42 @@
+#pragma once
+// The game window, drawn in software on SDL's window surface: every drawing
+// call changes the surface and present() shows it. The window is created on
+// the first set_size and shown from then on.
+#include <string>
+
+#include "platform/platform.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace zw::real {
+
+class SdlWindow final : public Window {
+ public:
+  SdlWindow() = default;
+  ~SdlWindow() override;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  void set_size(int w, int h) override;
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+  void set_caption(const std::string& caption) override;
+  void fill(Color c) override;
+  void draw_outline(Rect r, Color c, int thickness) override;
+  void blit(const TextImage& image, int x, int y) override;
+  void present() override;
+  std::unique_ptr<Font> open_font(const std::string& path, int size) override;
+
+  // The SDL window, or null before the first set_size (tests read it back).
+  SDL_Window* sdl_window() const { return window_; }
+
+ private:
+  SDL_Surface* canvas() const;
+
+  SDL_Window* window_ = nullptr;
+  int width_ = 0, height_ = 0;
+  std::string caption_;
+};
+
+}  // namespace zw::real

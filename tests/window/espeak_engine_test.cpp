@@ -1,0 +1,93 @@
+// The game's own voice on a machine without a sound card: the dummy audio
+// driver plays at real-time pace, so a line takes as long as it sounds.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <set>
+#include <thread>
+
+#include "platform/real/espeak_engine.h"
+#include "platform/real/sdl_audio.h"
+
+namespace zw::real {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+constexpr const char* line = "The lemonade stand opens at nine o'clock this morning.";
+
+class EspeakEngineTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
+
+  // How long speak() kept the game waiting.
+  milliseconds timed_speak(const std::string& text) {
+    const auto start = steady_clock::now();
+    engine.speak(text);
+    return std::chrono::duration_cast<milliseconds>(steady_clock::now() - start);
+  }
+
+  SdlAudio audio;
+  EspeakEngine engine{audio.format()};
+};
+
+TEST_F(EspeakEngineTest, OffersInstalledEnglishVoicesWithAmericanFirst) {
+  const auto voices = engine.voices();
+  ASSERT_FALSE(voices.empty());
+  EXPECT_EQ(voices.front().id, "en-us");
+  std::set<std::string> ids;
+  for (const Voice& v : voices) {
+    SCOPED_TRACE(v.id);
+    EXPECT_FALSE(v.name.empty());
+    EXPECT_TRUE(ids.insert(v.id).second) << "offered twice";
+    EXPECT_NO_THROW(engine.set_voice(v.id));  // every offered voice really loads
+  }
+  EXPECT_THROW(engine.set_voice("xx-no-such-voice"), PlatformError);
+}
+
+TEST_F(EspeakEngineTest, SpeakReturnsOnlyOnceTheLineHasBeenHeard) {
+  engine.set_rate(230);
+  // About 2.8 s of audio at 230 words a minute; synthesis alone takes ~3 ms.
+  EXPECT_GE(timed_speak(line), milliseconds(1500));
+  EXPECT_NE(engine.last_timing().first_sample, 0u) << "no sample of the line reached the mixer";
+}
+
+TEST_F(EspeakEngineTest, RateChangesHowLongALineTakes) {
+  engine.set_rate(450);
+  const auto fast = timed_speak(line);
+  engine.set_rate(120);
+  const auto slow = timed_speak(line);
+  EXPECT_GT(slow.count(), fast.count() * 3 / 2) << "fast " << fast.count() << " ms, slow " << slow.count() << " ms";
+}
+
+TEST_F(EspeakEngineTest, SilentLineStillTakesItsTime) {
+  engine.set_rate(230);
+  engine.set_volume(0.0);
+  EXPECT_GE(timed_speak(line), milliseconds(1500));
+}
+
+TEST_F(EspeakEngineTest, StoppingAndPausingEffectsDoNotCutTheVoiceShort) {
+  engine.set_rate(230);
+  const auto whole = timed_speak(line);
+  // The game stops or pauses every effect channel while a line may be playing.
+  std::thread meddler([this] {
+    std::this_thread::sleep_for(milliseconds(300));
+    audio.stop_effects();
+    audio.pause_effects();
+  });
+  const auto interrupted = timed_speak(line);
+  meddler.join();
+  EXPECT_GE(interrupted.count(), whole.count() * 9 / 10)
+      << "whole " << whole.count() << " ms, with effects stopped " << interrupted.count() << " ms";
+}
+
+TEST_F(EspeakEngineTest, EmptyLineMakesNoSound) {
+  engine.speak(line);
+  engine.speak("");
+  EXPECT_EQ(engine.last_timing().first_sample, 0u);
+}
+
+}  // namespace
+}  // namespace zw::real
