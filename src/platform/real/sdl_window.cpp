@@ -89,6 +89,9 @@ void SdlWindow::set_size(int w, int h) {
   } else if (w != width_ || h != height_) {
     // Only a real change: X11 waits for the server to confirm a resize.
     SDL_SetWindowSize(window_, w, h);
+    // Keep it centred: grown from the small loading window's corner, the
+    // wide text window would hang off the screen's edge.
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
   width_ = w;
   height_ = h;
