@@ -124,5 +124,14 @@ TEST_F(StartupTest, MissingArchiveIsLoggedAndEndsTheProgram) {
   EXPECT_THAT(folder.read("data/Errors.log"), HasSubstr("sfx.zip"));
 }
 
+TEST_F(StartupTest, MissingDataFolderEndsTheProgramBeforeTheWindowOpens) {
+  std::filesystem::remove_all("data");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(play_game(), 1);
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("Errors.log"));
+  EXPECT_TRUE(sp.of_kind("size").empty());
+  EXPECT_FALSE(std::filesystem::exists("data"));  // the game never makes it
+}
+
 }  // namespace
 }  // namespace zw::test

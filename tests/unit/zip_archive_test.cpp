@@ -15,7 +15,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-const std::string password = "tartz";
+const std::string password = "sweet";
 
 Bytes varied_bytes(std::size_t n) {
   // Runs of repeated bytes between random ones, so the deflated data has both.

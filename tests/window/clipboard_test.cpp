@@ -39,7 +39,7 @@ bool ended_in_time(pid_t pid) {
 TEST(ClipboardTest, CopiedTextOutlivesTheGame) {
   // The child must open its own connection to the display, not share ours.
   if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "needs a process of its own (ctest runs it so)";
-  const std::string text = "https://quillmoor.example.org/zestwick?a=1&b='two' \"trois\" é";
+  const std::string text = "https://example.net/lemonade?a=1&b='two' \"trois\" é";
 
   pid_t game = fork();
   ASSERT_GE(game, 0);

@@ -114,6 +114,17 @@ void GameProcess::xdotool(const std::string& args) const {
   std::system(cmd.c_str());
 }
 
+std::string GameProcess::query_window(const std::string& command) const {
+  std::string cmd = "timeout 10 xdotool " + command + " " + window_id() + " 2>/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return "";
+  std::string out;
+  char buf[256];
+  while (fgets(buf, sizeof buf, p)) out += buf;
+  pclose(p);
+  return out;
+}
+
 std::size_t GameProcess::press_until(const std::string& keys, const std::string& next_line, std::size_t from) {
   for (int attempt = 0; attempt < 5; ++attempt) {
     // Give the game time to finish speaking and reach its wait: the

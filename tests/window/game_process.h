@@ -29,6 +29,8 @@ class GameProcess {
   // speech, so it is pressed again after a while.
   std::size_t press_until(const std::string& keys, const std::string& next_line, std::size_t from);
   void xdotool(const std::string& args) const;
+  // What an xdotool query about the game's window prints ("getwindowname").
+  std::string query_window(const std::string& command) const;
   // Waits for the game to end; its exit status, or none after the timeout.
   std::optional<int> wait_for_exit(std::chrono::seconds timeout);
   const std::filesystem::path& folder() const { return folder_; }

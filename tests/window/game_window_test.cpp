@@ -42,6 +42,11 @@ TEST(GameWindow, TitleThenANewGameOnEasyThenGoodbye) {
     const GameProcess& g;
     ~OnExit() { print_transcript_on_failure(g); }
   } on_exit{game};
+  // While the sounds load and the loading music fades, the small red loading
+  // window stands alone.
+  ASSERT_TRUE(game.wait_for_line("Zestwick is loading, one moment please..."));
+  EXPECT_THAT(game.query_window("getwindowgeometry"), HasSubstr("Geometry: 100x100"));
+  EXPECT_EQ(game.query_window("getwindowname"), "Zestwick 1.0.0\n");
   auto at = game.wait_for_line("Press any key to start.");
   ASSERT_TRUE(at) << "the title never asked for a key";
   auto lines = game.transcript();

@@ -43,10 +43,10 @@ std::string lower(std::string text) {
 // The file names of the installed voices ("en-us") or, given "variant",
 // of the variants ("f2"), lower case as espeak-ng matches them.
 std::vector<std::string> installed(const char* kind) {
-  espeak_VOICE spec{};
-  spec.languages = kind;
+  espeak_VOICE wanted{};
+  wanted.languages = kind;
   std::vector<std::string> found;
-  for (const espeak_VOICE** v = espeak_ListVoices(kind ? &spec : nullptr); v && *v; ++v) {
+  for (const espeak_VOICE** v = espeak_ListVoices(kind ? &wanted : nullptr); v && *v; ++v) {
     const std::string id = (*v)->identifier ? (*v)->identifier : "";
     found.push_back(lower(id.substr(id.rfind('/') + 1)));  // "gmw/en-US" -> "en-us"
   }
