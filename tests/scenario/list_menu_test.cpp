@@ -15,22 +15,6 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
-// What the player hears, in order: spoken lines as they are, effects as
-// "<name left/right>".
-std::vector<std::string> heard_and_played(const ScriptedPlatform& sp) {
-  std::vector<std::string> out;
-  for (const auto& h : sp.record) {
-    if (h.kind == "speak") out.push_back(h.text);
-    if (h.kind == "effect") {
-      std::string name = h.text.substr(4, h.text.size() - 8);  // "sfx/" ... ".ogg"
-      char levels[32];
-      std::snprintf(levels, sizeof levels, " %g/%g>", h.left, h.right);
-      out.push_back("<" + name + levels);
-    }
-  }
-  return out;
-}
-
 const std::vector<std::string> fruits = {"Apples", "Bananas", "Cherries"};
 
 class ListMenuTest : public GameTest {

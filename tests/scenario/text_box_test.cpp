@@ -14,23 +14,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-// What the player hears, in order: spoken lines as they are, effects as
-// "<name left/right>", the four typing clicks all as "<click left/right>".
-std::vector<std::string> heard_and_played(const ScriptedPlatform& sp) {
-  std::vector<std::string> out;
-  for (const auto& h : sp.record) {
-    if (h.kind == "speak") out.push_back(h.text);
-    if (h.kind == "effect") {
-      std::string name = h.text.substr(4, h.text.size() - 8);  // "sfx/" ... ".ogg"
-      if (name.rfind("kb_", 0) == 0) name = "click";
-      char levels[32];
-      std::snprintf(levels, sizeof levels, " %g/%g>", h.left, h.right);
-      out.push_back("<" + name + levels);
-    }
-  }
-  return out;
-}
-
 const std::string click = "<click 1/1>";
 const std::string oops = "<error 0.25/0.25>";
 // The help line, as wrapped for speech.

@@ -1,5 +1,6 @@
 #include "support/game_fixture.h"
 
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -40,6 +41,21 @@ std::vector<std::string> ScratchFolder::transcript() const {
   std::istringstream in(read("data/text output.txt"));
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+std::vector<std::string> heard_and_played(const ScriptedPlatform& sp) {
+  std::vector<std::string> out;
+  for (const auto& h : sp.record) {
+    if (h.kind == "speak") out.push_back(h.text);
+    if (h.kind == "effect") {
+      std::string name = h.text.substr(4, h.text.size() - 8);  // "sfx/" ... ".ogg"
+      if (name.rfind("kb_", 0) == 0) name = "click";
+      char levels[32];
+      std::snprintf(levels, sizeof levels, " %g/%g>", h.left, h.right);
+      out.push_back("<" + name + levels);
+    }
+  }
+  return out;
 }
 
 void GameTest::SetUp() {

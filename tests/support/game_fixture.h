@@ -27,6 +27,10 @@ class ScratchFolder {
   std::filesystem::path previous_;
 };
 
+// What the player hears, in order: spoken lines as they are, effects as
+// "<name left/right>", the four typing clicks all as "<click left/right>".
+std::vector<std::string> heard_and_played(const ScriptedPlatform& sp);
+
 // A game on the scripted platform: the folder holds a (dummy) sfx.zip, the
 // sounds are loaded and both records are fresh.
 class GameTest : public ::testing::Test {

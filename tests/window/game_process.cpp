@@ -97,12 +97,18 @@ std::optional<std::size_t> GameProcess::wait_for_line(const std::string& line, s
   return std::nullopt;
 }
 
-std::string GameProcess::window_id() const {
-  FILE* p = popen("timeout 10 xdotool search --class zestwick 2>/dev/null | head -n 1", "r");
+std::string command_output(const std::string& command) {
+  FILE* p = popen(command.c_str(), "r");
   if (!p) return "";
-  char buf[64] = "";
-  std::string id = fgets(buf, sizeof buf, p) ? buf : "";
+  std::string out;
+  char buf[256];
+  while (fgets(buf, sizeof buf, p)) out += buf;
   pclose(p);
+  return out;
+}
+
+std::string GameProcess::window_id() const {
+  std::string id = command_output("timeout 10 xdotool search --class zestwick 2>/dev/null | head -n 1");
   while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
   return id;
 }
@@ -115,14 +121,7 @@ void GameProcess::xdotool(const std::string& args) const {
 }
 
 std::string GameProcess::query_window(const std::string& command) const {
-  std::string cmd = "timeout 10 xdotool " + command + " " + window_id() + " 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return "";
-  std::string out;
-  char buf[256];
-  while (fgets(buf, sizeof buf, p)) out += buf;
-  pclose(p);
-  return out;
+  return command_output("timeout 10 xdotool " + command + " " + window_id() + " 2>/dev/null");
 }
 
 std::size_t GameProcess::press_until(const std::string& keys, const std::string& next_line, std::size_t from) {

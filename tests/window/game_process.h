@@ -11,6 +11,9 @@
 
 namespace zw::test {
 
+// What a shell command prints on its standard output.
+std::string command_output(const std::string& command);
+
 class GameProcess {
  public:
   // Copies build/game into a fresh folder; `with_archive` false leaves sfx.zip out.

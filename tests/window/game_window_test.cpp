@@ -17,15 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 
-std::string clipboard_text() {
-  FILE* p = popen("timeout 5 xclip -o -selection clipboard 2>/dev/null", "r");
-  if (!p) return "";
-  std::string out;
-  char buf[256];
-  while (fgets(buf, sizeof buf, p)) out += buf;
-  pclose(p);
-  return out;
-}
+std::string clipboard_text() { return command_output("timeout 5 xclip -o -selection clipboard 2>/dev/null"); }
 
 // Shows what the game said when a check fails.
 void print_transcript_on_failure(const GameProcess& game) {
