@@ -1,6 +1,5 @@
 #include "shell/diagnostics.h"
 
-#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -23,10 +22,7 @@ void open_diagnostics() {
 }
 
 void report_failure(const std::string& description) {
-  std::time_t now = std::time(nullptr);
-  char stamp[32] = "";
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
-  std::string line = std::string(stamp) + " " + gamename() + ": " + description;
+  std::string line = gamename() + ": " + description;
   if (log_open) {
     try {
       append_error_log(line);
@@ -35,7 +31,7 @@ void report_failure(const std::string& description) {
       // the log went away: standard error is all that is left
     }
   }
-  std::cerr << line << std::endl;
+  std::cerr << stamped(line) << std::endl;
 }
 
 }  // namespace zw

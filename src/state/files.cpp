@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -22,10 +23,17 @@ bool good_file(const std::string& data_path) {
   throw std::runtime_error("cannot open " + rel_path(data_path) + ": " + std::strerror(errno));
 }
 
+std::string stamped(const std::string& line) {
+  std::time_t now = std::time(nullptr);
+  char stamp[32] = "";
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+  return std::string(stamp) + " " + line;
+}
+
 void append_error_log(const std::string& line) {
   std::ofstream log(rel_path(errors_file), std::ios::app | std::ios::binary);
   if (!log) throw std::runtime_error("cannot open " + rel_path(errors_file) + " for appending");
-  log << line << '\n';
+  log << stamped(line) << '\n';
 }
 
 }  // namespace zw

@@ -18,6 +18,8 @@ inline constexpr const char* help_file = "/data/help.html";
 }  // namespace zw
 
 namespace zw {
-// Appends one line to data/Errors.log, the diagnostic stream.
+// Appends one line to data/Errors.log, the diagnostic stream, with the time.
 void append_error_log(const std::string& line);
+// The line with the date and time in front, as the log holds it.
+std::string stamped(const std::string& line);
 }  // namespace zw

@@ -103,10 +103,14 @@ std::string day_nine_save_file() {
 
 class SaveGameTest : public GameTest {
  protected:
+  // The log's lines without the date and time in front ("2026-12-15 04:21:36 ").
   std::vector<std::string> error_log() const {
     std::vector<std::string> lines;
     std::istringstream in(folder.read("data/Errors.log"));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);) {
+      EXPECT_GT(line.size(), 20u);
+      lines.push_back(line.substr(std::min<std::size_t>(20, line.size())));
+    }
     return lines;
   }
   // Where in the record the first happening of a kind and text is.
