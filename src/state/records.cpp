@@ -54,11 +54,19 @@ void comp::check_rain() {
 }
 
 void comp::events(Selector s) {
+  if (s == Selector::check) {
+    check_events();
+    return;
+  }
   event_list.clear();
   if (s == Selector::set) event_list.push_back(choose(io().random, EVENTS));
 }
 
 void comp::do_sale(Selector s) {
+  if (s == Selector::check) {
+    check_sale();
+    return;
+  }
   if (s == Selector::clear) {
     sale.reset();
     return;

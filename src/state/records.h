@@ -84,6 +84,23 @@ class stand {
   // The new-game set-up: story, difficulty, stock, cash and goal.
   void begin();
   void set_custom_goal();
+
+  // The options' speech and music settings.
+  enum class Property { rate, volume };
+  enum class Direction { down, up };
+  void tts_menu();
+  void adjust_tts(Property p);
+  void set_tts(Property p, Direction d);
+  void set_tts_voice();
+  void set_speedplay();
+  void set_music_volume(Direction d);
+
+  // The inventory screen.
+  void check_inventory();
+
+  // The selling day, and its place menu (gives the chosen place).
+  void sell_lemonade();
+  std::string set_location();
 };
 
 extern const std::vector<LocalEvent> EVENTS;
@@ -107,9 +124,32 @@ class comp {
 
   void change_weather();
   void check_rain();
-  enum class Selector { set, clear };
+  // set and clear draw and drop; check speaks (the tablet's Local Events, the
+  // shop's coupon announcement).
+  enum class Selector { set, clear, check };
   void events(Selector s);
   void do_sale(Selector s);
+
+  // The day change on the tablet and the player, and the deliveries due.
+  void change_day(stand& p);
+  void do_delivery();
+
+  // The tablet menu and its screens.
+  void main_menu();
+  void bank();
+
+  // The shop.
+  void shop_menu(std::vector<CartItem>& cart);
+  void track_orders();
+  void remove_shop(std::vector<CartItem>& cart);
+  void do_checkout(std::vector<CartItem>& cart);
+
+  // The advertising screen.
+  void adverts();
+
+ private:
+  void check_events();  // events with check
+  void check_sale();    // do_sale with check
 };
 
 // The shared records. make_records builds a fresh tablet and then a fresh

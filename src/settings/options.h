@@ -1,0 +1,10 @@
+#pragma once
+
+namespace zw {
+
+// The options menu: music volume, speed play and the speech settings. Opened
+// from the main menu, control then goes to the main menu; from the start
+// menu, it returns (the start menu is shown again).
+void options(bool from_main_menu);
+
+}  // namespace zw
