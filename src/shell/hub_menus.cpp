@@ -1,14 +1,15 @@
 #include "shell/hub_menus.h"
 
+#include "business/day_cycle.h"
 #include "input/list_menu.h"
 #include "input/text_box.h"
 #include "output/sounds.h"
 #include "output/speech.h"
+#include "settings/options.h"
 #include "shell/credits.h"
 #include "shell/farewell.h"
 #include "shell/help_page.h"
 #include "shell/navigation.h"
-#include "shell/stand_in.h"
 #include "state/files.h"
 #include "state/records.h"
 #include "state/save_files.h"
@@ -86,15 +87,19 @@ void prime_menu() {
   switch (n) {
     case 1:
       story_loop(std::string("You activate your tablet computer."));
-      activity_not_ready("The tablet");
+      tablet().main_menu();
+      break;
     case 2:
-      activity_not_ready("The inventory");
+      p.check_inventory();
+      break;
     case 3:
-      activity_not_ready("Advertising");
+      tablet().adverts();
+      break;
     case 4:
-      activity_not_ready("Selling lemonade");
+      p.sell_lemonade();
+      break;
     case 5:
-      activity_not_ready("Ending the day");
+      end_day();
     case 6:
       options(true);
       break;

@@ -53,7 +53,7 @@ TEST_F(HubMenusTest, StartMenuFirstLettersWithoutASaveFile) {
       {'s', "What is your name?"},
       {'h', "displaying help in your web browser."},
       {'v', "Zestwick"},
-      {'o', "The options are not ready yet in this version of the game."},
+      {'o', "Please choose an option."},
       {'q', "Thank you for playing!"},
   };
   for (const auto& c : cases) {
@@ -120,22 +120,25 @@ TEST_F(HubMenusTest, MainMenuFirstLettersChooseTheirEntries) {
     char key;
     std::string entry;
     std::string then;
+    std::vector<Event> leave;  // keys that bring the activity back to the main menu
   };
   const Case cases[] = {
-      {'u', "Use your tablet computer", "You activate your tablet computer."},
-      {'c', "check your inventory", "The inventory is not ready yet in this version of the game."},
-      {'m', "Manage Advertisements", "Advertising is not ready yet in this version of the game."},
-      {'s', "Sell Lemonade", "Selling lemonade is not ready yet in this version of the game."},
-      {'e', "End the day", "Ending the day is not ready yet in this version of the game."},
-      {'o', "Options", "The options are not ready yet in this version of the game."},
-      {'h', "Help", "displaying help in your web browser."},
-      {'q', "Quit the game", "Thank you for playing!"},
+      {'u', "Use your tablet computer", "You activate your tablet computer.", {ev::escape()}},
+      {'c', "check your inventory", "You have the following items in your inventory:", {ev::escape()}},
+      {'m', "Manage Advertisements", "Check how many advertising posters I have out now", {ev::escape()}},
+      {'s', "Sell Lemonade", "You have 0 lemons, 0 cups of sugar and 0 disposable cups.", {}},
+      {'e', "End the day", "The day comes to a close and a new day begins.", {}},
+      {'o', "Options", "Please choose an option.", {ev::enter(), ev::enter()}},  // music volume, left at once
+      {'h', "Help", "displaying help in your web browser.", {ev::enter()}},
+      {'q', "Quit the game", "Thank you for playing!", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
+    make_records();
+    player().name = "Al";
     sp.record.clear();
     sp.press(ev::letter(c.key));
-    if (c.key == 'h') sp.press(ev::enter());
+    for (const auto& e : c.leave) sp.press(e);
     auto status = run_main_loop();
     auto heard = sp.heard();
     ASSERT_GE(heard.size(), 4u);

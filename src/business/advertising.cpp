@@ -1,0 +1,72 @@
+// The advertising screen: how many posters are out, and turning blank poster
+// boards into posters, which takes the rest of the day.
+#include <cstdint>
+#include <string>
+
+#include "business/day_cycle.h"
+#include "input/list_menu.h"
+#include "input/text_box.h"
+#include "output/sounds.h"
+#include "output/speech.h"
+#include "shell/navigation.h"
+#include "state/records.h"
+
+namespace zw {
+
+namespace {
+
+void check_posters(const stand& p) {
+  story_loop("You have placed " + std::to_string(p.posters) + " around the neighborhood.");
+  if (p.posters > 0)
+    story_loop("You think this will help you bring in anywhere from " + std::to_string(p.posters) + " to " +
+               std::to_string(3 * p.posters) + " additional customers.");
+  holdup(1);
+}
+
+// Refuses with the error cue and a key wait; the screen then starts over.
+void refuse(const std::string& why) {
+  error();
+  story_loop(why);
+  holdup(1);
+}
+
+// Gives back only when nothing was made; making posters ends the day.
+void make_posters(stand& p) {
+  if (p.boards < 1) {
+    p.boards = 0;
+    refuse("You do not have any poster boards.");
+    return;
+  }
+  story_loop("You have enough poster boards to make " + std::to_string(p.boards) + " advertising posters.");
+  std::int64_t made =
+      num_menu_int("How many advertising posters do you wish to make and set up around the neighborhood?");
+  // Decided before anything changes: a refused amount leaves the stock as it was.
+  if (made < 1 || made > p.boards) {
+    refuse("Invalid amount.");
+    return;
+  }
+  p.boards -= static_cast<int>(made);
+  p.posters += static_cast<int>(made);
+  story_loop("You made " + std::to_string(made) + " advertising posters and spend the day hanging them.");
+  end_day();
+}
+
+}  // namespace
+
+void comp::adverts() {
+  for (;;) {
+    int choice = scroll_menu({"Check how many advertising posters I have out now", "Put out more advertising posters",
+                              "Go back"},
+                             true, std::nullopt);
+    if (choice == 1) {
+      check_posters(player());
+    } else if (choice == 2) {
+      make_posters(player());
+    } else {
+      story_loop(std::string("Exiting menu."));
+      throw GoToMainMenu{};
+    }
+  }
+}
+
+}  // namespace zw

@@ -1,0 +1,142 @@
+#include "business/customer.h"
+
+#include <array>
+
+#include "output/speech.h"
+#include "platform/current.h"
+#include "state/records.h"
+
+namespace zw {
+
+const std::vector<std::string> PERSONS = {
+    "an old lady",
+    "an old man",
+    "a young lady",
+    "a young man",
+    "a police officer",
+    "a crossing guard",
+    "a young boy",
+    "a young girl",
+    "a jogger",
+    "a business executive",
+    "a city worker",
+    "a movie star",
+    "the paper boy",
+    "someone on the way to the mall",
+    "a female student",
+    "a male student",
+    "a teacher",
+    "an elderly gentleman",
+    "an elderly woman",
+    "a teenage boy",
+    "a teenage girl",
+    "a lady carrying shopping bags",
+    "a man carrying shopping bags",
+    "a friend of yours",
+    "that girl you know from school",
+    "That guy you know from school",
+    "someone you don't like",
+    "one of your parents",
+    "a dog walker",
+    "someone in a hurry",
+};
+
+const std::vector<std::string> LIKES = {
+    "Hey, this tastes great!",
+    "This is delicious lemonade!",
+    "I like this!",
+    "MMM tasty!",
+    "Just what I needed.",
+    "Perfect!",
+    "MMM, that hit the spot",
+    "This tastes so good!",
+    "Not bad at all!",
+    "Wow, freshly squeezed!",
+};
+
+const std::vector<std::string> DISLIKES = {
+    "Yuck, this tastes awful.",
+    "Eww, this is not good at all.",
+    "This is bad, really bad.",
+    "You call this lemonade? Nasty",
+    "I have had better.",
+    "I don't think I will be back.",
+    "This is foul!",
+};
+
+const std::vector<std::string> LIKE_VERBS = {"exclaims", "cheers", "says", "laughs", "shouts", "grins",
+                                             "smiles and says"};
+
+const std::vector<std::string> DISLIKE_VERBS = {"groans", "mutters", "grimaces and shouts",
+                                                "looks disgusted and says", "jeers", "tells everyone"};
+
+namespace {
+
+// A taste that reaches `discourage` (with a fault) puts one more customer
+// off; one that reaches `second_glass` (without) sells another glass.
+struct TasteThresholds {
+  int discourage;
+  int second_glass;
+};
+constexpr std::array<TasteThresholds, 3> THRESHOLDS = {{
+    {90, 75},  // Easy
+    {85, 85},  // Challenging
+    {75, 90},  // Difficult
+}};
+
+// The customers' rolls run from 2 to 100: 99 equally likely values.
+int roll() { return io().random.between(1, 99) + 1; }
+
+bool speed_play() { return player().speedplay == 1; }
+
+// The last fault that applies wins: sour over sweet, sweet over weak.
+const char* fault_word(int lemons, int sugar) {
+  const char* word = nullptr;
+  if (lemons < 3) word = "weak";
+  if (sugar > 3) word = "sweet";
+  if (lemons > 7) word = "sour";
+  return word;
+}
+
+}  // namespace
+
+customer::customer()
+    : name(choose(io().random, PERSONS)), like(choose(io().random, LIKES)), dislike(choose(io().random, DISLIKES)) {}
+
+void customer::speak(Kind kind) const {
+  if (speed_play()) return;
+  if (roll() < 50) return;
+  const bool liked = kind == Kind::like;
+  const std::string& verb = choose(io().random, liked ? LIKE_VERBS : DISLIKE_VERBS);
+  story_loop(name + " " + verb + ", \"" + (liked ? like : dislike) + "\"");
+}
+
+int customer::like_check(int lemons_per_gallon, int sugar_per_gallon) const {
+  const int taste = roll();
+  const TasteThresholds& level = THRESHOLDS[static_cast<std::size_t>(player().mode - 1)];
+
+  if (const char* fault = fault_word(lemons_per_gallon, sugar_per_gallon)) {
+    speak(Kind::dislike);
+    if (speed_play()) return 0;  // nobody is put off in speed play
+    if (player().mode == 1)
+      story_loop(name + " mutters something about the lemonade tasting too " + fault + ".");
+    if (taste < level.discourage) return 0;
+    story_loop(name + " complains so much, they discourage " + choose(io().random, PERSONS) +
+               " from trying your product.");
+    return -1;
+  }
+
+  speak(Kind::like);
+  if (taste < level.second_glass) return 1;
+  if (!speed_play()) story_loop(name + " decides to purchase another glass.");
+  return 2;
+}
+
+int customer::scoff_check(double price) const {
+  if (price <= 1.00) return 0;
+  if (roll() < 75) return 0;
+  if (!speed_play()) story_loop(name + " scoffs at your price and walks away.");
+  return 1;
+}
+
+}  // namespace zw

@@ -1,0 +1,33 @@
+#pragma once
+// One passer-by of the selling day. It lives for one visit only.
+#include <string>
+#include <vector>
+
+namespace zw {
+
+extern const std::vector<std::string> PERSONS;
+extern const std::vector<std::string> LIKES;
+extern const std::vector<std::string> DISLIKES;
+extern const std::vector<std::string> LIKE_VERBS;
+extern const std::vector<std::string> DISLIKE_VERBS;
+
+class customer {
+ public:
+  customer();  // draws the name, then the liking and the disliking comment
+
+  std::string name;
+  std::string like;
+  std::string dislike;
+
+  enum class Kind { like, dislike };
+  // About half the time, outside speed play, the customer says the comment
+  // of this kind out loud.
+  void speak(Kind kind) const;
+  // -1 disliked it and puts one more customer off, 0 disliked it, 1 liked
+  // it, 2 liked it and buys a second glass.
+  int like_check(int lemons_per_gallon, int sugar_per_gallon) const;
+  // 1 when the passer-by scoffs at the price, else 0.
+  int scoff_check(double price) const;
+};
+
+}  // namespace zw

@@ -1,0 +1,216 @@
+// The selling day: the place, the recipe and the price, then the day's
+// passers-by one by one, the report and the end of the day.
+#include "business/selling_day.h"
+
+#include <optional>
+
+#include "business/customer.h"
+#include "business/day_cycle.h"
+#include "business/places.h"
+#include "input/list_menu.h"
+#include "input/text_box.h"
+#include "output/format.h"
+#include "output/sounds.h"
+#include "output/speech.h"
+#include "platform/current.h"
+#include "shell/navigation.h"
+#include "state/records.h"
+
+namespace zw {
+
+namespace {
+
+constexpr int glasses_per_gallon = 8;
+constexpr int cups_of_sugar_per_bag = 3;
+
+bool out_of_supplies(const stand& p) { return p.cups <= 0 || p.sugar <= 0 || p.lemons <= 0; }
+
+bool whole_amount_in(std::int64_t amount, int most) { return amount >= 1 && amount <= most; }
+
+void refuse(const std::string& message) {
+  error();
+  story_loop(message);
+}
+
+// Asks until the price lies from $0.05 to $2.00; infinity and not-a-number never do.
+double ask_price() {
+  for (;;) {
+    story_loop(std::string("How much will you charge per glass?"));
+    double price = num_menu_float("How much will you charge per glass? Enter a value between $.05 and $2.00");
+    if (price >= 0.05 && price <= 2.00) return price;
+    refuse("invalid price. Please try again.");
+  }
+}
+
+// The place, recipe and price the player settles on; nothing when the set-up
+// has to start over. Lacking supplies and Escape go to the main menu.
+std::optional<SellingDay> set_up(stand& p) {
+  const int lemons = p.lemons;
+  const int sugar_cups = p.sugar * cups_of_sugar_per_bag;
+  story_loop("You have " + std::to_string(lemons) + " lemons, " + std::to_string(sugar_cups) +
+             " cups of sugar and " + std::to_string(p.cups) + " disposable cups.");
+  story_loop(std::string("You have unlimited water and ice thanks to the holding tank and built-in ice machine!"));
+  if (out_of_supplies(p)) {
+    refuse("you do not have enough supplies to make lemonade.");
+    throw GoToMainMenu{};
+  }
+
+  SellingDay day;
+  story_loop(std::string("Where in town do you wish to do business today?"));
+  day.place = p.set_location();
+
+  const std::int64_t lemons_per_gallon = num_menu_int("How many lemons will you use per gallon of lemonade?");
+  if (!whole_amount_in(lemons_per_gallon, lemons)) {
+    refuse("Invalid amount.");
+    return std::nullopt;
+  }
+  day.lemons_per_gallon = static_cast<int>(lemons_per_gallon);
+  const std::int64_t sugar_per_gallon = num_menu_int("How many cups of sugar will you use per gallon of lemonade?");
+  if (!whole_amount_in(sugar_per_gallon, sugar_cups)) {
+    refuse("Invalid amount.");
+    return std::nullopt;
+  }
+  day.sugar_per_gallon = static_cast<int>(sugar_per_gallon);
+
+  day.price = ask_price();
+  if (ask_y_or_n("Are you sure you want to sell lemonade at " + format_cash(day.price) + "?") != 1) {
+    story_loop(std::string("Ok, Let's start over."));
+    return std::nullopt;
+  }
+  return day;
+}
+
+// The day's customers: a base count, the hot weather, the posters and an
+// event at the chosen place.
+void draw_customers(SellingDay& day, const stand& p, const comp& t) {
+  const int base = io().random.between(5, 14);
+  day.weather_bonus = t.daily_weather == "hot" ? io().random.between(5, 9) : 0;
+  day.advert_bonus = p.posters != 0 ? io().random.between(p.posters, 3 * p.posters - 1) : 0;
+  day.loc_bonus = 0;
+  for (const LocalEvent& e : t.event_list)
+    if (e.place == day.place) day.loc_bonus = io().random.between(10, 19);
+  day.total_customers = base + day.advert_bonus + day.weather_bonus + day.loc_bonus + 1;
+  day.all_customers = day.total_customers;
+}
+
+void rained_out() {
+  io().audio.stop_effects();  // the music plays on
+  sound_play(sounds().thunder, 0.125, 0.125);
+  io().clock.sleep_ms(3000);
+  io().input.discard_events();
+  story_loop(std::string("Oh no! It is raining. You will not sell any lemonade today."));
+  holdup(1);
+  io().audio.stop_effects();
+}
+
+void make_gallon(SellingDay& day, stand& p) {
+  p.lemons -= day.lemons_per_gallon;
+  p.sugar -= day.sugar_per_gallon;
+  day.gallon = glasses_per_gallon;
+  story_loop("You prepare a gallon of lemonade using water, ice, " + std::to_string(day.lemons_per_gallon) +
+             " lemons and " + std::to_string(day.sugar_per_gallon) + " cups of sugar.");
+  if (p.speedplay == 1) story_loop(std::string("People come and they go, but you do not pay close attention."));
+}
+
+enum class Serving { gallon_finished, no_more_customers };
+
+// One passer-by tests the price, another buys, tastes and may buy again.
+Serving serve_gallon(SellingDay& day, stand& p) {
+  const bool speed_play = p.speedplay == 1;
+  while (day.total_customers > 0) {
+    day.total_customers -= 1;
+    // A scoff never stops this visit's sale nor lowers the count.
+    day.scoff += customer().scoff_check(day.price);
+
+    const customer buyer;
+    if (!speed_play) {
+      story_loop("You sell a glass of lemonade to " + buyer.name);
+      sound_play(sounds().money_sound, 1, 1);
+      story_loop("You earned " + format_cash(day.price) + "!");
+    }
+    p.glasses_sold.today += 1;
+    p.cash += day.price;
+    p.profits.today += day.price;
+    p.cups -= 1;
+    day.gallon -= 1;
+
+    const int taste = buyer.like_check(day.lemons_per_gallon, day.sugar_per_gallon);
+    if (taste == -1) {
+      day.angry += 1;
+      day.total_customers -= 1;
+    } else if (taste == 2) {
+      day.bonusc += 1;
+      day.sold += 1;
+      p.cash += day.price;
+      day.net += day.price;
+      p.profits.today += day.price;
+      p.glasses_sold.today += 1;
+      if (!speed_play) {
+        sound_play(sounds().money_sound, 1, 1);
+        story_loop("You earned an additional " + format_cash(day.price) + "!");
+      }
+      day.gallon -= 1;  // the second glass needs no cup
+    }
+    day.sold += 1;
+    day.net += day.price;
+
+    if (day.total_customers < 1) {
+      story_loop(std::string("Hmm, it doesn't look like any more customers are showing up today."));
+      holdup(1);
+      return Serving::no_more_customers;
+    }
+    // A second glass from the last one takes the gallon below zero.
+    if (day.gallon <= 0) return Serving::gallon_finished;
+    if (!speed_play) io().clock.sleep_ms(io().random.between(1000, 4999));
+  }
+  return Serving::no_more_customers;
+}
+
+// Gallon after gallon until the rain, the supplies or the customers end it.
+void sell(SellingDay& day, stand& p, const comp& t) {
+  for (;;) {
+    io().clock.sleep_ms(50);
+    if (t.rain == 1) {
+      rained_out();
+      return;
+    }
+    // Only whether anything is left counts: the stock may go below zero.
+    if (out_of_supplies(p)) {
+      story_loop(std::string("You ran out of supplies!"));
+      holdup(1);
+      return;
+    }
+    make_gallon(day, p);
+    if (serve_gallon(day, p) == Serving::no_more_customers) return;
+  }
+}
+
+}  // namespace
+
+std::string stand::set_location() {
+  return PLACES[static_cast<std::size_t>(scroll_menu(PLACES, true, std::nullopt) - 1)];
+}
+
+void stand::sell_lemonade() {
+  std::optional<SellingDay> chosen;
+  while (!chosen) chosen = set_up(*this);
+  SellingDay& day = *chosen;
+  const comp& t = tablet();
+  draw_customers(day, *this, t);
+
+  story_loop("Ok " + name + ", it's time to sell some lemonade!");
+  holdup(1);
+  music_picker();
+  // The sugar is counted in cups while selling; bags again at the end.
+  sugar *= cups_of_sugar_per_bag;
+
+  sell(day, *this, t);
+
+  sugar /= cups_of_sugar_per_bag;  // a cup or two left over is lost
+  for (const std::string& line : sales_report(day, *this, t)) story_loop(line);
+  profits.today = day.price * day.sold;
+  holdup(1);
+  end_day();
+}
+
+}  // namespace zw

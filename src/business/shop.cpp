@@ -1,0 +1,124 @@
+// The tablet's shop: the coupon, the packages, the cart's growth and the
+// tracking of pending deliveries. Editing the cart and the checkout are in
+// shop_cart.cpp and shop_checkout.cpp.
+#include <string>
+
+#include "business/shop_cart.h"
+#include "business/shop_catalogue.h"
+#include "business/tablet_menu.h"
+#include "input/list_menu.h"
+#include "input/text_box.h"
+#include "output/format.h"
+#include "output/sounds.h"
+#include "output/speech.h"
+#include "state/records.h"
+
+namespace zw {
+
+namespace {
+void speak(const std::string& line) { story_loop(line); }
+
+enum class After { next_pass, shop_from_start };
+
+// The package the player picks for the item, by its menu entry.
+const Package& ask_package(const ShopItem& item, stand& p) {
+  p.last_msg = "Select a package to order.";
+  std::vector<std::string> texts;
+  for (const Package& package : item.packages) texts.emplace_back(package.text);
+  return item.packages[scroll_menu(texts, true, Message(p.last_msg)) - 1];
+}
+
+// One pass of the shopping loop. Each purchase is weighed alone against the
+// cash on hand; only the checkout weighs the whole cart.
+After shopping_pass(comp& t, std::vector<CartItem>& cart, double cash_on_hand) {
+  stand& p = player();
+  speak("You have " + format_cash(cash_on_hand) + " cash on hand.");
+  speak("There are " + format_cash(cart_worth(cart)) + " worth of items in your shopping cart.");
+  p.last_msg = "What do you wish to buy? You can also edit your shopping cart here.";
+  const int entry = scroll_menu(t.shop_list, true, Message(p.last_msg));
+  if (entry == 6) {
+    t.do_checkout(cart);
+    return After::shop_from_start;
+  }
+  if (entry == 5) {
+    t.remove_shop(cart);
+    return After::shop_from_start;
+  }
+
+  const ShopItem& item = CATALOGUE[entry - 1];
+  const Package& package = ask_package(item, p);
+  // The day's coupon lowers every package of its item, as often as bought.
+  const bool coupon = t.sale && t.sale->item == item.item;
+  const double price = coupon ? package.price - t.sale->discount : package.price;
+  if (coupon) speak("E-coupon applied to purchase! You will save " + format_cash(t.sale->discount) + "!");
+  speak(package.text);
+  if (coupon) {
+    speak("Discounted by " + format_cash(t.sale->discount) + " per unit purchased.");
+    speak("You will pay " + format_cash(price) + " per unit.");
+  }
+
+  const std::int64_t packages = num_menu_int("How many would you like to order?");
+  const double total = static_cast<double>(packages) * price;
+  speak("This will cost " + format_cash(total) + " before shipping.");
+  if (total <= 0) {
+    error();
+    speak("Invalid amount.");
+    throw ShowTabletMenu{};
+  }
+  if (total > cash_on_hand) {
+    error();
+    speak("You do not have enough money to place this order.");
+    holdup(0);
+    return After::shop_from_start;
+  }
+  if (ask_y_or_n("Add this to the shopping cart?") != 1) {
+    speak("You exit the menu.");
+    return After::shop_from_start;
+  }
+  cart.push_back({item.item, static_cast<int>(packages * package.quantity), total});
+  speak("You have " + format_cash(p.cash) + " cash to spend.");
+  speak("There are " + format_cash(cart_worth(cart)) + " worth of items in your shopping cart.");
+  return After::next_pass;
+}
+}  // namespace
+
+void comp::shop_menu(std::vector<CartItem>& cart) {
+  for (;;) {  // the shop from the start
+    if (!orders.empty()) {
+      // Pending deliveries close the shop until the last of them arrives.
+      speak("You tap the icon of a loaded shopping cart on your tablet.");
+      track_orders();
+      return;
+    }
+    speak("You tap the icon of an empty shopping cart on your tablet.");
+    do_sale(Selector::check);
+    const double cash_on_hand = player().cash;
+    while (shopping_pass(*this, cart, cash_on_hand) == After::next_pass) {
+    }
+  }
+}
+
+void comp::check_sale() {
+  if (!sale) {
+    speak("There are no sales going on right now.");
+    return;
+  }
+  speak("We found an E-coupon!");
+  speak(sale->text);
+  speak("E-coupons are automatically added to any online purchase.");
+}
+
+void comp::track_orders() {
+  const int today = player().day;
+  for (const Order& order : orders) {
+    const int ahead = order.arrival_day - today;
+    const std::string arrival = ahead <= 0   ? "arriving today."
+                                : ahead == 1 ? "arriving tomorrow."
+                                             : "arriving on " + day_list[ahead % 7] + ".";
+    speak("You have a delivery of " + std::to_string(order.quantity) + order.item + " " + arrival);
+  }
+  holdup(1);
+  throw ShowTabletMenu{};
+}
+
+}  // namespace zw

@@ -1,0 +1,39 @@
+// Editing the shopping cart: one entry removed at a time.
+#include "business/shop_cart.h"
+
+#include <string>
+
+#include "input/list_menu.h"
+#include "output/format.h"
+#include "output/speech.h"
+
+namespace zw {
+
+double cart_worth(const std::vector<CartItem>& cart) {
+  double worth = 0.0;
+  for (const CartItem& entry : cart) worth += entry.cost;
+  return worth;
+}
+
+// Returns to the shop, which starts over.
+void comp::remove_shop(std::vector<CartItem>& cart) {
+  if (cart.empty()) {
+    story_loop(std::string("There are 0 items in your shopping cart."));
+    return;
+  }
+  std::vector<std::string> entries;
+  for (const CartItem& entry : cart)
+    entries.push_back(entry.item + " - " + std::to_string(entry.quantity) + " " + format_cash(entry.cost));
+  entries.emplace_back("Go back");
+
+  stand& p = player();
+  p.last_msg = "Select an item to remove.";
+  const auto chosen = static_cast<std::size_t>(scroll_menu(entries, false, Message(p.last_msg)) - 1);
+  if (chosen == cart.size()) return;  // "Go back"
+  if (ask_y_or_n("Are you sure you want to delete this item from your shopping cart?") == 1) {
+    cart.erase(cart.begin() + static_cast<std::ptrdiff_t>(chosen));
+    story_loop(std::string("Item removed."));
+  }
+}
+
+}  // namespace zw

@@ -1,0 +1,67 @@
+// The checkout: shipping, the review, payment, and the cart turned into the
+// pending orders.
+#include <string>
+
+#include "business/shop_cart.h"
+#include "business/shop_catalogue.h"
+#include "business/tablet_menu.h"
+#include "input/list_menu.h"
+#include "output/format.h"
+#include "output/sounds.h"
+#include "output/speech.h"
+
+namespace zw {
+
+namespace {
+void speak(const std::string& line) { story_loop(line); }
+
+void refuse(const std::string& reason) {
+  error();
+  speak(reason);
+}
+}  // namespace
+
+// Returns to the shop, which starts over, unless the order is placed: then the
+// tablet menu follows.
+void comp::do_checkout(std::vector<CartItem>& cart) {
+  stand& p = player();
+  if (cart.empty()) return refuse("Your shopping cart is empty!");
+  const double bill = cart_worth(cart);
+  if (bill > p.cash) return refuse("You do not have enough money to complete this order.");
+  speak("You have " + format_cash(p.cash) + " cash to spend.");
+  speak("There are " + format_cash(bill) + " worth of items in your shopping cart.");
+
+  p.last_msg = "Select your shipping method.";
+  std::vector<std::string> entries;
+  for (const Shipping& s : SHIPPING) entries.emplace_back(s.entry);
+  const Shipping& shipping = SHIPPING[scroll_menu(entries, true, Message(p.last_msg)) - 1];
+  const double total = bill + shipping.fee;
+  if (total > p.cash) return refuse("You do not have enough money to complete this order.");
+
+  speak("Review your order.");
+  speak("Item - Quantity - Price");
+  for (const CartItem& entry : cart)
+    speak(entry.item + std::to_string(entry.quantity) + " " + format_cash(entry.cost));
+  speak("Subtotal: " + format_cash(bill));
+  speak("Shipping fees: " + format_cash(shipping.fee));
+  speak("Total: " + format_cash(total));
+  if (ask_y_or_n("Place order?") != 1) {
+    speak("Order canceled.");
+    holdup(1);
+    return;
+  }
+
+  p.cash -= total;
+  speak("You spend " + format_cash(total) + ".");
+  speak(std::string("Thank you, your order ") + shipping.arrival_text);
+  // One checkout makes all pending orders, so they replace any earlier list.
+  std::vector<Order> placed;
+  for (const CartItem& entry : cart)
+    placed.push_back({p.day + shipping.days_ahead, entry.item, entry.quantity, entry.cost});
+  orders = std::move(placed);
+  cart = {};
+  do_delivery();  // same-day orders arrive now
+  throw ShowTabletMenu{};
+}
+
+}  // namespace zw

@@ -1,0 +1,85 @@
+// The tablet computer: greeting, forecast, bank, local events, saving and
+// the switch-off. The shop has files of its own.
+#include "business/tablet_menu.h"
+
+#include <string>
+
+#include "input/list_menu.h"
+#include "output/format.h"
+#include "output/speech.h"
+#include "shell/navigation.h"
+#include "state/records.h"
+#include "state/save_files.h"
+
+namespace zw {
+
+namespace {
+void speak(const std::string& line) { story_loop(line); }
+
+// The greeting is spoken anew every time the menu comes back.
+int ask_tablet_menu(const comp& t, stand& p) {
+  speak("Hello " + p.name + "!");
+  speak("Today is " + t.day_list.front() + ".");
+  speak("This is the " + ordinal(p.day) + " day since you began your business.");
+  p.last_msg = "Main Menu";
+  return scroll_menu(t.menu, true, Message(p.last_msg));
+}
+}  // namespace
+
+void comp::main_menu() {
+  for (;;) {
+    try {
+      switch (ask_tablet_menu(*this, player())) {
+        case 1:
+          speak("You tap the icon of a happy yellow sunshine on your tablet.");
+          speak("Today's weather will be " + daily_weather + ".");
+          holdup(1);
+          break;
+        case 2:
+          shop_menu(player().cart);
+          break;
+        case 3:
+          speak("You tap an icon of a green dollar sign on your tablet.");
+          bank();
+          break;
+        case 4:
+          speak("You tap an icon of a calendar on your tablet.");
+          events(Selector::check);
+          break;
+        case 5:
+          save_game();
+          break;
+        case 6:
+          speak("You press and hold the power button on your tablet. The device shuts off.");
+          throw GoToMainMenu{};
+      }
+    } catch (const ShowTabletMenu&) {
+      // a screen of the shop is done; the tablet menu comes back
+    }
+  }
+}
+
+void comp::bank() {
+  const stand& p = player();
+  const Goal goal = p.goal.value_or(Goal{});
+  speak("You currently have " + format_cash(p.cash) + " cash to spend.");
+  speak("You have sold " + std::to_string(p.glasses_sold.today) + " glasses today and " +
+        std::to_string(p.glasses_sold.overall) + " overall.");
+  speak("You earned " + format_cash(p.profits.today) + " today and " + format_cash(p.profits.overall) +
+        " overall.");
+  // No blank before "days.": the line has always read "in 30days."
+  speak("This is the " + ordinal(p.day) + " day of your enterprise and you are attempting to earn " +
+        format_cash(goal.amount) + " in " + std::to_string(goal.days) + "days.");
+  holdup(1);
+}
+
+void comp::check_events() {
+  if (event_list.empty()) {
+    speak("You do not see any noteworthy events going on today.");
+    return;
+  }
+  for (const LocalEvent& e : event_list) speak(e.place + " - " + e.text);
+  holdup(1);
+}
+
+}  // namespace zw

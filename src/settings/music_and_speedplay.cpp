@@ -1,0 +1,37 @@
+// The music volume step and the speed play question.
+#include <string>
+
+#include "input/list_menu.h"
+#include "output/speech.h"
+#include "platform/current.h"
+#include "state/records.h"
+
+namespace zw {
+
+void stand::set_music_volume(Direction d) {
+  // Each step starts from what the mixer holds (whole 128ths), not from the
+  // stored volume, so a louder step gains 6 steps and a quieter one loses 7.
+  double v = io().audio.music_volume();
+  if (d == Direction::down) {
+    v -= 0.05;
+    if (v < 0.04) v = 0.0;
+  } else {
+    v += 0.05;
+    if (v > 1.0) v = 1.0;
+  }
+  io().audio.set_music_volume(v);
+  music_volume = v;
+  story_loop("The music volume is now at " + std::to_string(static_cast<int>(v * 100)) + "%");
+}
+
+void stand::set_speedplay() {
+  if (ask_y_or_n("Do you want to use speed play mode? (not recommended)") == 1) {
+    speedplay = 1;
+    story_loop(std::string("Speed play mode activated."));
+  } else {
+    speedplay = 0;
+    story_loop(std::string("Speed play mode disabled."));
+  }
+}
+
+}  // namespace zw

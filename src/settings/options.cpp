@@ -1,0 +1,47 @@
+#include "settings/options.h"
+
+#include "input/list_menu.h"
+#include "output/speech.h"
+#include "settings/arrow_adjusting.h"
+#include "shell/navigation.h"
+#include "state/records.h"
+#include "state/save_files.h"
+
+namespace zw {
+
+namespace {
+void music_volume_loop(stand& p) {
+  set_screen();
+  story_loop(std::string("Use the up and down keys to adjust the music volume. Press ENTER or SPACE to confirm."));
+  adjust_until_confirmed([&p](stand::Direction d) { p.set_music_volume(d); });
+}
+}  // namespace
+
+void options(bool from_main_menu) {
+  stand& p = player();
+  try {
+    switch (scroll_menu({"Adjust music volume", "Set speed play mode", "Change text-to-speech settings"}, false,
+                        Message(std::string("Please choose an option.")))) {
+      case 1:
+        music_volume_loop(p);
+        break;
+      case 2:
+        p.set_speedplay();
+        break;
+      case 3:
+        p.tts_menu();
+        break;
+    }
+  } catch (const GoToMainMenu&) {
+    // Escape in the speech settings: nothing has changed, so nothing is
+    // written. Before a game there is no main menu to go to; the start menu
+    // is shown again instead.
+    if (from_main_menu) throw;
+    return;
+  }
+  // Written after every visit, also when nothing changed.
+  save_settings();
+  if (from_main_menu) throw GoToMainMenu{};
+}
+
+}  // namespace zw

@@ -1,0 +1,99 @@
+// The speech settings: the game's own voice, its rate and volume, or the
+// user's screen reader instead. Every line here is spoken with talk2, which
+// reads the settings afresh, so each change is heard at once.
+#include <string>
+
+#include "input/list_menu.h"
+#include "output/sounds.h"
+#include "output/speech.h"
+#include "platform/current.h"
+#include "settings/arrow_adjusting.h"
+#include "state/records.h"
+
+namespace zw {
+
+void stand::tts_menu() {
+  const std::optional<Message> prompt = Message(std::string("What would you like to do ?"));
+  if (!tts_settings.voice) {
+    scroll_menu({"Enable self-voicing"}, true, prompt);
+    // Back to the engine's first voice, whichever was chosen before.
+    tts_settings.voice = 0;
+    talk2("Self-voicing enabled.");
+    return;
+  }
+  switch (scroll_menu({"Adjust the TTS speaking rate", "Adjust the TTs volume", "change the TTS voice",
+                       "Disable self-voicing and use my screen reader (Not recommended)"},
+                      true, prompt)) {
+    case 1:
+      adjust_tts(Property::rate);
+      break;
+    case 2:
+      adjust_tts(Property::volume);
+      break;
+    case 3:
+      set_tts_voice();
+      break;
+    case 4:
+      tts_settings.voice = std::nullopt;
+      talk2("Self-voicing disabled.");  // already through the screen reader
+      break;
+  }
+}
+
+void stand::adjust_tts(Property p) {
+  set_screen();
+  talk2(std::string("Use the up and down keys to adjust the TTS engine's ") +
+        (p == Property::rate ? "rate" : "volume"));
+  adjust_until_confirmed([this, p](Direction d) { set_tts(p, d); });
+}
+
+void stand::set_tts(Property p, Direction d) {
+  if (p == Property::rate) {
+    // The announcement is still heard at the old rate.
+    if (d == Direction::up) {
+      talk2("Increasing the TTS speaking rate.");
+      tts_settings.rate += 10;
+    } else {
+      talk2("Decreasing the TTS speaking rate.");
+      tts_settings.rate -= 10;
+      if (tts_settings.rate < 50) tts_settings.rate = 50;
+    }
+    talk2("The TTS engine will now speak at " + std::to_string(tts_settings.rate) + " words per minute.");
+  } else {
+    double v = tts_settings.volume;
+    if (d == Direction::up) {
+      talk2("Increasing the TTS volume.");
+      v += 0.05;
+      if (v > 1.0) v = 1.0;
+    } else {
+      talk2("Decreasing the TTS volume.");
+      v -= 0.05;
+      if (v < 0.04) {
+        v = 0.0;
+        error();
+      }
+    }
+    tts_settings.volume = v;
+    talk2("The TTS engine's new volume level is " + std::to_string(static_cast<int>(v * 100)) + "%");
+    talk2("This is how the TTS engine sounds now.");
+  }
+  // Keys pressed while these lines were spoken are not taken as more steps.
+  io().input.discard_events();
+}
+
+void stand::set_tts_voice() {
+  std::vector<Voice> voices = io().speech.voices();
+  if (voices.empty()) {
+    // A list menu needs entries; the voice stays as it was.
+    error();
+    story_loop(std::string("There are no voices to choose from."));
+    return;
+  }
+  std::vector<std::string> names;
+  for (const auto& v : voices) names.push_back(v.name);
+  int n = scroll_menu(names, false, Message(std::string("Whose voice would you like to hear?")));
+  tts_settings.voice = n - 1;
+  talk2("You have selected " + names[static_cast<std::size_t>(n - 1)] + ".");
+}
+
+}  // namespace zw

@@ -1,0 +1,317 @@
+// Ending a day: the day change, deliveries, the goal and the end of a game.
+#include <algorithm>
+
+#include "business/day_cycle.h"
+#include "business/game_end.h"
+#include "shell/navigation.h"
+#include "state/records.h"
+#include "state/save_files.h"
+#include "support/game_fixture.h"
+
+namespace zw::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+const std::string night = "The day comes to a close and a new day begins.";
+// A quiet day: the first event, sunny (no rain roll), no coupon.
+const std::vector<int> quiet_draws = {0, 1, 10};
+
+class DayCycleTest : public GameTest {
+ protected:
+  // True when control went to the main menu, false when the script ran out.
+  bool run_end_day() {
+    try {
+      end_day();
+    } catch (const GoToMainMenu&) {
+      return true;
+    } catch (const ScriptEnded&) {
+    }
+    return false;
+  }
+  void change_day() { tablet().change_day(player()); }
+  // The ranges the random source was asked for, in order.
+  std::vector<std::string> draws() const {
+    std::vector<std::string> out;
+    for (const auto& h : sp.of_kind("random")) out.push_back(std::to_string(h.x) + ".." + std::to_string(h.y));
+    return out;
+  }
+  std::vector<std::string> heard_with_stops() const {
+    std::vector<std::string> out;
+    std::size_t n = 0;
+    const auto heard = heard_and_played(sp);
+    for (const auto& h : sp.record) {
+      if (h.kind == "stop_effects") out.push_back("<stop>");
+      if (h.kind == "speak" || h.kind == "effect") out.push_back(heard[n++]);
+    }
+    return out;
+  }
+};
+
+TEST_F(DayCycleTest, EndDayClearsDebtsChangesTheDayAndGoesToTheMainMenu) {
+  stand& p = player();
+  p.lemons = -3, p.sugar = -1, p.cups = -5, p.boards = -1, p.posters = 3;
+  p.profits = {12.5, 30.0};
+  p.glasses_sold = {10, 40};
+  sp.queue_random({5, 0, 70, 51, 2, 74, 4});  // event, cloudy, rain, coupon roll and pick, poster roll, track
+  EXPECT_TRUE(run_end_day());
+
+  EXPECT_EQ(std::vector<int>({p.lemons, p.sugar, p.cups, p.boards, p.posters}), std::vector<int>({0, 0, 0, 0, 3}));
+  EXPECT_EQ(p.day, 2);
+  EXPECT_EQ(tablet().day_list.front(), "Tuesday");
+  EXPECT_EQ(tablet().day_list.back(), "Monday");
+  EXPECT_THAT(tablet().event_list, ElementsAre(EVENTS[5]));
+  EXPECT_EQ(tablet().daily_weather, "cloudy");
+  EXPECT_EQ(tablet().rain, 1);
+  EXPECT_EQ(tablet().sale, COUPONS[2]);
+  EXPECT_EQ(p.profits, (DayFigure<double>{0.0, 42.5}));
+  EXPECT_EQ(p.glasses_sold, (DayFigure<int>{0, 50}));
+  EXPECT_THAT(draws(), ElementsAre("0..11", "0..3", "1..99", "1..99", "0..3", "1..99", "0..9"));
+  EXPECT_THAT(sp.heard(), ElementsAre(night));
+  auto music = sp.of_kind("music_play");
+  ASSERT_EQ(music.size(), 1u);
+  EXPECT_EQ(music[0].x, -1);  // loops
+  EXPECT_EQ(sp.music_label(), "sfx/r5.ogg");
+}
+
+TEST_F(DayCycleTest, YesterdaysCouponIsDroppedBeforeTheNewDraw) {
+  tablet().sale = COUPONS[0];
+  sp.queue_random({0, 1, 50});  // the coupon roll misses
+  change_day();
+  EXPECT_FALSE(tablet().sale.has_value());
+}
+
+TEST_F(DayCycleTest, TheWeekTurnsOnceADay) {
+  std::vector<std::string> weekdays;
+  for (int i = 0; i < 7; ++i) {
+    change_day();
+    weekdays.push_back(tablet().day_list.front());
+  }
+  EXPECT_THAT(weekdays, ElementsAre("Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "Monday"));
+  EXPECT_EQ(player().day, 8);
+}
+
+TEST_F(DayCycleTest, EachItemArrivesInItsOwnStockTheNextDay) {
+  struct Case {
+    std::string item;
+    int stand::*stock;
+  };
+  const Case cases[] = {
+      {"lemons", &stand::lemons}, {"sugar", &stand::sugar}, {"cups", &stand::cups}, {"poster board", &stand::boards}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    player().*c.stock = 4;
+    tablet().orders = {{player().day + 1, c.item, 36, 9.0}};
+    sp.record.clear();
+    run_end_day();
+    EXPECT_EQ(player().*c.stock, 40);
+    EXPECT_TRUE(tablet().orders.empty());
+    EXPECT_THAT(sp.heard(), ElementsAre(night, "Your order of 36 " + c.item + " has arrived."));
+  }
+}
+
+TEST_F(DayCycleTest, OrdersWaitForTheirDayAndArriveInListOrder) {
+  tablet().orders = {{3, "sugar", 4, 8.0}, {3, "cups", 100, 2.5}};
+  sp.queue_random(quiet_draws);
+  change_day();
+  EXPECT_TRUE(sp.heard().empty());
+  EXPECT_EQ(tablet().orders.size(), 2u);
+
+  change_day();
+  EXPECT_THAT(sp.heard(), ElementsAre("Your order of 4 sugar has arrived.", "Your order of 100 cups has arrived."));
+  EXPECT_EQ(player().sugar, 4);
+  EXPECT_EQ(player().cups, 100);
+
+  // An order whose day has passed comes like one due today; a later one waits.
+  player().day = 9;
+  tablet().orders = {{7, "lemons", 12, 3.0}, {10, "lemons", 5, 1.0}};
+  sp.record.clear();
+  tablet().do_delivery();
+  EXPECT_THAT(sp.heard(), ElementsAre("Your order of 12 lemons has arrived."));
+  EXPECT_EQ(player().lemons, 12);
+  EXPECT_EQ(tablet().orders, (std::vector<Order>{{10, "lemons", 5, 1.0}}));
+}
+
+TEST_F(DayCycleTest, WeatherTearsDownPostersButNeverTheLastOne) {
+  struct Case {
+    int posters;
+    std::vector<int> rolls;  // the damage roll, then how many are hit
+    int left;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {5, {74}, 5, {}},
+      {1, {99}, 1, {}},
+      {0, {99}, 0, {}},
+      {2, {75, 1}, 1, {"1 of your advertisement posters was lost to weather damage."}},
+      {10, {80, 3}, 8, {"2 of your advertisement posters were lost to weather damage."}},
+      {10, {99, 9}, 6, {"4 of your advertisement posters were lost to weather damage."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.posters);
+    player().posters = c.posters;
+    sp.record.clear();
+    sp.queue_random(quiet_draws);
+    sp.queue_random(c.rolls);
+    change_day();
+    EXPECT_EQ(player().posters, c.left);
+    EXPECT_THAT(sp.heard(), ElementsAreArray(c.heard));
+    auto d = draws();
+    EXPECT_EQ(d.size(), 4 + (c.rolls.size() > 1 ? 1u : 0u));
+    if (c.rolls.size() > 1) {
+      EXPECT_EQ(d.back(), "1.." + std::to_string(c.posters - 1));
+    }
+  }
+}
+
+TEST_F(DayCycleTest, TheGoalIsMetWithBothFiguresAboveItAndMissedWithBothShortAtTheDeadline) {
+  struct Case {
+    int day;
+    double cash, profit;
+    Outcome outcome;
+  };
+  const Case cases[] = {
+      {12, 210.0, 201.0, Outcome::won},     // early
+      {30, 200.0, 250.0, Outcome::won},     // cash exactly the amount
+      {45, 300.0, 200.5, Outcome::won},     // after the deadline
+      {30, 200.0, 199.0, Outcome::lost},    // the first day it can be lost
+      {31, 10.0, 0.0, Outcome::lost},
+      {29, 10.0, 0.0, Outcome::goes_on},    // not lost before the deadline
+      {30, 500.0, 200.0, Outcome::goes_on}, // profit exactly the amount
+      {30, 100.0, 200.0, Outcome::goes_on},
+      {35, 260.0, 180.0, Outcome::goes_on}, // profit too low to win, cash too high to lose
+      {35, 150.0, 210.0, Outcome::goes_on}, // cash too low to win, profit too high to lose
+      {30, 200.01, 10.0, Outcome::goes_on},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.day);
+    stand p;
+    p.goal = Goal{200.0, 30};
+    p.day = c.day, p.cash = c.cash, p.profits.overall = c.profit;
+    EXPECT_EQ(judge_goal(p), c.outcome) << c.cash << " " << c.profit;
+  }
+  stand unset;
+  EXPECT_EQ(judge_goal(unset), Outcome::goes_on);
+}
+
+TEST_F(DayCycleTest, AGameThatGoesOnIsLeftAlone) {
+  stand& p = player();
+  p.goal = Goal{200.0, 30};
+  p.day = 35, p.cash = 260.0, p.profits.overall = 180.0, p.name = "Ada";
+  check_goal(p);
+  EXPECT_TRUE(sp.record.empty());
+  EXPECT_EQ(&player(), &p);
+  EXPECT_EQ(player().name, "Ada");
+}
+
+// A decided game: a saved game waits so that the start menu can hand back.
+class GameEndTest : public DayCycleTest {
+ protected:
+  void SetUp() override {
+    DayCycleTest::SetUp();
+    player().name = "Saved";
+    player().day = 3;
+    player().posters = 5;
+    player().goal = Goal{250.0, 30};
+    save_game();
+    make_records();
+    sp.record.clear();
+  }
+  // The three waits after a decided game, then "continue a game".
+  void press_through_to_the_saved_game() {
+    for (int i = 0; i < 3; ++i) sp.press(ev::letter('x'));
+    sp.press(ev::letter('c'));
+  }
+  void set_outcome(bool won, int mode) {
+    stand& p = player();
+    p.name = "Ada", p.mode = mode, p.goal = Goal{200.0, 30};
+    p.day = won ? 12 : 30;
+    p.cash = won ? 210.0 : 150.5;
+    p.profits.overall = won ? 201.0 : 120.0;
+    p.glasses_sold.overall = 57;
+  }
+};
+
+TEST_F(GameEndTest, TheOutcomeAndTheSummaryAreSpoken) {
+  struct Case {
+    bool won;
+    int mode;
+    std::vector<std::string> lines;
+  };
+  const std::vector<std::string> summary_won = {"Here's what you did this game:", "You had $210.00 on hand.",
+                                                "You made $201.00 selling lemonade.",
+                                                "You sold 57 glasses of lemonade."};
+  const std::string try_again = "Try again on a higher difficulty level for a greater challenge.";
+  auto won_lines = [&](bool offer) {
+    std::vector<std::string> l = {"<stop>", "<win 1/1>", "Congratulations to you, Ada!",
+                                  "You met your goal of earning $200.00 in 30 days!",
+                                  "it took you 12 days to achieve your goal."};
+    l.insert(l.end(), summary_won.begin(), summary_won.end());
+    if (offer) l.push_back(try_again);
+    return l;
+  };
+  const Case cases[] = {
+      {true, 1, won_lines(true)},
+      {true, 2, won_lines(true)},
+      {true, 3, won_lines(false)},
+      {false, 1,
+       {"<stop>", "<lose 1/1>", "tough luck Ada!", "You failed to meet your goal of earning $200.00 in 30 days.",
+        "Here's what you did this game:", "You had $150.50 on hand.", "You made $120.00 selling lemonade.",
+        "You sold 57 glasses of lemonade."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.won) + " " + std::to_string(c.mode));
+    make_records();
+    set_outcome(c.won, c.mode);
+    sp.record.clear();
+    press_through_to_the_saved_game();
+    check_goal(player());
+    auto heard = heard_with_stops();
+    auto prompt = std::find(heard.begin(), heard.end(), "Press any key to continue.");
+    ASSERT_NE(prompt, heard.end());
+    std::vector<std::string> expected = c.lines;
+    expected.push_back("<story_sound 1/1>");
+    EXPECT_THAT(std::vector<std::string>(heard.begin(), prompt), ElementsAreArray(expected));
+    EXPECT_EQ(player().name, "Saved");
+  }
+}
+
+TEST_F(GameEndTest, ADecidedDayGoesFromFreshRecordsThroughCreditsAndStartMenuToItsEnd) {
+  set_outcome(true, 1);
+  // Today's sales count: the goal is judged on the totals after the day's are added.
+  player().profits = {51.0, 150.0};
+  player().glasses_sold = {7, 50};
+  tablet().orders = {{13, "cups", 12, 1.0}};
+  player().posters = 40;  // lost with the old records: the damage falls on the saved game's 5
+  press_through_to_the_saved_game();
+  sp.queue_random(quiet_draws);
+  sp.queue_random({10, 1});  // the new tablet: no coupon, sunny
+  sp.queue_random({99, 1});  // one poster of the saved game's is lost
+  EXPECT_TRUE(run_end_day());
+
+  auto heard = sp.heard();
+  auto at = [&](const std::string& line) { return std::find(heard.begin(), heard.end(), line) - heard.begin(); };
+  // The night, the delivery, the outcome, then the three waits before the start menu.
+  EXPECT_EQ(heard[0], night);
+  EXPECT_EQ(heard[1], "Your order of 12 cups has arrived.");
+  EXPECT_EQ(heard[2], "Congratulations to you, Ada!");
+  EXPECT_EQ(heard[7], "You made $201.00 selling lemonade.");
+  EXPECT_EQ(heard[8], "You sold 57 glasses of lemonade.");
+  EXPECT_LT(at("Press any key to continue."), at("Zestwick"));  // the credits follow the summary
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "Press any key to continue."), 2);
+  EXPECT_LT(at("Zestwick"), at("Please choose an option."));
+  EXPECT_EQ(heard.back(), "1 of your advertisement posters was lost to weather damage.");
+  EXPECT_EQ(player().posters, 4);
+  EXPECT_EQ(player().name, "Saved");
+
+  // The fresh tablet draws its coupon and weather before the credits.
+  auto draws_made = draws();
+  EXPECT_THAT(std::vector<std::string>(draws_made.begin() + 3, draws_made.begin() + 5), ElementsAre("1..99", "0..3"));
+  // After the poster roll and its count, a random track starts.
+  EXPECT_THAT(std::vector<std::string>(draws_made.begin() + 5, draws_made.end()), ElementsAre("1..99", "1..4", "0..9"));
+  EXPECT_EQ(sp.of_kind("music_play").back().x, -1);
+}
+
+}  // namespace
+}  // namespace zw::test

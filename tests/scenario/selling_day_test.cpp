@@ -1,0 +1,481 @@
+// The selling day: set-up and its refusals, whole scripted days, the
+// customers' tests and the report.
+#include <algorithm>
+#include <functional>
+
+#include "business/customer.h"
+#include "business/selling_day.h"
+#include "output/sounds.h"
+#include "output/word_wrap.h"
+#include "platform/current.h"
+#include "shell/navigation.h"
+#include "state/records.h"
+#include "support/game_fixture.h"
+
+namespace zw::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+// The lines heard for these messages, each wrapped as it is spoken.
+std::vector<std::string> spoken(const std::vector<std::string>& messages) {
+  std::vector<std::string> lines;
+  for (const auto& m : messages)
+    for (const auto& l : word_wrap(m, 70)) lines.push_back(l);
+  return lines;
+}
+
+bool heard_in_a_row(const std::vector<std::string>& heard, const std::vector<std::string>& messages) {
+  auto run = spoken(messages);
+  return std::search(heard.begin(), heard.end(), run.begin(), run.end()) != heard.end();
+}
+
+long count_of(const std::vector<std::string>& lines, const std::string& line) {
+  return std::count(lines.begin(), lines.end(), line);
+}
+
+// The customers' rolls run 2..100: the source is asked for 1..99.
+int roll(int r) { return r - 1; }
+
+const std::string supply_summary = "You have 20 lemons, 15 cups of sugar and 20 disposable cups.";
+
+class SellingDayTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    stand& p = player();
+    p.name = "Ann";
+    p.lemons = 20;
+    p.sugar = 5;
+    p.cups = 20;
+    p.cash = 10.0;
+    tablet().daily_weather = "sunny";
+    tablet().rain = 0;
+  }
+
+  // An entry box answer, confirmed; every typed character clicks at random.
+  void answer(const std::string& typed) {
+    sp.press(ev::typed(typed));
+    sp.press(ev::enter());
+    sp.press(ev::letter('y'));
+    sp.queue_random(std::vector<int>(typed.size(), 0));
+  }
+  void set_up(Event place, const std::string& lemons, const std::string& sugar, const std::string& price) {
+    sp.press(place);
+    answer(lemons);
+    answer(sugar);
+    answer(price);
+    sp.press(ev::letter('y'));  // sure of the price
+  }
+  // Each case of a table plays on a platform of its own.
+  void play_on(ScriptedPlatform& p) {
+    use_platform(&p.platform());
+    load_sounds();
+  }
+};
+
+TEST_F(SellingDayTest, LackingSuppliesGoesToTheMainMenuWithNothingChanged) {
+  struct Case {
+    int lemons, sugar, cups;
+  };
+  for (const Case c : {Case{0, 5, 20}, Case{20, 0, 20}, Case{20, 5, 0}, Case{-1, 5, 20}}) {
+    SCOPED_TRACE(testing::Message() << c.lemons << "/" << c.sugar << "/" << c.cups);
+    sp.record.clear();
+    player().lemons = c.lemons;
+    player().sugar = c.sugar;
+    player().cups = c.cups;
+    EXPECT_THROW(player().sell_lemonade(), GoToMainMenu);
+    auto heard = sp.heard();
+    EXPECT_EQ(heard.back(), "you do not have enough supplies to make lemonade.");
+    EXPECT_EQ(sp.of_kind("effect").back().text, "sfx/error.ogg");
+    EXPECT_EQ(player().lemons, c.lemons);
+    EXPECT_EQ(player().sugar, c.sugar);
+    EXPECT_EQ(player().cups, c.cups);
+  }
+}
+
+TEST_F(SellingDayTest, EscapeInThePlaceMenuGoesToTheMainMenu) {
+  sp.press(ev::escape());
+  EXPECT_THROW(player().sell_lemonade(), GoToMainMenu);
+  auto heard = sp.heard();
+  EXPECT_TRUE(heard_in_a_row(heard, {supply_summary,
+                                     "You have unlimited water and ice thanks to the holding tank and built-in ice "
+                                     "machine!",
+                                     "Where in town do you wish to do business today?", "The park"}));
+  EXPECT_EQ(player().lemons, 20);
+  EXPECT_DOUBLE_EQ(player().cash, 10.0);
+}
+
+TEST_F(SellingDayTest, ABadRecipeOrNoAtTheConfirmationStartsTheSetUpOver) {
+  struct Case {
+    std::string lemons, sugar;
+    bool confirm;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"0", "", true, "Invalid amount."},
+      {"21", "", true, "Invalid amount."},  // more than the 20 in stock
+      {"5", "0", true, "Invalid amount."},
+      {"5", "16", true, "Invalid amount."},  // 5 bags are 15 cups
+      {"20", "15", false, "Ok, Let's start over."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lemons + "/" + c.sugar);
+    ScriptedPlatform fresh;
+    play_on(fresh);
+    auto fresh_answer = [&](const std::string& typed) {
+      fresh.press(ev::typed(typed));
+      fresh.press(ev::enter());
+      fresh.press(ev::letter('y'));
+    };
+    fresh.press(ev::letter('t'));
+    fresh_answer(c.lemons);
+    if (!c.sugar.empty()) fresh_answer(c.sugar);
+    if (!c.confirm) {
+      fresh_answer("1");
+      fresh.press(ev::letter('n'));
+    }
+    // The set-up begins again and waits in the place menu.
+    EXPECT_THROW(player().sell_lemonade(), ScriptEnded);
+    auto heard = fresh.heard();
+    EXPECT_EQ(count_of(heard, supply_summary), 2);
+    EXPECT_TRUE(heard_in_a_row(heard, {c.refusal, supply_summary}));
+    EXPECT_EQ(player().lemons, 20);
+    EXPECT_EQ(player().sugar, 5);
+  }
+  play_on(sp);
+}
+
+TEST_F(SellingDayTest, APriceOutsideFiveCentsToTwoDollarsIsAskedAgain) {
+  sp.press(ev::letter('t'));
+  answer("5");
+  answer("2");
+  for (const char* bad : {"0.04", "2.01", "nan", "inf"}) answer(bad);
+  answer("2");
+  EXPECT_THROW(player().sell_lemonade(), ScriptEnded);
+  auto heard = sp.heard();
+  EXPECT_EQ(count_of(heard, "invalid price. Please try again."), 4);
+  EXPECT_EQ(count_of(heard, "How much will you charge per glass?"), 5);
+  EXPECT_EQ(count_of(heard, supply_summary), 1);
+  EXPECT_EQ(heard.back(), "Yes");
+  EXPECT_THAT(heard, Contains("Are you sure you want to sell lemonade at $2.00?"));
+}
+
+// One visit's draws: the price tester (an old lady), the buyer (a young
+// man), the taste, the comment, a discouraged passer-by and the wait. A
+// zero (or -1 for `discouraged`) draws nothing.
+struct Visit {
+  int scoff = 0;
+  int taste = 0;
+  int comment = 0;
+  int discouraged = -1;
+  int wait = 0;
+};
+
+std::vector<int> draws(const Visit& v) {
+  std::vector<int> q = {0, 0, 0};
+  if (v.scoff) q.push_back(roll(v.scoff));
+  q.insert(q.end(), {3, 0, 0});
+  q.push_back(roll(v.taste));
+  if (v.comment) q.push_back(roll(v.comment));
+  if (v.comment >= 50) q.push_back(0);  // the first verb
+  if (v.discouraged >= 0) q.push_back(v.discouraged);
+  if (v.wait) q.push_back(v.wait);
+  return q;
+}
+
+struct DayCase {
+  std::string name;
+  int base = 5;  // the drawn passers-by; one more always comes
+  int speedplay = 0;
+  int cups = 20;
+  std::string lemons_per, sugar_per, price;
+  std::vector<Visit> visits;
+  // After the day:
+  int lemons, sugar, cups_left;
+  double cash;
+  int glasses;
+  int money_sounds;
+  std::vector<std::string> lines;  // heard during the day
+  std::vector<std::string> not_heard;
+  std::vector<std::string> report;
+};
+
+TEST_F(SellingDayTest, AWholeDayOfCustomers) {
+  const std::string buys = "You sell a glass of lemonade to a young man";
+  const std::string idle = "People come and they go, but you do not pay close attention.";
+  const DayCase cases[] = {
+      {"a good recipe at $1.50",
+       5, 0, 20, "5", "2", "1.5",
+       {
+           {75, 75, 50, -1, 1000},  // scoffs; likes it aloud and buys again
+           {74, 74, 49, -1, 4999},  // a quiet buyer
+           {2, 100, 100, -1, 1000},
+           {100, 80, 2, -1, 1000},
+           {2, 75, 2, -1, 0},  // the gallon's last glass and a second one: the gallon is done
+           {2, 2, 2, -1, 0},   // the last customer, from a new gallon
+       },
+       10, 3, 14, 25.0, 10, 10,
+       {"an old lady scoffs at your price and walks away.", "a young man exclaims, \"Hey, this tastes great!\"",
+        "a young man decides to purchase another glass.", "You earned an additional $1.50!", "You earned $1.50!",
+        "Hmm, it doesn't look like any more customers are showing up today."},
+       {idle},
+       {"Sales report for Monday, the 1st day of your business enterprise.", "Today's weather was sunny.",
+        "Today, there were 6 potential customers at your selected location, Near the mall.",
+        "Advertising might help bring in more customers.", "You earned $15.00 today.",
+        "You sold 10 glasses of lemonade today!", "You had to dispose of 7 glasses of lemonade that went unsold.",
+        "2 customers scoffed at your high prices.", "Could your price be too high?",
+        "4 people loved your product and bought an extra glass.", "You made $6.00 in repeat business!",
+        "You lost $13.50 in lost product and potential sales today."}},
+      {"a sour recipe at $1.00",
+       5, 0, 3, "8", "4", "1",
+       {
+           {0, 90, 50, 8, 1000},  // discourages a jogger
+           {0, 89, 49, -1, 1000},
+           {0, 2, 2, -1, 1000},
+           {0, 95, 2, 29, 0},  // the last one puts off one more: none are left
+       },
+       12, 3, 0, 14.0, 4, 4,
+       {"a young man groans, \"Yuck, this tastes awful.\"",
+        "a young man mutters something about the lemonade tasting too sour.",
+        "a young man complains so much, they discourage a jogger from trying your product.",
+        "a young man complains so much, they discourage someone in a hurry from trying your product."},
+       {idle, "You ran out of supplies!"},
+       {"Today, there were 6 potential customers at your selected location, Near the mall.",
+        "Advertising might help bring in more customers.", "You earned $4.00 today.",
+        "You sold 4 glasses of lemonade today!", "You had to dispose of 4 glasses of lemonade that went unsold.",
+        "2 people did not like the taste of your lemonade. They discouraged 2 other people from even trying your "
+        "product.",
+        "That was $4.00 you lost in potential sales.", "Could your recipe need perfecting?",
+        "You lost $6.00 in lost product and potential sales today."}},
+      {"speed play until the cups run out",
+       14, 1, 3, "5", "2", "1.5",
+       {{75, 75}, {2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2}},  // 8 glasses from 3 cups
+       15, 4, 0, 22.0, 8, 0,
+       {idle, "You ran out of supplies!"},
+       {buys, "You earned $1.50!", "an old lady scoffs at your price and walks away.",
+        "a young man decides to purchase another glass."},
+       {"Today, there were 15 potential customers at your selected location, Near the mall.",
+        "Advertising might help bring in more customers.", "You earned $12.00 today.", "You sold 8 glasses of lemonade today!", "You didn't waste any product today.",
+        "1 customer scoffed at your high prices.", "Could your price be too high?",
+        "1 person loved your product and bought an extra glass.", "You made $1.50 in repeat business!",
+        "You lost $1.50 in lost product and potential sales today."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedPlatform fresh;
+    play_on(fresh);
+    make_records();
+    stand& p = player();
+    p.name = "Ann";
+    p.lemons = 20;
+    p.sugar = 5;
+    p.cups = c.cups;
+    p.cash = 10.0;
+    p.speedplay = c.speedplay;
+    tablet().daily_weather = "sunny";
+    tablet().rain = 0;
+
+    auto answer_in = [&](const std::string& typed) {
+      fresh.press(ev::typed(typed));
+      fresh.press(ev::enter());
+      fresh.press(ev::letter('y'));
+      fresh.queue_random(std::vector<int>(typed.size(), 0));
+    };
+    fresh.press(ev::letter('n'));
+    answer_in(c.lemons_per);
+    answer_in(c.sugar_per);
+    answer_in(c.price);
+    fresh.press(ev::letter('y'));
+    fresh.queue_random({c.base});
+    fresh.queue_random({0});  // the music
+    for (const Visit& v : c.visits) fresh.queue_random(draws(v));
+    for (int k = 0; k < 3; ++k) fresh.press(ev::space());  // opening, ending, report
+
+    EXPECT_THROW(player().sell_lemonade(), GoToMainMenu);
+    const stand& after = player();
+    EXPECT_EQ(after.lemons, c.lemons);
+    EXPECT_EQ(after.sugar, c.sugar);
+    EXPECT_EQ(after.cups, c.cups_left);
+    EXPECT_DOUBLE_EQ(after.cash, c.cash);
+    EXPECT_EQ(after.glasses_sold.overall, c.glasses);
+    EXPECT_DOUBLE_EQ(after.profits.overall, c.cash - 10.0);
+    EXPECT_EQ(after.day, 2);
+    auto heard = fresh.heard();
+    for (const auto& line : c.lines) EXPECT_TRUE(heard_in_a_row(heard, {line})) << line;
+    for (const auto& line : c.not_heard) EXPECT_THAT(heard, Not(Contains(line)));
+    EXPECT_TRUE(heard_in_a_row(heard, c.report));
+    EXPECT_TRUE(heard_in_a_row(heard, {c.report.back(), "Press any key to continue.",
+                                       "The day comes to a close and a new day begins."}));
+    auto effects = fresh.of_kind("effect");
+    EXPECT_EQ(std::count_if(effects.begin(), effects.end(),
+                            [](const Happening& h) { return h.text == "sfx/money.ogg"; }),
+              c.money_sounds);
+  }
+  play_on(sp);
+}
+
+TEST_F(SellingDayTest, RainStopsTheDayBeforeTheFirstGallon) {
+  player().posters = 1;
+  player().mode = 2;
+  tablet().daily_weather = "stormy";
+  tablet().rain = 1;
+  tablet().event_list = {EVENTS[0]};  // in the park
+  set_up(ev::letter('t'), "5", "2", "1");
+  sp.queue_random({5, 1, 10, 0});  // passers-by, posters, the event, the music
+  for (int k = 0; k < 3; ++k) sp.press(ev::space());  // opening, rain, report
+  EXPECT_THROW(player().sell_lemonade(), GoToMainMenu);
+
+  auto heard = sp.heard();
+  EXPECT_TRUE(heard_in_a_row(heard, {"Ok Ann, it's time to sell some lemonade!", "Press any key to continue.",
+                                     "Oh no! It is raining. You will not sell any lemonade today.",
+                                     "Press any key to continue.",
+                                     "Sales report for Monday, the 1st day of your business enterprise.",
+                                     "Today's weather was stormy.",
+                                     "Today, there were 17 potential customers at your selected location, The park.",
+                                     "You chose an excellent location today. This brought in 10 potential customers.",
+                                     "Your advertising brought in 1 potential customer.", "You earned $0.00 today.",
+                                     "You sold 0 glasses of lemonade today!", "You didn't waste any product today.",
+                                     "You lost $0.00 in lost product and potential sales today."}));
+  // The new music starts before the thunder, and the effects stop around the rain.
+  std::vector<std::string> order;
+  for (const auto& h : sp.record)
+    if (h.kind == "music_play" || h.kind == "stop_effects" || (h.kind == "effect" && h.text == "sfx/lightning.ogg"))
+      order.push_back(h.kind == "effect" ? h.text : h.kind);
+  EXPECT_THAT(std::vector<std::string>(order.begin(), order.begin() + 4),
+              ::testing::ElementsAre("music_play", "stop_effects", "sfx/lightning.ogg", "stop_effects"));
+  auto effects = sp.of_kind("effect");
+  auto thunder = std::find_if(effects.begin(), effects.end(), [](auto& h) { return h.text == "sfx/lightning.ogg"; });
+  ASSERT_NE(thunder, effects.end());
+  EXPECT_DOUBLE_EQ(thunder->left, 0.125);
+  EXPECT_DOUBLE_EQ(thunder->right, 0.125);
+  EXPECT_EQ(player().lemons, 20);
+  EXPECT_EQ(player().sugar, 5);
+  EXPECT_EQ(player().cups, 20);
+  EXPECT_DOUBLE_EQ(player().cash, 10.0);
+}
+
+TEST_F(SellingDayTest, TheReportCountsInTheSingularAndKeepsItsHintsForEasy) {
+  SellingDay day;
+  day.place = "The school";
+  day.price = 0.5;
+  day.all_customers = 6;
+  day.advert_bonus = 2;
+  day.gallon = 1;
+  day.sold = 3;
+  day.net = 1.5;
+  day.scoff = 1;
+  day.angry = 1;
+  day.bonusc = 1;
+  player().mode = 3;
+  auto report = sales_report(day, player(), tablet());
+  EXPECT_THAT(std::vector<std::string>(report.begin() + 3, report.end()),
+              ::testing::ElementsAre(
+                  "Your advertising brought in 2 potential customers.", "You earned $1.50 today.",
+                  "You sold 3 glasses of lemonade today!", "You had to dispose of 1 glass of lemonade that went unsold.",
+                  "1 customer scoffed at your high prices.",
+                  "1 person did not like the taste of your lemonade. They discouraged 1 other person from even trying "
+                  "your product.",
+                  "That was $1.00 you lost in potential sales.",
+                  "1 person loved your product and bought an extra glass.", "You made $0.50 in repeat business!",
+                  "You lost $1.50 in lost product and potential sales today."));
+}
+
+// The buyer is a young man; the comment roll is 49, silent, outside speed play.
+TEST_F(SellingDayTest, TheTasteTestFollowsTheRecipeTheLevelAndSpeedPlay) {
+  struct Case {
+    int mode, speedplay, lemons, sugar, taste, result;
+    std::string line;  // heard, or "" for nothing at all
+  };
+  const std::string mutters = "a young man mutters something about the lemonade tasting too ";
+  const std::string again = "a young man decides to purchase another glass.";
+  const std::string puts_off = "a young man complains so much, they discourage an old lady from trying your product.";
+  const Case cases[] = {
+      {1, 0, 3, 1, 74, 1, ""},
+      {1, 0, 7, 3, 75, 2, again},
+      {2, 0, 5, 2, 84, 1, ""},
+      {2, 0, 5, 2, 85, 2, again},
+      {3, 0, 5, 2, 89, 1, ""},
+      {3, 0, 5, 2, 90, 2, again},
+      {1, 0, 2, 3, 89, 0, mutters + "weak."},
+      {1, 0, 2, 3, 90, -1, puts_off},
+      {1, 0, 8, 4, 2, 0, mutters + "sour."},
+      {1, 0, 2, 4, 2, 0, mutters + "sweet."},
+      {2, 0, 8, 1, 84, 0, ""},
+      {2, 0, 8, 1, 85, -1, puts_off},
+      {3, 0, 5, 4, 74, 0, ""},
+      {3, 0, 5, 4, 75, -1, puts_off},
+      {1, 1, 2, 3, 100, 0, ""},  // nobody is put off in speed play
+      {3, 1, 5, 2, 100, 2, ""},  // but the second glass is sold
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.mode << " speed " << c.speedplay << " recipe " << c.lemons
+                                    << "/" << c.sugar << " taste " << c.taste);
+    sp.record.clear();
+    player().mode = c.mode;
+    player().speedplay = c.speedplay;
+    sp.queue_random({3, 0, 0, roll(c.taste)});
+    if (c.speedplay == 0) sp.queue_random({roll(49)});
+    if (c.result == -1) sp.queue_random({0});
+    const customer buyer;
+    EXPECT_EQ(buyer.like_check(c.lemons, c.sugar), c.result);
+    auto heard = sp.heard();
+    if (c.line.empty()) {
+      EXPECT_TRUE(heard.empty());
+    } else {
+      EXPECT_TRUE(heard_in_a_row(heard, {c.line}));
+    }
+    EXPECT_EQ(sp.of_kind("random").size(), 5u - c.speedplay + (c.result == -1));
+  }
+}
+
+TEST_F(SellingDayTest, CommentsAndScoffsAreSpokenOnTheirRolls) {
+  struct Case {
+    std::string name;
+    std::vector<int> draws;  // after the customer's own three
+    std::function<int(const customer&)> act;
+    int result;
+    std::string line;
+  };
+  auto like = [](const customer& c) { return c.speak(customer::Kind::like), 0; };
+  auto dislike = [](const customer& c) { return c.speak(customer::Kind::dislike), 0; };
+  auto scoff_at = [](double price) { return [price](const customer& c) { return c.scoff_check(price); }; };
+  const Case cases[] = {
+      {"a comment below 50 is kept quiet", {roll(49)}, like, 0, ""},
+      {"a liking comment", {roll(50), 6}, like, 0, "a young man smiles and says, \"MMM, that hit the spot\""},
+      {"a disliking comment", {roll(100), 3}, dislike, 0,
+       "a young man looks disgusted and says, \"You call this lemonade? Nasty\""},
+      {"a dollar draws no roll", {}, scoff_at(1.00), 0, ""},
+      {"above a dollar a high roll scoffs", {roll(75)}, scoff_at(1.01), 1,
+       "a young man scoffs at your price and walks away."},
+      {"and a lower one does not", {roll(74)}, scoff_at(2.00), 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sp.record.clear();
+    sp.queue_random({3, 6, 3});
+    sp.queue_random(c.draws);
+    const customer passer_by;
+    EXPECT_EQ(c.act(passer_by), c.result);
+    EXPECT_EQ(sp.of_kind("random").size(), 3 + c.draws.size());
+    auto heard = sp.heard();
+    if (c.line.empty()) {
+      EXPECT_TRUE(heard.empty());
+    } else {
+      EXPECT_THAT(heard, ::testing::ElementsAre(c.line));
+    }
+  }
+  // In speed play nothing is said and no comment is rolled; a scoff still counts.
+  player().speedplay = 1;
+  sp.record.clear();
+  sp.queue_random({3, 6, 3, roll(100)});
+  const customer quiet;
+  quiet.speak(customer::Kind::like);
+  EXPECT_EQ(quiet.scoff_check(1.5), 1);
+  EXPECT_TRUE(sp.heard().empty());
+  EXPECT_EQ(sp.of_kind("random").size(), 4u);
+}
+
+}  // namespace
+}  // namespace zw::test
