@@ -1,0 +1,68 @@
+// A whole day through the main menu: sell lemonade, hear the report, the night
+// falls and the main menu comes back, then the player quits.
+#include <cstdio>
+
+#include "shell/hub_menus.h"
+#include "shell/navigation.h"
+#include "state/records.h"
+#include "support/game_fixture.h"
+
+namespace zw::test {
+namespace {
+
+using ::testing::Contains;
+
+class WholeDayTest : public GameTest {
+ protected:
+  void answer(const std::string& typed) {
+    sp.press(ev::typed(typed));
+    sp.press(ev::enter());
+    sp.press(ev::letter('y'));
+  }
+};
+
+TEST_F(WholeDayTest, ASunnyDayOfSellingEndsInTheNextMorningsMainMenu) {
+  stand& p = player();
+  p.name = "Al";
+  p.lemons = 12;
+  p.sugar = 5;
+  p.cups = 20;
+  p.goal = Goal{200.0, 30};
+  tablet().daily_weather = "sunny";
+  tablet().rain = 0;
+
+  sp.press(ev::letter('s'));  // Sell Lemonade
+  sp.press(ev::letter('t'));  // The park
+  answer("4");
+  answer("4");
+  answer("0.50");
+  sp.press(ev::letter('y'));  // sure of the price
+  sp.press(ev::space());      // the day opens
+  sp.press(ev::space());      // no more customers today
+  sp.press(ev::space());      // after the report
+  sp.press(ev::letter('q'));  // Quit the game, the next morning
+
+  int status = -1;
+  try {
+    main_loop();
+  } catch (const ProgramEnds& end) {
+    status = end.status;
+  } catch (const ScriptEnded&) {
+    ADD_FAILURE() << "the game waited for a key the script did not have";
+  }
+  EXPECT_EQ(status, 0);
+  auto heard = sp.heard();
+  if (::testing::Test::HasFailure())
+    for (const auto& line : heard) std::printf("  | %s\n", line.c_str());
+  EXPECT_THAT(heard, Contains("The day comes to a close and a new day begins."));
+  EXPECT_EQ(heard.back(), "See you next time.");
+  EXPECT_EQ(player().day, 2);
+  EXPECT_EQ(player().glasses_sold.today, 0);  // folded into the totals overnight
+  EXPECT_GT(player().glasses_sold.overall, 0);
+  EXPECT_DOUBLE_EQ(player().profits.overall, 0.50 * player().glasses_sold.overall);
+  EXPECT_DOUBLE_EQ(player().cash, start_cash + player().profits.overall);
+  EXPECT_LT(player().cups, 20);
+}
+
+}  // namespace
+}  // namespace zw::test
