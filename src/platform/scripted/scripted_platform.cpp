@@ -114,15 +114,20 @@ class ScriptedPlatform::InputImpl final : public Input {
     if (p_.pending_.empty() && !p_.feed_next_batch()) throw ScriptEnded();
     Event e = p_.pending_.front();
     p_.pending_.pop_front();
+    p_.note_key("key", e);
     p_.advance(1);
     return e;
   }
   std::vector<Event> poll_events() override {
     std::vector<Event> out(p_.pending_.begin(), p_.pending_.end());
     p_.pending_.clear();
+    for (const auto& e : out) p_.note_key("key", e);
     return out;
   }
-  void discard_events() override { p_.pending_.clear(); }
+  void discard_events() override {
+    for (const auto& e : p_.pending_) p_.note_key("dropped", e);
+    p_.pending_.clear();
+  }
 
  private:
   ScriptedPlatform& p_;
@@ -347,6 +352,14 @@ std::vector<std::string> ScriptedPlatform::heard() const {
 void ScriptedPlatform::note(Happening h) {
   h.at_ms = now_ms_;
   record.push_back(std::move(h));
+}
+
+void ScriptedPlatform::note_key(const char* kind, const Event& e) {
+  if (e.type == Event::Type::close_request) {
+    note({.kind = kind, .text = "close"});
+  } else if (e.is_key_down()) {
+    note({.kind = kind, .text = e.text, .x = e.key});
+  }
 }
 
 void ScriptedPlatform::line_heard(const std::string& text) {

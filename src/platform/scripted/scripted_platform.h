@@ -45,6 +45,7 @@ std::vector<Event> typed(const std::string& utf8);  // one key-down per characte
 //   sleep (ms)
 //   clipboard, browser (text)
 //   random (x..y gave value)
+//   key (a key or close request handed to the game), dropped (one discarded unread)
 struct Happening {
   std::string kind{};
   std::string text{};
@@ -76,6 +77,8 @@ class ScriptedPlatform {
   void press_at_next_sleep(std::vector<Event> batch);
   // Numbers the random source gives next, in order; then it draws from a seeded generator.
   void queue_random(std::vector<int> values);
+  // Starts the seeded generator afresh from this seed.
+  void seed_random(unsigned seed) { rng_.seed(seed); }
 
   // ---- the world --------------------------------------------------------
   std::vector<Voice> voices = {{"en-us", "English (America), male"},
@@ -112,6 +115,7 @@ class ScriptedPlatform {
   class RandomImpl;
 
   void note(Happening h);
+  void note_key(const char* kind, const Event& e);
   void line_heard(const std::string& text);
   void advance(std::int64_t ms) { now_ms_ += ms; }
   bool feed_next_batch();  // moves the next scripted batch into the queue
