@@ -14,11 +14,11 @@ mkdir -p "$artifacts" "$work/corpus"
 
 cxx="${CXX_FUZZ:-clang++}"
 flags=(-std=c++20 -g -O1 -I"$root/src" -fno-sanitize-recover=all -fno-omit-frame-pointer)
-sources=("$root/src/state/save_format.cpp" "$root/src/state/save_maps.cpp")
+sources=("$root/src/state/save_format.cpp" "$root/src/state/save_maps.cpp" "$root/src/text/unicode.cpp")
 
-"$cxx" "${flags[@]}" -fsanitize=address,undefined "${sources[@]}" "$root/fuzz/make_seeds.cpp" -o "$work/make_seeds"
+"$cxx" "${flags[@]}" -fsanitize=address,undefined "${sources[@]}" "$root/fuzz/make_seeds.cpp" -lunistring -o "$work/make_seeds"
 "$cxx" "${flags[@]}" -fsanitize=fuzzer,address,undefined "${sources[@]}" "$root/fuzz/unpack_fuzzer.cpp" \
-  -o "$work/unpack_fuzzer"
+  -lunistring -o "$work/unpack_fuzzer"
 
 "$work/make_seeds" "$work/corpus"
 # Files as another writer makes them: equal texts repeated in full, no fetches.

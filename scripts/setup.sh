@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libespeak-ng-dev espeak-ng-data libspeechd-dev speech-dispatcher
-  libzip-dev libvorbis-dev libogg-dev
+  libzip-dev libvorbis-dev libogg-dev libunistring-dev
   libfluidsynth-dev fluid-soundfont-gm fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip xdg-utils x11-utils

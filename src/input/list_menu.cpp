@@ -1,8 +1,5 @@
 #include "input/list_menu.h"
 
-#include <locale.h>
-#include <wctype.h>
-
 #include <stdexcept>
 
 #include "output/sounds.h"
@@ -11,34 +8,23 @@
 #include "shell/farewell.h"
 #include "shell/navigation.h"
 #include "state/records.h"
+#include "text/unicode.h"
 
 namespace zw {
 namespace {
 
-// The first character of an entry as a code point (0 for an empty entry).
+// The first character of an entry, lower case, as a code point (0 for an
+// empty entry).
 char32_t first_character(const std::string& entry) {
   if (entry.empty()) return 0;
-  auto lead = static_cast<unsigned char>(entry[0]);
-  std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 4;
-  if (len > entry.size()) return lead;
-  char32_t c = len == 1 ? lead : len == 2 ? lead & 0x1F : len == 3 ? lead & 0x0F : lead & 0x07;
-  for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(entry[k]) & 0x3F);
-  return c;
-}
-
-// Lower case by Unicode's simple mapping, the same whatever the system's
-// locale; plain ASCII rules when no UTF-8 locale is at hand.
-char32_t lower_case(char32_t c) {
-  static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
-  if (utf8) return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), utf8));
-  return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
+  return unicode::to_lower(unicode::decode_at(entry, 0).code_point);
 }
 
 // The number (0-based) of the first entry the key chooses by its first letter.
 std::optional<std::size_t> chosen_by_first_letter(const std::vector<std::string>& entries, int key_code) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     char32_t first = first_character(entries[i]);
-    if (first != 0 && static_cast<int>(lower_case(first)) == key_code) return i;
+    if (first != 0 && static_cast<int>(first) == key_code) return i;
   }
   return std::nullopt;
 }

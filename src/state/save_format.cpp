@@ -6,6 +6,8 @@
 #include <limits>
 #include <unordered_map>
 
+#include "text/unicode.h"
+
 namespace zw {
 
 namespace code {
@@ -193,37 +195,6 @@ std::string hex(unsigned b) {
   return s;
 }
 
-bool valid_utf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    auto c = static_cast<unsigned char>(s[i]);
-    int extra;
-    std::uint32_t cp;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      extra = 1, cp = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      extra = 2, cp = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      extra = 3, cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (s.size() - i <= static_cast<std::size_t>(extra)) return false;
-    for (int k = 1; k <= extra; ++k) {
-      auto t = static_cast<unsigned char>(s[i + k]);
-      if ((t & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (t & 0x3F);
-    }
-    bool overlong = (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
-    if (overlong || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return false;
-    i += static_cast<std::size_t>(extra) + 1;
-  }
-  return true;
-}
-
 // What the stack holds while reading. Containers are shared by index, as a
 // memo fetch shares them; the finished map is copied out at the stop byte.
 struct Node {
@@ -368,7 +339,7 @@ class Reader {
       case code::text: {
         auto length = static_cast<std::size_t>(little_endian(4));
         auto s = take(length);
-        if (!valid_utf8(s)) fail("a text that is not UTF-8");
+        if (!unicode::is_valid_utf8(s)) fail("a text that is not UTF-8");
         push_kind(Node::Kind::text);
         nodes_.back().text = s;
         break;
