@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "business/money.h"
 #include "output/speech.h"
 #include "platform/current.h"
 #include "state/records.h"
@@ -133,7 +134,7 @@ int customer::like_check(int lemons_per_gallon, int sugar_per_gallon) const {
 }
 
 int customer::scoff_check(double price) const {
-  if (price <= 1.00) return 0;
+  if (cents(price) <= cents(1.00)) return 0;
   if (roll() < 75) return 0;
   if (!speed_play()) story_loop(name + " scoffs at your price and walks away.");
   return 1;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "business/game_end.h"
+#include "business/money.h"
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "platform/current.h"
@@ -37,7 +38,7 @@ void poster_damage(stand& p) {
 
 void end_day() {
   stand& p = player();
-  // A selling day can leave the stock owing; a new day starts from nothing.
+  // No stock is carried below zero into a new day.
   for (int* stock : {&p.lemons, &p.sugar, &p.cups, &p.boards}) *stock = std::max(*stock, 0);
   story_loop(std::string("The day comes to a close and a new day begins."));
   tablet().change_day(p);  // a decided game leaves p and the old tablet behind
@@ -54,7 +55,7 @@ void comp::change_day(stand& p) {
   do_delivery();
   do_sale(Selector::clear);
   do_sale(Selector::set);
-  p.profits.overall += p.profits.today;
+  p.profits.overall = to_the_cent(p.profits.overall + p.profits.today);
   p.profits.today = 0.0;
   p.glasses_sold.overall += p.glasses_sold.today;
   p.glasses_sold.today = 0;

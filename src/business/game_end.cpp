@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "business/money.h"
 #include "input/list_menu.h"
 #include "output/format.h"
 #include "output/sounds.h"
@@ -15,10 +16,11 @@ namespace zw {
 
 Outcome judge_goal(const stand& p) {
   if (!p.goal) return Outcome::goes_on;  // no game has been set up
-  const double a = p.goal->amount;
+  // Money is weighed in whole cents, as the bank speaks it.
+  const std::int64_t a = cents(p.goal->amount);
   const int n = p.goal->days;
-  const double c = p.cash;
-  const double profit = p.profits.overall;
+  const std::int64_t c = cents(p.cash);
+  const std::int64_t profit = cents(p.profits.overall);
   const int d = p.day;
   // Winning needs both figures above the goal, on any day; losing needs both
   // short once the deadline has come. Anything in between plays on.

@@ -2,8 +2,10 @@
 // cash, and the money goal.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
+#include "business/money.h"
 #include "input/list_menu.h"
 #include "input/text_box.h"
 #include "output/format.h"
@@ -83,7 +85,7 @@ void stand::set_custom_goal() {
   for (;;) {
     double amount = num_menu_float("How much cash are you trying to earn? Minimum is $100.00");
     // Infinity or not-a-number is no goal a game can be judged by: refused like a small amount.
-    if (!(amount >= 100.0) || amount == std::numeric_limits<double>::infinity()) {
+    if (!std::isfinite(amount) || cents(amount) < cents(100.0)) {
       error();
       story_loop(std::string("value must be higher than $100.00"));
       continue;
@@ -95,7 +97,7 @@ void stand::set_custom_goal() {
       continue;
     }
     // Days beyond any game's length are held as the largest count the record keeps.
-    goal = Goal{amount, static_cast<int>(std::min<std::int64_t>(days, std::numeric_limits<int>::max()))};
+    goal = Goal{to_the_cent(amount), static_cast<int>(std::min<std::int64_t>(days, std::numeric_limits<int>::max()))};
     return;
   }
 }

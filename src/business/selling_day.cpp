@@ -2,10 +2,12 @@
 // passers-by one by one, the report and the end of the day.
 #include "business/selling_day.h"
 
+#include <cmath>
 #include <optional>
 
 #include "business/customer.h"
 #include "business/day_cycle.h"
+#include "business/money.h"
 #include "business/places.h"
 #include "input/list_menu.h"
 #include "input/text_box.h"
@@ -32,12 +34,13 @@ void refuse(const std::string& message) {
   story_loop(message);
 }
 
-// Asks until the price lies from $0.05 to $2.00; infinity and not-a-number never do.
+// Asks until the price lies from $0.05 to $2.00 to the cent; infinity and
+// not-a-number never do. The price is kept to the cent: 1.004 sells at $1.00.
 double ask_price() {
   for (;;) {
     story_loop(std::string("How much will you charge per glass?"));
     double price = num_menu_float("How much will you charge per glass? Enter a value between $.05 and $2.00");
-    if (price >= 0.05 && price <= 2.00) return price;
+    if (std::isfinite(price) && cents(price) >= cents(0.05) && cents(price) <= cents(2.00)) return to_the_cent(price);
     refuse("invalid price. Please try again.");
   }
 }
@@ -85,7 +88,8 @@ std::optional<SellingDay> set_up(stand& p) {
 void draw_customers(SellingDay& day, const stand& p, const comp& t) {
   const int base = io().random.between(5, 14);
   day.weather_bonus = t.daily_weather == "hot" ? io().random.between(5, 9) : 0;
-  day.advert_bonus = p.posters != 0 ? io().random.between(p.posters, 3 * p.posters - 1) : 0;
+  // From one poster on, the range posters .. 3 * posters - 1 is never empty.
+  day.advert_bonus = p.posters > 0 ? io().random.between(p.posters, 3 * p.posters - 1) : 0;
   day.loc_bonus = 0;
   for (const LocalEvent& e : t.event_list)
     if (e.place == day.place) day.loc_bonus = io().random.between(10, 19);
@@ -112,7 +116,7 @@ void make_gallon(SellingDay& day, stand& p) {
   if (p.speedplay == 1) story_loop(std::string("People come and they go, but you do not pay close attention."));
 }
 
-enum class Serving { gallon_finished, no_more_customers };
+enum class Serving { gallon_finished, no_more_customers, out_of_cups };
 
 // One passer-by tests the price, another buys, tastes and may buy again.
 Serving serve_gallon(SellingDay& day, stand& p) {
@@ -129,8 +133,8 @@ Serving serve_gallon(SellingDay& day, stand& p) {
       story_loop("You earned " + format_cash(day.price) + "!");
     }
     p.glasses_sold.today += 1;
-    p.cash += day.price;
-    p.profits.today += day.price;
+    p.cash = to_the_cent(p.cash + day.price);
+    p.profits.today = to_the_cent(p.profits.today + day.price);
     p.cups -= 1;
     day.gallon -= 1;
 
@@ -141,9 +145,9 @@ Serving serve_gallon(SellingDay& day, stand& p) {
     } else if (taste == 2) {
       day.bonusc += 1;
       day.sold += 1;
-      p.cash += day.price;
+      p.cash = to_the_cent(p.cash + day.price);
       day.net += day.price;
-      p.profits.today += day.price;
+      p.profits.today = to_the_cent(p.profits.today + day.price);
       p.glasses_sold.today += 1;
       if (!speed_play) {
         sound_play(sounds().money_sound, 1, 1);
@@ -161,12 +165,25 @@ Serving serve_gallon(SellingDay& day, stand& p) {
     }
     // A second glass from the last one takes the gallon below zero.
     if (day.gallon <= 0) return Serving::gallon_finished;
+    // Nobody is served without a cup; what is left in the gallon goes to waste.
+    if (p.cups < 1) return Serving::out_of_cups;
     if (!speed_play) io().clock.sleep_ms(io().random.between(1000, 4999));
   }
   return Serving::no_more_customers;
 }
 
+// A whole gallon's lemons and sugar, and a cup for its first buyer.
+bool gallon_in_stock(const SellingDay& day, const stand& p) {
+  return p.lemons >= day.lemons_per_gallon && p.sugar >= day.sugar_per_gallon && p.cups >= 1;
+}
+
+void ran_out_of_supplies() {
+  story_loop(std::string("You ran out of supplies!"));
+  holdup(1);
+}
+
 // Gallon after gallon until the rain, the supplies or the customers end it.
+// The stock never goes below zero.
 void sell(SellingDay& day, stand& p, const comp& t) {
   for (;;) {
     io().clock.sleep_ms(50);
@@ -174,14 +191,13 @@ void sell(SellingDay& day, stand& p, const comp& t) {
       rained_out();
       return;
     }
-    // Only whether anything is left counts: the stock may go below zero.
-    if (out_of_supplies(p)) {
-      story_loop(std::string("You ran out of supplies!"));
-      holdup(1);
-      return;
-    }
+    if (!gallon_in_stock(day, p)) return ran_out_of_supplies();
     make_gallon(day, p);
-    if (serve_gallon(day, p) == Serving::no_more_customers) return;
+    switch (serve_gallon(day, p)) {
+      case Serving::gallon_finished: break;
+      case Serving::no_more_customers: return;
+      case Serving::out_of_cups: return ran_out_of_supplies();
+    }
   }
 }
 
@@ -208,7 +224,7 @@ void stand::sell_lemonade() {
 
   sugar /= cups_of_sugar_per_bag;  // a cup or two left over is lost
   for (const std::string& line : sales_report(day, *this, t)) story_loop(line);
-  profits.today = day.price * day.sold;
+  profits.today = to_the_cent(day.price * day.sold);
   holdup(1);
   end_day();
 }

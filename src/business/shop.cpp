@@ -3,6 +3,7 @@
 // shop_cart.cpp and shop_checkout.cpp.
 #include <string>
 
+#include "business/money.h"
 #include "business/shop_cart.h"
 #include "business/shop_catalogue.h"
 #include "business/tablet_menu.h"
@@ -19,6 +20,12 @@ namespace {
 void speak(const std::string& line) { story_loop(line); }
 
 enum class After { next_pass, shop_from_start };
+
+[[noreturn]] After refuse_amount() {
+  error();
+  speak("Invalid amount.");
+  throw ShowTabletMenu{};
+}
 
 // The package the player picks for the item, by its menu entry.
 const Package& ask_package(const ShopItem& item, stand& p) {
@@ -58,24 +65,23 @@ After shopping_pass(comp& t, std::vector<CartItem>& cart, double cash_on_hand) {
   }
 
   const std::int64_t packages = num_menu_int("How many would you like to order?");
-  const double total = static_cast<double>(packages) * price;
+  const double total = to_the_cent(static_cast<double>(packages) * price);
   speak("This will cost " + format_cash(total) + " before shipping.");
-  if (total <= 0) {
-    error();
-    speak("Invalid amount.");
-    throw ShowTabletMenu{};
-  }
-  if (total > cash_on_hand) {
+  // No stand holds more than the largest count of anything, however rich.
+  const bool too_many = packages > largest_count / package.quantity;
+  if (cents(total) <= 0) return refuse_amount();
+  if (cents(total) > cents(cash_on_hand)) {
     error();
     speak("You do not have enough money to place this order.");
     holdup(0);
     return After::shop_from_start;
   }
+  if (too_many) return refuse_amount();
   if (ask_y_or_n("Add this to the shopping cart?") != 1) {
     speak("You exit the menu.");
     return After::shop_from_start;
   }
-  cart.push_back({item.item, static_cast<int>(packages * package.quantity), total});
+  cart.push_back({item.item, static_cast<int>(packages) * package.quantity, total});
   speak("You have " + format_cash(p.cash) + " cash to spend.");
   speak("There are " + format_cash(cart_worth(cart)) + " worth of items in your shopping cart.");
   return After::next_pass;

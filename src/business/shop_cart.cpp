@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "business/money.h"
 #include "input/list_menu.h"
 #include "output/format.h"
 #include "output/speech.h"
@@ -12,7 +13,7 @@ namespace zw {
 double cart_worth(const std::vector<CartItem>& cart) {
   double worth = 0.0;
   for (const CartItem& entry : cart) worth += entry.cost;
-  return worth;
+  return to_the_cent(worth);
 }
 
 // Returns to the shop, which starts over.

@@ -2,6 +2,7 @@
 // pending orders.
 #include <string>
 
+#include "business/money.h"
 #include "business/shop_cart.h"
 #include "business/shop_catalogue.h"
 #include "business/tablet_menu.h"
@@ -27,7 +28,7 @@ void comp::do_checkout(std::vector<CartItem>& cart) {
   stand& p = player();
   if (cart.empty()) return refuse("Your shopping cart is empty!");
   const double bill = cart_worth(cart);
-  if (bill > p.cash) return refuse("You do not have enough money to complete this order.");
+  if (cents(bill) > cents(p.cash)) return refuse("You do not have enough money to complete this order.");
   speak("You have " + format_cash(p.cash) + " cash to spend.");
   speak("There are " + format_cash(bill) + " worth of items in your shopping cart.");
 
@@ -35,8 +36,8 @@ void comp::do_checkout(std::vector<CartItem>& cart) {
   std::vector<std::string> entries;
   for (const Shipping& s : SHIPPING) entries.emplace_back(s.entry);
   const Shipping& shipping = SHIPPING[scroll_menu(entries, true, Message(p.last_msg)) - 1];
-  const double total = bill + shipping.fee;
-  if (total > p.cash) return refuse("You do not have enough money to complete this order.");
+  const double total = to_the_cent(bill + shipping.fee);
+  if (cents(total) > cents(p.cash)) return refuse("You do not have enough money to complete this order.");
 
   speak("Review your order.");
   speak("Item - Quantity - Price");
@@ -51,7 +52,7 @@ void comp::do_checkout(std::vector<CartItem>& cart) {
     return;
   }
 
-  p.cash -= total;
+  p.cash = to_the_cent(p.cash - total);
   speak("You spend " + format_cash(total) + ".");
   speak(std::string("Thank you, your order ") + shipping.arrival_text);
   // One checkout makes all pending orders, so they replace any earlier list.

@@ -53,8 +53,12 @@ std::u32string decode_utf8(const std::string& text) {
   return out;
 }
 
+// The white space that may stand around a typed number: the ASCII blanks and
+// every Unicode space and line or paragraph separator, the no-break spaces
+// included (0x1C to 0x1F are not among them).
 bool is_white_space(char32_t c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 bool same_word(std::u32string_view typed, std::string_view word) {

@@ -1,6 +1,6 @@
 #pragma once
 // Reading typed amounts and writing them back for the player to confirm.
-// A typed number may carry blanks around it, a sign, single underscores
+// A typed number may carry white space of any script around it, a sign, single underscores
 // between digits and digits of any script; it is read the same whatever the
 // system's locale.
 #include <cstdint>

@@ -107,7 +107,9 @@ class Box {
     }
     sound_play(sounds().menu_back, 0.05, 0.05);
     erase_last_character(entry_);
-    if (!all_blank(entry_)) story_loop(entry_);
+    // Nothing left to hear is still a message: the menu window comes back
+    // and keys pressed meanwhile are dropped.
+    story_loop(all_blank(entry_) ? std::string() : entry_);
   }
 
   void type(const Event& e) {

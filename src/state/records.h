@@ -9,6 +9,12 @@
 namespace zw {
 
 inline constexpr double start_cash = 25.0;
+// No stand holds more than this of anything it counts (stock, posters,
+// glasses, an order's quantity). Far beyond any game, and small enough that
+// the game's sums and the triple of it (posters, cups of sugar) stay in an int.
+inline constexpr int largest_count = 100'000'000;
+// Nor more money than this, in dollars: the cents of any amount stay exact.
+inline constexpr double largest_amount = 1e12;
 
 struct CartItem {
   std::string item;  // "lemons", "sugar", "cups" or "poster board"

@@ -63,6 +63,29 @@ double read_double(const Value& v, const std::string& where) {
   return d;
 }
 
+// Stock, posters, glasses and quantities: none below zero, none beyond what
+// the game's arithmetic on them can hold.
+int read_count(const Value& v, const std::string& where) { return read_whole_in(v, where, 0, largest_count); }
+
+// A day number, a number of days: 1 or more.
+int read_days(const Value& v, const std::string& where) {
+  return read_whole_in(v, where, 1, std::numeric_limits<int>::max());
+}
+
+double read_money(const Value& v, const std::string& where) {
+  double d = read_double(v, where);
+  if (std::fabs(d) > largest_amount) wrong(where, "is more money than any game holds");
+  return d;
+}
+
+// What the entries' quantities add up to, against the largest count.
+template <class T>
+void check_total_quantity(const std::vector<T>& entries, const std::string& where) {
+  std::int64_t total = 0;
+  for (const T& e : entries) total += e.quantity;
+  if (total > largest_count) wrong(where, "hold more than any game can");
+}
+
 double read_volume(const Value& v, const std::string& where) {
   double d = read_double(v, where);
   if (d < 0.0 || d > 1.0) wrong(where, "is not a volume from 0.0 to 1.0");
@@ -119,7 +142,7 @@ SavedSettings settings_from_map(const Map& m) {
     s.tts_settings.voice.reset();
   else
     s.tts_settings.voice = read_whole_in(tts[0], "tts_settings[0]", 0, std::numeric_limits<int>::max());
-  s.tts_settings.rate = read_whole(tts[1], "tts_settings[1]");
+  s.tts_settings.rate = read_whole_in(tts[1], "tts_settings[1]", 1, largest_count);
   s.tts_settings.volume = read_volume(tts[2], "tts_settings[2]");
   return s;
 }
@@ -163,15 +186,15 @@ Map game_map(const SavedGame& g) {
 SavedGame game_from_map(const Map& m) {
   SavedGame g;
   g.name = read_text(at(m, "pname"), "pname");
-  g.lemons = read_whole(at(m, "lemons"), "lemons");
-  g.sugar = read_whole(at(m, "sugar"), "sugar");
-  g.cups = read_whole(at(m, "cups"), "cups");
-  g.cash = read_double(at(m, "cash"), "cash");
+  g.lemons = read_count(at(m, "lemons"), "lemons");
+  g.sugar = read_count(at(m, "sugar"), "sugar");
+  g.cups = read_count(at(m, "cups"), "cups");
+  g.cash = read_money(at(m, "cash"), "cash");
   const List& glasses = read_list_of(at(m, "glasses_sold"), "glasses_sold", 2);
-  g.glasses_sold = {read_whole(glasses[0], "glasses_sold[0]"), read_whole(glasses[1], "glasses_sold[1]")};
+  g.glasses_sold = {read_count(glasses[0], "glasses_sold[0]"), read_count(glasses[1], "glasses_sold[1]")};
   const List& profits = read_list_of(at(m, "profits"), "profits", 2);
-  g.profits = {read_double(profits[0], "profits[0]"), read_double(profits[1], "profits[1]")};
-  g.day = read_whole(at(m, "day"), "day");
+  g.profits = {read_money(profits[0], "profits[0]"), read_money(profits[1], "profits[1]")};
+  g.day = read_days(at(m, "day"), "day");
   g.day_list = read_each<std::string>(at(m, "day_list"), "day_list", read_text);
   if (g.day_list.size() != 7) wrong("day_list", "holds " + std::to_string(g.day_list.size()) + " days, not 7");
   g.daily_weather = read_one_of(at(m, "daily_weather"), "daily_weather", weathers);
@@ -182,13 +205,13 @@ SavedGame game_from_map(const Map& m) {
     if (*n != 0) wrong("goal", "is a whole number other than 0");
   } else {
     const List& l = read_list_of(goal, "goal", 2);
-    g.goal = Goal{read_double(l[0], "goal[0]"), read_whole(l[1], "goal[1]")};
+    g.goal = Goal{read_money(l[0], "goal[0]"), read_days(l[1], "goal[1]")};
   }
 
   const List& sale = read_list(at(m, "sale"), "sale");
   if (!sale.empty()) {
     if (sale.size() != 3) wrong("sale", "holds " + std::to_string(sale.size()) + " elements, not 0 or 3");
-    g.sale = Coupon{read_text(sale[0], "sale[0]"), read_double(sale[1], "sale[1]"),
+    g.sale = Coupon{read_text(sale[0], "sale[0]"), read_money(sale[1], "sale[1]"),
                     read_one_of(sale[2], "sale[2]", item_words)};
   }
 
@@ -200,18 +223,20 @@ SavedGame game_from_map(const Map& m) {
 
   g.orders = read_each<Order>(at(m, "orders"), "orders", [](const Value& v, const std::string& w) {
     const List& o = read_list_of(v, w, 4);
-    return Order{read_whole(o[0], w + "[0]"), read_one_of(o[1], w + "[1]", item_words), read_whole(o[2], w + "[2]"),
-                 read_double(o[3], w + "[3]")};
+    return Order{read_days(o[0], w + "[0]"), read_one_of(o[1], w + "[1]", item_words), read_count(o[2], w + "[2]"),
+                 read_money(o[3], w + "[3]")};
   });
-  g.boards = read_whole(at(m, "boards"), "boards");
-  g.posters = read_whole(at(m, "posters"), "posters");
+  check_total_quantity(g.orders, "orders");
+  g.boards = read_count(at(m, "boards"), "boards");
+  g.posters = read_count(at(m, "posters"), "posters");
   g.speedplay = read_whole_in(at(m, "speedplay"), "speedplay", 0, 1);
   g.mode = read_whole_in(at(m, "mode"), "mode", 1, 3);
   g.cart = read_each<CartItem>(at(m, "cart"), "cart", [](const Value& v, const std::string& w) {
     const List& c = read_list_of(v, w, 3);
-    return CartItem{read_one_of(c[0], w + "[0]", item_words), read_whole(c[1], w + "[1]"),
-                    read_double(c[2], w + "[2]")};
+    return CartItem{read_one_of(c[0], w + "[0]", item_words), read_count(c[1], w + "[1]"),
+                    read_money(c[2], w + "[2]")};
   });
+  check_total_quantity(g.cart, "cart");
   return g;
 }
 

@@ -269,6 +269,10 @@ TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndLeavesTheRecordsAlone) {
   Map wrong_mode = decode(day_nine_save_file());
   for (auto& [key, value] : wrong_mode)
     if (key == "mode") value = 9;
+  // Negative posters once crashed the selling day's advertising draw.
+  Map negative_posters = decode(day_nine_save_file());
+  for (auto& [key, value] : negative_posters)
+    if (key == "posters") value = -4;
   struct Case {
     std::string file;
     std::string log;
@@ -276,6 +280,8 @@ TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndLeavesTheRecordsAlone) {
       {day_nine_save_file().substr(0, 500),
        "data/psave is damaged: truncated operand (code 0x58 at offset 485); the saved game was not restored"},
       {encode(wrong_mode), "data/psave is damaged: mode is 9, not 1 to 3; the saved game was not restored"},
+      {encode(negative_posters),
+       "data/psave is damaged: posters is -4, not 0 to 100000000; the saved game was not restored"},
       {"", "data/psave is damaged: the file is empty; the saved game was not restored"},
   };
   const SavedGame before = saved_now();

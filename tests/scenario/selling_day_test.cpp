@@ -229,14 +229,14 @@ TEST_F(SellingDayTest, AWholeDayOfCustomers) {
         "4 people loved your product and bought an extra glass.", "You made $6.00 in repeat business!",
         "You lost $13.50 in lost product and potential sales today."}},
       {"a sour recipe at $1.00",
-       5, 0, 3, "8", "4", "1",
+       5, 0, 20, "8", "4", "1",
        {
            {0, 90, 50, 8, 1000},  // discourages a jogger
            {0, 89, 49, -1, 1000},
            {0, 2, 2, -1, 1000},
            {0, 95, 2, 29, 0},  // the last one puts off one more: none are left
        },
-       12, 3, 0, 14.0, 4, 4,
+       12, 3, 16, 14.0, 4, 4,
        {"a young man groans, \"Yuck, this tastes awful.\"",
         "a young man mutters something about the lemonade tasting too sour.",
         "a young man complains so much, they discourage a jogger from trying your product.",
@@ -251,16 +251,17 @@ TEST_F(SellingDayTest, AWholeDayOfCustomers) {
         "You lost $6.00 in lost product and potential sales today."}},
       {"speed play until the cups run out",
        14, 1, 3, "5", "2", "1.5",
-       {{75, 75}, {2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2}},  // 8 glasses from 3 cups
-       15, 4, 0, 22.0, 8, 0,
+       {{75, 75}, {2, 2}, {2, 2}},  // 3 cups serve 3 buyers, one of them twice
+       15, 4, 0, 16.0, 4, 0,
        {idle, "You ran out of supplies!"},
        {buys, "You earned $1.50!", "an old lady scoffs at your price and walks away.",
         "a young man decides to purchase another glass."},
        {"Today, there were 15 potential customers at your selected location, Near the mall.",
-        "Advertising might help bring in more customers.", "You earned $12.00 today.", "You sold 8 glasses of lemonade today!", "You didn't waste any product today.",
+        "Advertising might help bring in more customers.", "You earned $6.00 today.",
+        "You sold 4 glasses of lemonade today!", "You had to dispose of 4 glasses of lemonade that went unsold.",
         "1 customer scoffed at your high prices.", "Could your price be too high?",
         "1 person loved your product and bought an extra glass.", "You made $1.50 in repeat business!",
-        "You lost $1.50 in lost product and potential sales today."}},
+        "You lost $7.50 in lost product and potential sales today."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -312,6 +313,73 @@ TEST_F(SellingDayTest, AWholeDayOfCustomers) {
     EXPECT_EQ(std::count_if(effects.begin(), effects.end(),
                             [](const Happening& h) { return h.text == "sfx/money.ogg"; }),
               c.money_sounds);
+  }
+  play_on(sp);
+}
+
+// A gallon needs its whole recipe in stock and a buyer needs a cup: the day
+// ends with what is left, never with stock owed.
+TEST_F(SellingDayTest, SellingStopsWhenAGallonOrACupIsLacking) {
+  struct Case {
+    const char* name;
+    int lemons, sugar_bags, cups;
+    const char* lemons_per;
+    const char* sugar_per;
+    int buyers;  // served before the supplies run out
+    int lemons_left, sugar_left, cups_left;
+    const char* waste_line;
+  };
+  const Case cases[] = {
+      {"4 lemons cannot make a gallon of 6", 10, 5, 20, "6", "2", 8, 4, 4, 12, "You didn't waste any product today."},
+      {"2 cups of sugar cannot make a gallon of 4", 20, 2, 20, "5", "4", 8, 15, 0, 12,
+       "You didn't waste any product today."},
+      {"3 cups serve 3 buyers", 20, 5, 3, "5", "2", 3, 15, 4, 0,
+       "You had to dispose of 5 glasses of lemonade that went unsold."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedPlatform fresh;
+    play_on(fresh);
+    make_records();
+    stand& p = player();
+    p.name = "Ann";
+    p.lemons = c.lemons;
+    p.sugar = c.sugar_bags;
+    p.cups = c.cups;
+    p.cash = 10.0;
+    p.speedplay = 1;
+    tablet().daily_weather = "sunny";
+    tablet().rain = 0;
+    auto answer_in = [&](const std::string& typed) {
+      fresh.press(ev::typed(typed));
+      fresh.press(ev::enter());
+      fresh.press(ev::letter('y'));
+      fresh.queue_random(std::vector<int>(typed.size(), 0));
+    };
+    fresh.press(ev::letter('n'));
+    answer_in(c.lemons_per);
+    answer_in(c.sugar_per);
+    answer_in("1.004");  // kept as $1.00: no scoff roll
+    fresh.press(ev::letter('y'));
+    fresh.queue_random({14, 0});  // 15 passers-by, the music
+    for (int i = 0; i < c.buyers; ++i) fresh.queue_random(draws({.taste = 2}));
+    for (int k = 0; k < 3; ++k) fresh.press(ev::space());  // opening, ending, report
+
+    EXPECT_THROW(player().sell_lemonade(), GoToMainMenu);
+    const stand& after = player();
+    EXPECT_EQ(after.lemons, c.lemons_left);
+    EXPECT_EQ(after.sugar, c.sugar_left);
+    EXPECT_EQ(after.cups, c.cups_left);
+    EXPECT_EQ(after.glasses_sold.overall, c.buyers);
+    EXPECT_EQ(after.cash, 10.0 + c.buyers);
+    auto heard = fresh.heard();
+    EXPECT_THAT(heard, Contains("Are you sure you want to sell lemonade at $1.00?"));
+    const auto gallon_line = spoken({"You prepare a gallon of lemonade using water, ice, " + std::string(c.lemons_per) +
+                                     " lemons and " + c.sugar_per + " cups of sugar."});
+    EXPECT_EQ(count_of(heard, gallon_line.front()), 1);
+    EXPECT_TRUE(heard_in_a_row(heard, {"You ran out of supplies!", "Press any key to continue."}));
+    EXPECT_TRUE(heard_in_a_row(heard, {"You sold " + std::to_string(c.buyers) + " glasses of lemonade today!",
+                                       c.waste_line}));
   }
   play_on(sp);
 }

@@ -72,6 +72,31 @@ TEST_F(TextBoxTest, BackspaceErasesWholeCharactersAndSpeaksWhatRemains) {
                                     accepted("ok", "ok"))));
 }
 
+// Nothing left to speak is still a message, as an empty one: the menu window
+// comes back (and keys pending then are dropped), with nothing spoken.
+TEST_F(TextBoxTest, BackspaceToNothingOrBlanksStillGoesThroughTheMessageOutput) {
+  for (const std::string typed : {"x", " x"}) {
+    SCOPED_TRACE(typed);
+    sp.record.clear();
+    type(typed);
+    press(key::backspace);
+    type("ok");
+    enter_and_answer('y');
+    EXPECT_EQ(alpha_menu("Say something."), typed.substr(0, typed.size() - 1) + "ok");
+    // What the window and the voice did between the Backspace and the next key.
+    std::vector<std::string> after_back;
+    auto back = std::find_if(sp.record.begin(), sp.record.end(),
+                             [](const Happening& h) { return h.text == "sfx/menu back.ogg"; });
+    ASSERT_NE(back, sp.record.end());
+    for (auto h = back + 1; h != sp.record.end() && h->kind != "random" && h->kind != "effect"; ++h)
+      if (h->kind != "sleep" && h->kind != "draw" && h->kind != "outline") after_back.push_back(h->kind + " " + h->text);
+    ASSERT_GE(after_back.size(), 4u);
+    EXPECT_THAT(std::vector<std::string>(after_back.begin(), after_back.begin() + 4),
+                ElementsAre("size ", "caption Zestwick 1.1.0", "fill 42,82,190", "present "));
+    EXPECT_THAT(after_back, ::testing::Not(::testing::Contains(::testing::StartsWith("speak"))));
+  }
+}
+
 TEST_F(TextBoxTest, EscapeClearsAndEnterOnNothingStartsOver) {
   type("ab");
   sp.press(ev::key(key::escape, "\x1b"));  // should the system give Escape a character, it is still dropped

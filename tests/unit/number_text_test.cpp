@@ -30,6 +30,11 @@ const TypedNumber numbers[] = {
     {"  12  ", 12},
     {"\t12\t", 12},
     {"\n\r\v\f12 \n", 12},
+    // Unicode white space around a number, as Python's float() and int() take it.
+    {"12\u00A0", 12},                                // no-break space
+    {"\u30007\u2029", 7},                            // ideographic space, paragraph separator
+    {"\u0085\u1680\u2000\u200A-3\u2028\u202F\u205F", -3},
+    {"\u2007\u0661.5", std::nullopt},              // figure space before Arabic-Indic 1.5
     {"-0", 0},
     {"1_2_3", 123},
     {"9223372036854775807", int64_max},
@@ -70,6 +75,8 @@ const char* const not_numbers[] = {
     "5%", "1.2.3", "1e5.5", "\u00B2",  // superscript two is not a decimal digit
     "\u2164",                          // nor is a Roman numeral
     "5\xFF",                           // nor a stray byte
+    "\x1C" "5\x1F",                    // these separators are no white space around a number
+    "1\u00A02", "\u200B5",               // nor is a space inside it, nor a zero-width space
 };
 
 TEST(NumberText, NumbersPassTheTestAndReadAsWholeNumbersWhereTheyAreWhole) {

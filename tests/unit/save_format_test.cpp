@@ -321,6 +321,24 @@ TEST(SaveMaps, RefuseValuesThatDoNotFitTheRecords) {
       {"mode", 4, "mode is 4, not 1 to 3"},
       {"cart", List{List{"lemon", 1, 0.5}}, "cart[0][0] is \"lemon\", not a known word"},
       {"cart", "none", "cart is not a list"},
+      // Counts no game can hold: below zero, or so large that the game's
+      // arithmetic on them (three times the posters, sums of stock) overflows.
+      {"posters", -1, "posters is -1, not 0 to 100000000"},
+      {"posters", 715827883, "posters is 715827883, not 0 to 100000000"},
+      {"lemons", -3, "lemons is -3, not 0 to 100000000"},
+      {"cups", 100000001, "cups is 100000001, not 0 to 100000000"},
+      {"boards", -1, "boards is -1, not 0 to 100000000"},
+      {"glasses_sold", List{-1, 0}, "glasses_sold[0] is -1, not 0 to 100000000"},
+      {"day", 0, "day is 0, not 1 to 2147483647"},
+      {"goal", List{200.0, -30}, "goal[1] is -30, not 1 to 2147483647"},
+      {"orders", List{List{-1, "cups", 10, 1.0}}, "orders[0][0] is -1, not 1 to 2147483647"},
+      {"orders", List{List{3, "cups", -10, 1.0}}, "orders[0][2] is -10, not 0 to 100000000"},
+      {"orders", List{List{3, "cups", 60000000, 1.0}, List{3, "lemons", 60000000, 1.0}},
+       "orders hold more than any game can"},
+      {"cart", List{List{"cups", 100000000, 1.0}, List{"cups", 1, 0.1}}, "cart hold more than any game can"},
+      {"cash", 1e300, "cash is more money than any game holds"},
+      {"profits", List{0, -2e12}, "profits[1] is more money than any game holds"},
+      {"sale", List{"coupon", 1e13, "cups"}, "sale[1] is more money than any game holds"},
   };
   for (const auto& c : cases) {
     try {
@@ -331,6 +349,9 @@ TEST(SaveMaps, RefuseValuesThatDoNotFitTheRecords) {
     }
   }
   EXPECT_NO_THROW(game_from_map(game_with("goal", 0)));
+  // The largest counts are still a game's.
+  EXPECT_EQ(game_from_map(game_with("posters", 100000000)).posters, 100000000);
+  EXPECT_EQ(game_from_map(game_with("lemons", 0)).lemons, 0);
 
   struct SettingsCase {
     Map map;
@@ -341,6 +362,7 @@ TEST(SaveMaps, RefuseValuesThatDoNotFitTheRecords) {
       {{{"music_volume", 0.5}, {"tts_settings", List{0, 230}}}, "tts_settings holds 2 elements, not 3"},
       {{{"music_volume", 0.5}, {"tts_settings", List{-1, 230, 1.0}}}, "tts_settings[0] is -1, not 0 to 2147483647"},
       {{{"music_volume", 0.5}, {"tts_settings", List{0, 230, "loud"}}}, "tts_settings[2] is not a number"},
+      {{{"music_volume", 0.5}, {"tts_settings", List{0, 0, 1.0}}}, "tts_settings[1] is 0, not 1 to 100000000"},
   };
   for (const auto& c : settings_cases) {
     try {

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <espeak-ng/speak_lib.h>
+#include <sonic.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,9 @@ namespace zw::real {
 namespace {
 
 EspeakEngine* active_engine = nullptr;
+
+// espeak-ng treats any rate below this as this rate.
+constexpr int espeak_slowest_rate = 80;
 
 // The English voices offered, clearest first. The id is the game's name for
 // a voice; espeak-ng knows it by the name of its voice file, with "+variant"
@@ -95,6 +99,9 @@ EspeakEngine::EspeakEngine(const MixerFormat& mixer) : mixer_(mixer) {
   static const int espeak_rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 20, nullptr, espeakINITIALIZE_DONT_EXIT);
   sample_rate_ = espeak_rate;
   if (sample_rate_ <= 0) throw PlatformError("cannot start the espeak-ng voice (is espeak-ng-data installed?)");
+  stretcher_ = sonicCreateStream(sample_rate_, 1);
+  if (!stretcher_) throw PlatformError("cannot start libsonic to slow the voice down");
+  stretched_.resize(4096);
   voices_ = available_voices();
   if (!voices_.empty()) set_voice(voices_.front().voice.id);
   set_rate(rate_);
@@ -104,6 +111,7 @@ EspeakEngine::EspeakEngine(const MixerFormat& mixer) : mixer_(mixer) {
   stream_ = SDL_NewAudioStream(AUDIO_S16SYS, 1, sample_rate_, mixer_.format, static_cast<Uint8>(mixer_.channels),
                                mixer_.frequency);
   if (!stream_) {
+    sonicDestroyStream(stretcher_);
     throw PlatformError(std::string("cannot convert the voice to the mixer's format: ") + SDL_GetError());
   }
   active_engine = this;
@@ -115,6 +123,7 @@ EspeakEngine::~EspeakEngine() {
   Mix_SetPostMix(nullptr, nullptr);  // waits for a running mix to finish
   espeak_SetSynthCallback(nullptr);
   SDL_FreeAudioStream(stream_);
+  sonicDestroyStream(stretcher_);
   active_engine = nullptr;
 }
 
@@ -130,12 +139,17 @@ void EspeakEngine::set_voice(const std::string& id) {
   const std::string name = offered != voices_.end() ? offered->espeak_name : id;
   if (espeak_SetVoiceByName(name.c_str()) != EE_OK) throw PlatformError("the espeak-ng voice " + id + " is not installed");
   voice_ = id;
-  espeak_SetParameter(espeakRATE, rate_, 0);
+  set_rate(rate_);  // a new voice starts at its own default rate
 }
 
 void EspeakEngine::set_rate(int words_per_minute) {
   rate_ = words_per_minute;
-  espeak_SetParameter(espeakRATE, words_per_minute, 0);
+  espeak_SetParameter(espeakRATE, std::max(words_per_minute, espeak_slowest_rate), 0);
+  // 50 words a minute: spoken at 80 and played at 50/80 of its speed.
+  slowdown_ = words_per_minute < espeak_slowest_rate
+                  ? static_cast<float>(std::max(words_per_minute, 1)) / espeak_slowest_rate
+                  : 1.0f;
+  sonicSetSpeed(stretcher_, slowdown_);
 }
 
 void EspeakEngine::set_volume(double v) {
@@ -153,6 +167,21 @@ void EspeakEngine::queue_samples(const short* samples, int count) {
     samples = sound;
     before_first_sound_ = false;
   }
+  if (slowdown_ == 1.0f) return put_into_stream(samples, count);
+  sonicWriteShortToStream(stretcher_, const_cast<short*>(samples), count);
+  take_slowed_samples();
+}
+
+// Whatever the stretcher has ready goes on to be heard.
+void EspeakEngine::take_slowed_samples() {
+  for (;;) {
+    const int got = sonicReadShortFromStream(stretcher_, stretched_.data(), static_cast<int>(stretched_.size()));
+    if (got <= 0) return;
+    put_into_stream(stretched_.data(), got);
+  }
+}
+
+void EspeakEngine::put_into_stream(const short* samples, int count) {
   synthesised_samples_ += count;
   std::lock_guard lock(stream_mutex_);
   SDL_AudioStreamPut(stream_, samples, count * static_cast<int>(sizeof(short)));
@@ -190,6 +219,11 @@ void EspeakEngine::speak(const std::string& utf8) {
   // Synchronous mode: returns once the whole line has gone through the
   // callback, long before it has been heard.
   espeak_Synth(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+  if (slowdown_ != 1.0f) {
+    // The stretcher holds back the end of the line until told it is over.
+    sonicFlushStream(stretcher_);
+    take_slowed_samples();
+  }
   {
     std::lock_guard lock(stream_mutex_);
     SDL_AudioStreamFlush(stream_);  // the resampler's last few samples

@@ -1,7 +1,9 @@
 #pragma once
 // The game's own voice: espeak-ng synthesises each line on the game thread
 // and the mixer plays it outside its channels, so stopping or pausing the
-// effects never cuts the voice off.
+// effects never cuts the voice off. espeak-ng speaks no slower than 80 words
+// a minute; slower rates are spoken at 80 and stretched by libsonic, which
+// keeps the pitch.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "platform/real/sdl_audio.h"
 
 struct _SDL_AudioStream;
+struct sonicStreamStruct;
 
 namespace zw::real {
 
@@ -45,10 +48,14 @@ class EspeakEngine final : public SpeechEngine {
     std::uint64_t first_sample = 0;
   };
   Timing last_timing() const { return {asked_, first_sample_.load()}; }
+  // How long the last line plays, in seconds, once slowed down.
+  double last_line_seconds() const { return static_cast<double>(synthesised_samples_) / sample_rate_; }
 
  private:
   friend struct EspeakCallbacks;  // espeak-ng's and the mixer's hooks
   void queue_samples(const short* samples, int count);
+  void put_into_stream(const short* samples, int count);
+  void take_slowed_samples();
   void mix_into(std::uint8_t* out, int bytes);
   std::size_t queued_bytes();
   void wait_until_heard(std::int64_t audio_ms);
@@ -58,6 +65,11 @@ class EspeakEngine final : public SpeechEngine {
   std::vector<EspeakVoice> voices_;
   std::string voice_;
   int rate_ = 175;
+  // Below espeak-ng's slowest rate: the speed the audio is played at, 1 when
+  // it is not slowed down.
+  float slowdown_ = 1.0f;
+  sonicStreamStruct* stretcher_ = nullptr;
+  std::vector<short> stretched_;  // samples read back from the stretcher
 
   std::mutex stream_mutex_;  // the audio thread reads what the game thread writes
   _SDL_AudioStream* stream_ = nullptr;

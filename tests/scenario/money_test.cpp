@@ -1,0 +1,172 @@
+// Money to the cent: amounts the player hears as equal are equal to the
+// shop, the checkout and the goal, however the sums that made them drifted.
+#include <algorithm>
+
+#include "business/game_end.h"
+#include "business/shop_catalogue.h"
+#include "business/tablet_menu.h"
+#include "shell/navigation.h"
+#include "state/records.h"
+#include "support/game_fixture.h"
+
+namespace zw::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+const Coupon& sugar_coupon() { return COUPONS[1]; }  // $1 discount on sugar
+const Coupon& cups_coupon() { return COUPONS[2]; }   // 75 cents off on disposable cups
+const int next_day = 1, two_days = 2;     // shipping entries below "Same day"
+
+// Whether the lines were heard in this order, others between them.
+bool heard_in_order(const std::vector<std::string>& heard, const std::vector<std::string>& lines) {
+  auto at = heard.begin();
+  for (const auto& line : lines) {
+    at = std::find(at, heard.end(), line);
+    if (at == heard.end()) return false;
+    ++at;
+  }
+  return true;
+}
+
+class MoneyTest : public GameTest {
+ protected:
+  void choose(int downs) {
+    for (int i = 0; i < downs; ++i) sp.press(ev::key(key::down));
+    sp.press(ev::enter());
+  }
+  // Item (0-3), package (0-2) and a confirmed number, then Yes to the cart.
+  void buy(int item, int package, const std::string& packages) {
+    choose(item);
+    choose(package);
+    sp.press(ev::typed(packages));
+    sp.press(ev::enter());
+    sp.press(ev::letter('y'));
+    sp.press(ev::letter('y'));
+  }
+  void check_out(int shipping) {
+    sp.press(ev::key(key::up));  // round to "Proceed to checkout"
+    sp.press(ev::enter());
+    choose(shipping);
+    sp.press(ev::letter('y'));  // place the order
+  }
+  // Plays the shop until it hands over; true when the order was placed.
+  bool shop() {
+    try {
+      tablet().shop_menu(player().cart);
+    } catch (const ShowTabletMenu&) {
+      return true;
+    } catch (const ScriptEnded&) {
+    }
+    return false;
+  }
+  // Two "Ten pounds of sugar" with the sugar coupon, shipped as given, then
+  // the day they arrive with the cups coupon.
+  void sugar_history(int shipping) {
+    tablet().sale = sugar_coupon();
+    buy(1, 2, "2");
+    check_out(shipping);
+    ASSERT_TRUE(shop());
+    player().day = tablet().orders.front().arrival_day;
+    tablet().do_delivery();
+    tablet().sale = cups_coupon();
+    sp.record.clear();
+  }
+};
+
+TEST_F(MoneyTest, AmountsEqualToTheCentAreAcceptedByTheShopAndTheCheckout) {
+  // The same history as the bare arithmetic of an older game held it:
+  // 25 - (2 * (9.55 - 1.00) + fee) is 4.899999999999999 or 7.899999999999999.
+  auto drifted = [](int shipping) {
+    return start_cash - (2 * (CATALOGUE[1].packages[2].price - sugar_coupon().discount) + SHIPPING[shipping].fee);
+  };
+  ASSERT_NE(drifted(next_day), 4.9);  // the drift the cents have to absorb
+
+  struct Case {
+    const char* name;
+    bool played;  // the history played through the shop, or its drifted sum held as cash
+    int history_shipping;
+    bool checkout;  // the $4.90 of cups also goes through the checkout, next day
+    std::vector<std::string> run;
+  };
+  const Case cases[] = {
+      {"played, $4.90 left buys $4.90 of cups", true, next_day, false,
+       {"You have $4.90 cash on hand.", "This will cost $4.90 before shipping.", "Add this to the shopping cart?"}},
+      {"held drifted, $4.90 left buys $4.90 of cups", false, next_day, false,
+       {"You have $4.90 cash on hand.", "This will cost $4.90 before shipping.", "Add this to the shopping cart?"}},
+      {"played, $7.90 left pays $4.90 and $3.00 shipping", true, two_days, true,
+       {"You have $7.90 cash to spend.", "Total: $7.90", "Place order?", "Yes", "You spend $7.90."}},
+      {"held drifted, $7.90 left pays $4.90 and $3.00 shipping", false, two_days, true,
+       {"You have $7.90 cash to spend.", "Total: $7.90", "Place order?", "Yes", "You spend $7.90."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    make_records();
+    sp.record.clear();
+    stand& p = player();
+    if (c.played) {
+      sugar_history(c.history_shipping);
+      EXPECT_EQ(p.sugar, 20);
+    } else {
+      p.cash = drifted(c.history_shipping);
+      tablet().sale = cups_coupon();
+    }
+    buy(2, 1, "1");  // "Fifty disposable cups", $4.90 with the coupon
+    if (c.checkout) check_out(next_day);
+    EXPECT_EQ(shop(), c.checkout);
+
+    auto heard = sp.heard();
+    EXPECT_TRUE(heard_in_order(heard, c.run)) << ::testing::PrintToString(heard);
+    EXPECT_THAT(heard, Not(Contains("You do not have enough money to place this order.")));
+    EXPECT_THAT(heard, Not(Contains("You do not have enough money to complete this order.")));
+    if (c.checkout) {
+      EXPECT_EQ(p.cash, 0.0);
+      EXPECT_EQ(tablet().orders, (std::vector<Order>{{p.day + 1, "cups", 50, 4.9}}));
+    } else {
+      EXPECT_EQ(p.cart, (std::vector<CartItem>{{"cups", 50, 4.9}}));
+    }
+  }
+}
+
+TEST_F(MoneyTest, WhatTheShopChargesIsHeldToTheCent) {
+  tablet().sale = sugar_coupon();
+  buy(1, 2, "2");
+  check_out(next_day);
+  ASSERT_TRUE(shop());
+  // Exactly the amounts spoken, so what is saved is what was heard.
+  EXPECT_EQ(player().cash, 4.9);
+  EXPECT_EQ(tablet().orders.front().cost, 17.1);
+}
+
+// Sums of many sales, as a game that added raw doubles left them.
+double added(double start, int times, double amount) {
+  for (int i = 0; i < times; ++i) start += amount;
+  return start;
+}
+
+TEST_F(MoneyTest, TheGoalWeighsCashAndProfitToTheCent) {
+  struct Case {
+    const char* name;
+    int day;
+    double cash, profit;
+    Outcome outcome;
+  };
+  const Case cases[] = {
+      // 500 glasses at $0.35 from $25.00 leave 199.99999999999795: $200.00.
+      {"cash equal to the goal wins early", 20, added(start_cash, 500, 0.35), added(0, 600, 0.35), Outcome::won},
+      {"cash and profit equal to the goal are not short at the deadline", 30, added(start_cash, 500, 0.35),
+       added(0, 2000, 0.1), Outcome::goes_on},
+      {"profit equal to the goal is not above it", 30, 300.0, added(0, 4000, 0.05), Outcome::goes_on},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    stand p;
+    p.goal = Goal{200.0, 30};
+    p.day = c.day, p.cash = c.cash, p.profits.overall = c.profit;
+    EXPECT_EQ(judge_goal(p), c.outcome) << std::hexfloat << c.cash << " " << c.profit;
+  }
+}
+
+}  // namespace
+}  // namespace zw::test
