@@ -11,55 +11,15 @@
 #include <string_view>
 
 #include "input/text_box.h"
+#include "text/unicode.h"
 
 namespace zw {
 namespace {
 
-// Every decimal digit of every script comes in a block of ten, 0 to 9, that
-// starts at one of these zeros (Unicode 14).
-constexpr std::array<char32_t, 66> digit_zeros = {
-    0x30,    0x660,   0x6F0,   0x7C0,   0x966,   0x9E6,   0xA66,   0xAE6,   0xB66,   0xBE6,   0xC66,
-    0xCE6,   0xD66,   0xDE6,   0xE50,   0xED0,   0xF20,   0x1040,  0x1090,  0x17E0,  0x1810,  0x1946,
-    0x19D0,  0x1A80,  0x1A90,  0x1B50,  0x1BB0,  0x1C40,  0x1C50,  0xA620,  0xA8D0,  0xA900,  0xA9D0,
-    0xA9F0,  0xAA50,  0xABF0,  0xFF10,  0x104A0, 0x10D30, 0x11066, 0x110F0, 0x11136, 0x111D0, 0x112F0,
-    0x11450, 0x114D0, 0x11650, 0x116C0, 0x11730, 0x118E0, 0x11950, 0x11C50, 0x11D50, 0x11DA0, 0x16A60,
-    0x16AC0, 0x16B50, 0x1D7CE, 0x1D7D8, 0x1D7E2, 0x1D7EC, 0x1D7F6, 0x1E140, 0x1E2F0, 0x1E950, 0x1FBF0,
-};
-
-// The value of a decimal digit of any script, or -1.
-int digit_value(char32_t c) {
-  auto after = std::upper_bound(digit_zeros.begin(), digit_zeros.end(), c);
-  if (after == digit_zeros.begin()) return -1;
-  char32_t offset = c - *(after - 1);
-  return offset < 10 ? static_cast<int>(offset) : -1;
-}
-
-// Bytes that do not form a character become U+FFFD, which no rule accepts.
-std::u32string decode_utf8(const std::string& text) {
-  std::u32string out;
-  for (std::size_t i = 0; i < text.size();) {
-    auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    char32_t c = len == 1 ? lead : len == 2 ? lead & 0x1F : len == 3 ? lead & 0x0F : lead & 0x07;
-    bool ok = len != 0 && i + len <= text.size();
-    for (std::size_t k = 1; ok && k < len; ++k) {
-      auto next = static_cast<unsigned char>(text[i + k]);
-      ok = (next & 0xC0) == 0x80;
-      c = (c << 6) | (next & 0x3F);
-    }
-    out.push_back(ok ? c : U'\uFFFD');
-    i += ok ? len : 1;
-  }
-  return out;
-}
-
-// The white space that may stand around a typed number: the ASCII blanks and
-// every Unicode space and line or paragraph separator, the no-break spaces
-// included (0x1C to 0x1F are not among them).
-bool is_white_space(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
+using unicode::digit_value;
+// The white space that may stand around a typed number is Unicode's: the
+// ASCII blanks, the no-break spaces, and the line and paragraph separators.
+using unicode::is_white_space;
 
 bool same_word(std::u32string_view typed, std::string_view word) {
   if (typed.size() != word.size()) return false;
@@ -141,7 +101,8 @@ class Reader {
 };
 
 std::optional<Spelling> spell(const std::string& text) {
-  std::u32string chars = decode_utf8(text);
+  // A byte that is not UTF-8 becomes a character that no rule accepts.
+  std::u32string chars = unicode::decode(text);
   std::u32string_view view = chars;
   while (!view.empty() && is_white_space(view.front())) view.remove_prefix(1);
   while (!view.empty() && is_white_space(view.back())) view.remove_suffix(1);
