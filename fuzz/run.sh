@@ -12,13 +12,11 @@ trap 'rm -rf "$work"' EXIT
 artifacts="${FUZZ_ARTIFACTS:-${TMPDIR:-/tmp}/zestwick-fuzz-artifacts}"
 mkdir -p "$artifacts" "$work/corpus"
 
-cxx="${CXX_FUZZ:-clang++}"
-flags=(-std=c++20 -g -O1 -I"$root/src" -fno-sanitize-recover=all -fno-omit-frame-pointer)
-sources=("$root/src/state/save_format.cpp" "$root/src/state/save_maps.cpp" "$root/src/text/unicode.cpp")
-
-"$cxx" "${flags[@]}" -fsanitize=address,undefined "${sources[@]}" "$root/fuzz/make_seeds.cpp" -lunistring -o "$work/make_seeds"
-"$cxx" "${flags[@]}" -fsanitize=fuzzer,address,undefined "${sources[@]}" "$root/fuzz/unpack_fuzzer.cpp" \
-  -lunistring -o "$work/unpack_fuzzer"
+# The fuzzer's own build tree, configured with clang and ZW_FUZZER.
+build="$root/build-fuzz"
+cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZW_FUZZER=ON >/dev/null
+cmake --build "$build" --target make_seeds unpack_fuzzer -j"$(nproc)"
+cp "$build/fuzz/make_seeds" "$build/fuzz/unpack_fuzzer" "$work/"
 
 "$work/make_seeds" "$work/corpus"
 # Files as another writer makes them: equal texts repeated in full, no fetches.
