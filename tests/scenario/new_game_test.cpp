@@ -101,7 +101,7 @@ TEST_F(NewGameTest, CustomGoalRefusesSmallAmountsAndShortSpans) {
   answer("inf");
   answer("100");
   answer("14");
-  answer("100");
+  answer("99.996");  // $100.00 to the cent: accepted, and kept as 100.0
   answer("15");
   EXPECT_THROW(play_game(), ScriptEnded);
 

@@ -384,6 +384,33 @@ TEST_F(SellingDayTest, SellingStopsWhenAGallonOrACupIsLacking) {
   play_on(sp);
 }
 
+// Posters below one (a record not from a checked save) bring no one, and the
+// advertising draw is never asked for an empty range.
+TEST_F(SellingDayTest, NoPostersMeansNoAdvertisingDraw) {
+  for (int posters : {0, -4}) {
+    SCOPED_TRACE(posters);
+    ScriptedPlatform fresh;
+    play_on(fresh);
+    player().posters = posters;
+    tablet().rain = 1;
+    fresh.press(ev::letter('t'));
+    for (const char* typed : {"5", "2", "1"}) {
+      fresh.press(ev::typed(typed));
+      fresh.press(ev::enter());
+      fresh.press(ev::letter('y'));
+    }
+    fresh.press(ev::letter('y'));
+    fresh.queue_random({0, 0, 0, 5});  // three typing clicks, the passers-by; then the music
+    for (int k = 0; k < 3; ++k) fresh.press(ev::space());
+    EXPECT_THROW(player().sell_lemonade(), GoToMainMenu);
+    for (const auto& draw : fresh.of_kind("random")) EXPECT_LE(draw.x, draw.y);
+    EXPECT_TRUE(heard_in_a_row(fresh.heard(), {"Today, there were 6 potential customers at your selected location, "
+                                               "The park.",
+                                               "Advertising might help bring in more customers."}));
+  }
+  play_on(sp);
+}
+
 TEST_F(SellingDayTest, RainStopsTheDayBeforeTheFirstGallon) {
   player().posters = 1;
   player().mode = 2;

@@ -62,6 +62,25 @@ TEST_F(EspeakEngineTest, RateChangesHowLongALineTakes) {
   EXPECT_GT(slow.count(), fast.count() * 3 / 2) << "fast " << fast.count() << " ms, slow " << slow.count() << " ms";
 }
 
+// espeak-ng speaks no slower than 80 words a minute; below that the line is
+// stretched to the rate asked, so 50, 60 and 70 are not heard as 80.
+TEST_F(EspeakEngineTest, RatesBelowEightyLastLongerInProportion) {
+  const std::string short_line = "Fifty words a minute.";
+  auto length_at = [&](int rate) {
+    engine.set_rate(rate);
+    engine.speak(short_line);
+    return engine.last_line_seconds();
+  };
+  const double at_80 = length_at(80);
+  ASSERT_GT(at_80, 0.5);
+  for (int rate : {50, 70}) {
+    SCOPED_TRACE(rate);
+    const double ratio = length_at(rate) / at_80;
+    EXPECT_NEAR(ratio, 80.0 / rate, 0.1 * 80.0 / rate) << "the line at 80 lasts " << at_80 << " s";
+  }
+  EXPECT_LT(length_at(100), at_80);  // above the floor espeak-ng's own rate counts
+}
+
 TEST_F(EspeakEngineTest, SilentLineStillTakesItsTime) {
   engine.set_rate(230);
   engine.set_volume(0.0);
