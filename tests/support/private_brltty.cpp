@@ -81,7 +81,7 @@ PrivateBrltty::PrivateBrltty(const fs::path& dir, int cells, std::string host)
   // file it writes in the test's folder.
   const char* argv[] = {"brltty", "-n", "-e", "-Z", "-f", "/dev/null", "-F", prefs.c_str(),
                         "-U", state.c_str(), "-W", state.c_str(), "-P", pid_file.c_str(),
-                        "-x", "no", "-s", "no", "-b", "vr", "-d", driver_device.c_str(),
+                        "-x", "no", "-s", "no", "-M", "1", "-b", "vr", "-d", driver_device.c_str(),
                         "-A", api.c_str(), nullptr};
   pid_ = fork();
   if (pid_ == 0) {

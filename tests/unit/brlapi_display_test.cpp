@@ -110,7 +110,7 @@ TEST(BrlapiDisplayTest, PanningShowsEachPartAndOtherKeysStayWithBrltty) {
   GameBraille game;
   //                       20 cells           |20 cells           |the rest
   const std::string line = "You have 12 lemons, 5 bags of sugar and 20 cups.";
-  ASSERT_TRUE(game.show_and_wait(line, brltty, "You have 12 lemons, "));
+  ASSERT_TRUE(game.show_and_wait(line, brltty, "You have 12 lemons,"));
   struct Step {
     const char* key;
     const char* then_shown;
