@@ -148,17 +148,20 @@ class BrlapiDisplay final : public BrailleDisplay {
   }
 
   void show(const std::string& utf8) override {
+    shown_any_ = true;
     text_ = decode_utf8(utf8);
     start_ = 0;
     draw();
     poll();
   }
 
+  // Until the game has a line for the display (never, while it speaks with
+  // its own voice) it leaves the server alone.
   void poll() override {
     settle_attempt();
     if (connection_) {
       read_keys();
-    } else if (!attempt_ && Clock::now() >= next_try_) {
+    } else if (shown_any_ && !attempt_ && Clock::now() >= next_try_) {
       start_attempt();
     }
   }
@@ -247,6 +250,7 @@ class BrlapiDisplay final : public BrailleDisplay {
   Clock::time_point attempt_started_{};
   Clock::time_point next_try_{};
   bool reported_ = false;
+  bool shown_any_ = false;
   std::wstring text_;
   std::size_t start_ = 0;
 };

@@ -1,0 +1,76 @@
+// The real game and a real brltty of the test's own: with self-voicing off
+// every line the game hands the screen reader is on the braille display.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <algorithm>
+#include <fstream>
+#include <thread>
+
+#include "support/game_fixture.h"
+#include "support/private_brltty.h"
+#include "window/game_process.h"
+
+namespace zw::test {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::Contains;
+using ::testing::Not;
+
+// The settings file of a player who turned self-voicing off, written by
+// Python's pickle, whose format the file has.
+void write_self_voicing_off(const GameProcess& game) {
+  std::ofstream(game.folder() / "write_settings.py")
+      << "import pickle\n"
+         "open('data/dsave', 'wb').write(pickle.dumps("
+         "{'music_volume': 0.125, 'tts_settings': [None, 230, 1.0]}, protocol=3))\n";
+  std::string cmd = "cd '" + game.folder().string() + "' && python3 write_settings.py";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+}
+
+TEST(BrailleWindow, WithSelfVoicingOffTheGamesLinesAreOnTheDisplay) {
+  ScratchFolder folder;
+  PrivateBrltty brltty(folder.path(), 40);
+  ASSERT_TRUE(brltty.running());
+  const std::string brltty_own = brltty.showing();
+  GameProcess game;
+  write_self_voicing_off(game);
+  game.use_braille_server(brltty.host());
+  game.start();
+
+  auto at = game.wait_for_line("Press any key to start.");
+  ASSERT_TRUE(at);
+  EXPECT_TRUE(brltty.wait_until_showing("Press any key to start.", 5000ms))
+      << "the display shows \"" << brltty.showing() << "\"";
+  std::size_t i = game.press_until("space", "Please choose an option.", *at);
+  game.press_until("q", "Thank you for playing!", i);
+  EXPECT_TRUE(game.wait_for_exit(30s));
+  // The game's lines came in the order said, and its end gave the display
+  // back to brltty.
+  auto shown = brltty.shown();
+  auto title = std::find(shown.begin(), shown.end(), "Press any key to start.");
+  auto menu = std::find(shown.begin(), shown.end(), "Please choose an option.");
+  EXPECT_LT(title, menu);
+  EXPECT_NE(menu, shown.end());
+  EXPECT_TRUE(brltty.wait_until_showing(brltty_own, 5000ms)) << "the display shows \"" << brltty.showing() << "\"";
+  EXPECT_EQ(game.read("data/Errors.log"), "");
+}
+
+TEST(BrailleWindow, WithSelfVoicingOnTheDisplayIsLeftAlone) {
+  ScratchFolder folder;
+  PrivateBrltty brltty(folder.path(), 40);
+  ASSERT_TRUE(brltty.running());
+  GameProcess game;
+  game.use_braille_server(brltty.host());
+  game.start();
+
+  ASSERT_TRUE(game.wait_for_line("Press any key to start."));
+  std::this_thread::sleep_for(500ms);
+  EXPECT_THAT(brltty.shown(), Not(Contains("Press any key to start.")));
+  EXPECT_EQ(brltty.shown().size(), 1u) << "only brltty's own text";
+}
+
+}  // namespace
+}  // namespace zw::test
