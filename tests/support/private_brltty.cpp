@@ -102,9 +102,11 @@ PrivateBrltty::PrivateBrltty(const fs::path& dir, int cells, std::string host)
   press("cells " + std::to_string(cells));
   reader_ = std::thread([this] { read_display(); });
   for (int i = 0; i < 100 && !fs::exists(brlapi_socket_of(host_)); ++i) std::this_thread::sleep_for(50ms);
-  // And brltty's own first text, so that what follows is what clients wrote.
+  // After its start message brltty shows its own text, "no screen" (it has
+  // no screen to read); from then on the display's history is what clients wrote.
   std::unique_lock lock(mutex_);
-  changed_.wait_for(lock, 5s, [&] { return !shown_.empty(); });
+  if (changed_.wait_for(lock, 5s, [&] { return !shown_.empty() && shown_.back() == "no screen"; }))
+    shown_.erase(shown_.begin(), shown_.end() - 1);
 }
 
 PrivateBrltty::~PrivateBrltty() {

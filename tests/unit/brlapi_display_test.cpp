@@ -74,7 +74,8 @@ TEST(BrlapiDisplayTest, EachLineIsShownInTurnAndStays) {
 }
 
 // A second BrlAPI client in the place of a screen reader: it holds every
-// terminal and takes every key nobody deeper takes, as brltty itself does.
+// terminal, shows its text and takes every key where nobody deeper does, as
+// brltty itself does.
 class KeyWatcher {
  public:
   KeyWatcher() : storage_(brlapi_getHandleSize()) {
@@ -85,6 +86,8 @@ class KeyWatcher {
     if (open_) brlapi__closeConnection(handle());
   }
   bool open() const { return open_; }
+  // Shows up only when no client under it holds the display.
+  void write(const std::wstring& text) { brlapi__writeWText(handle(), BRLAPI_CURSOR_OFF, text.c_str()); }
   std::vector<brlapi_keyCode_t> keys(std::chrono::milliseconds wait) {
     std::vector<brlapi_keyCode_t> got;
     brlapi_keyCode_t code;
@@ -136,6 +139,24 @@ TEST(BrlapiDisplayTest, PanningShowsEachPartAndOtherKeysStayWithBrltty) {
   // A new line starts at its beginning.
   EXPECT_TRUE(game.show_and_wait("Goodbye!", brltty, "Goodbye!"));
   EXPECT_THAT(game.log, IsEmpty());
+}
+
+TEST(BrlapiDisplayTest, TheGamesEndGivesTheDisplayBack) {
+  ScratchFolder folder;
+  PrivateBrltty brltty(folder.path(), 40);
+  ASSERT_TRUE(brltty.running());
+  EnvironmentVariable host("BRLAPI_HOST", brltty.host());
+  KeyWatcher screen_reader;
+  ASSERT_TRUE(screen_reader.open());
+
+  auto game = std::make_unique<GameBraille>();
+  ASSERT_TRUE(game->show_and_wait("See you next time.", brltty, "See you next time."));
+  screen_reader.write(L"The desktop again.");
+  game->poll_for(300ms);
+  EXPECT_EQ(brltty.showing(), "See you next time.") << "the game holds the display while it runs";
+  game.reset();
+  screen_reader.write(L"The desktop again.");
+  EXPECT_TRUE(brltty.wait_until_showing("The desktop again.", 3000ms));
 }
 
 TEST(BrlapiDisplayTest, ALostServerIsOneLineInTheLogAndIsFoundAgain) {

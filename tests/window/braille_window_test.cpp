@@ -17,6 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::Not;
 
 // The settings file of a player who turned self-voicing off, written by
@@ -34,7 +35,6 @@ TEST(BrailleWindow, WithSelfVoicingOffTheGamesLinesAreOnTheDisplay) {
   ScratchFolder folder;
   PrivateBrltty brltty(folder.path(), 40);
   ASSERT_TRUE(brltty.running());
-  const std::string brltty_own = brltty.showing();
   GameProcess game;
   write_self_voicing_off(game);
   game.use_braille_server(brltty.host());
@@ -47,14 +47,12 @@ TEST(BrailleWindow, WithSelfVoicingOffTheGamesLinesAreOnTheDisplay) {
   std::size_t i = game.press_until("space", "Please choose an option.", *at);
   game.press_until("q", "Thank you for playing!", i);
   EXPECT_TRUE(game.wait_for_exit(30s));
-  // The game's lines came in the order said, and its end gave the display
-  // back to brltty.
+  // The game's lines came in the order said.
   auto shown = brltty.shown();
   auto title = std::find(shown.begin(), shown.end(), "Press any key to start.");
   auto menu = std::find(shown.begin(), shown.end(), "Please choose an option.");
   EXPECT_LT(title, menu);
   EXPECT_NE(menu, shown.end());
-  EXPECT_TRUE(brltty.wait_until_showing(brltty_own, 5000ms)) << "the display shows \"" << brltty.showing() << "\"";
   EXPECT_EQ(game.read("data/Errors.log"), "");
 }
 
@@ -69,7 +67,7 @@ TEST(BrailleWindow, WithSelfVoicingOnTheDisplayIsLeftAlone) {
   ASSERT_TRUE(game.wait_for_line("Press any key to start."));
   std::this_thread::sleep_for(500ms);
   EXPECT_THAT(brltty.shown(), Not(Contains("Press any key to start.")));
-  EXPECT_EQ(brltty.shown().size(), 1u) << "only brltty's own text";
+  EXPECT_THAT(brltty.shown(), ElementsAre("no screen")) << "only brltty's own text";
 }
 
 }  // namespace
