@@ -1,5 +1,6 @@
 #include "support/private_brltty.h"
 
+#include <brlapi.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -168,6 +169,33 @@ std::string PrivateBrltty::showing() const {
 bool PrivateBrltty::wait_until_showing(const std::string& text, std::chrono::milliseconds timeout) const {
   std::unique_lock lock(mutex_);
   return changed_.wait_for(lock, timeout, [&] { return !shown_.empty() && shown_.back() == text; });
+}
+
+RootClient::RootClient(const std::string& host) : handle_(brlapi_getHandleSize()) {
+  auto* h = reinterpret_cast<brlapi_handle_t*>(handle_.data());
+  brlapi_connectionSettings_t settings{nullptr, host.c_str()};
+  open_ = brlapi__openConnection(h, &settings, nullptr) >= 0;
+  if (open_ && brlapi__enterTtyModeWithPath(h, nullptr, 0, nullptr) != 0) {
+    brlapi__closeConnection(h);
+    open_ = false;
+  }
+}
+
+RootClient::~RootClient() {
+  if (open_) brlapi__closeConnection(reinterpret_cast<brlapi_handle_t*>(handle_.data()));
+}
+
+void RootClient::write(const std::wstring& text) {
+  if (open_) brlapi__writeWText(reinterpret_cast<brlapi_handle_t*>(handle_.data()), BRLAPI_CURSOR_OFF, text.c_str());
+}
+
+std::vector<std::uint64_t> RootClient::keys(std::chrono::milliseconds wait) {
+  std::vector<std::uint64_t> got;
+  brlapi_keyCode_t code;
+  auto* h = reinterpret_cast<brlapi_handle_t*>(handle_.data());
+  while (open_ && brlapi__readKeyWithTimeout(h, static_cast<int>(wait.count()), &code) == 1)
+    got.push_back(code & (BRLAPI_KEY_TYPE_MASK | BRLAPI_KEY_CODE_MASK));
+  return got;
 }
 
 }  // namespace zw::test

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -54,6 +55,26 @@ class PrivateBrltty {
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
   std::vector<std::string> shown_;
+};
+
+// A second BrlAPI client in the place of a screen reader: it holds every
+// terminal, shows its text where no client under it does and takes every key
+// nobody under it takes, as brltty itself would.
+class RootClient {
+ public:
+  explicit RootClient(const std::string& host);
+  ~RootClient();
+  RootClient(const RootClient&) = delete;
+  RootClient& operator=(const RootClient&) = delete;
+
+  bool open() const { return open_; }
+  void write(const std::wstring& text);
+  // The commands it received (flags dropped), waiting up to `wait` for each.
+  std::vector<std::uint64_t> keys(std::chrono::milliseconds wait);
+
+ private:
+  std::vector<unsigned char> handle_;
+  bool open_ = false;
 };
 
 // The BrlAPI socket a local host name ":name" stands for.

@@ -73,41 +73,12 @@ TEST(BrlapiDisplayTest, EachLineIsShownInTurnAndStays) {
   EXPECT_THAT(game.log, IsEmpty());
 }
 
-// A second BrlAPI client in the place of a screen reader: it holds every
-// terminal, shows its text and takes every key where nobody deeper does, as
-// brltty itself does.
-class KeyWatcher {
- public:
-  KeyWatcher() : storage_(brlapi_getHandleSize()) {
-    open_ = brlapi__openConnection(handle(), nullptr, nullptr) >= 0 &&
-            brlapi__enterTtyModeWithPath(handle(), nullptr, 0, nullptr) == 0;
-  }
-  ~KeyWatcher() {
-    if (open_) brlapi__closeConnection(handle());
-  }
-  bool open() const { return open_; }
-  // Shows up only when no client under it holds the display.
-  void write(const std::wstring& text) { brlapi__writeWText(handle(), BRLAPI_CURSOR_OFF, text.c_str()); }
-  std::vector<brlapi_keyCode_t> keys(std::chrono::milliseconds wait) {
-    std::vector<brlapi_keyCode_t> got;
-    brlapi_keyCode_t code;
-    while (brlapi__readKeyWithTimeout(handle(), static_cast<int>(wait.count()), &code) == 1)
-      got.push_back(code & (BRLAPI_KEY_TYPE_MASK | BRLAPI_KEY_CODE_MASK));
-    return got;
-  }
-
- private:
-  brlapi_handle_t* handle() { return reinterpret_cast<brlapi_handle_t*>(storage_.data()); }
-  std::vector<unsigned char> storage_;
-  bool open_ = false;
-};
-
 TEST(BrlapiDisplayTest, PanningShowsEachPartAndOtherKeysStayWithBrltty) {
   ScratchFolder folder;
   PrivateBrltty brltty(folder.path(), 20);
   ASSERT_TRUE(brltty.running());
   EnvironmentVariable host("BRLAPI_HOST", brltty.host());
-  KeyWatcher watcher;
+  RootClient watcher(brltty.host());
   ASSERT_TRUE(watcher.open());
 
   GameBraille game;
@@ -135,7 +106,7 @@ TEST(BrlapiDisplayTest, PanningShowsEachPartAndOtherKeysStayWithBrltty) {
   // The panning keys were the game's; a line-down key is not.
   brltty.press("LNDN");
   game.poll_for(300ms);
-  EXPECT_THAT(watcher.keys(500ms), ElementsAre(BRLAPI_KEY_TYPE_CMD | BRLAPI_KEY_CMD_LNDN));
+  EXPECT_THAT(watcher.keys(500ms), ElementsAre(std::uint64_t{BRLAPI_KEY_TYPE_CMD | BRLAPI_KEY_CMD_LNDN}));
   // A new line starts at its beginning.
   EXPECT_TRUE(game.show_and_wait("Goodbye!", brltty, "Goodbye!"));
   EXPECT_THAT(game.log, IsEmpty());
@@ -146,7 +117,7 @@ TEST(BrlapiDisplayTest, TheGamesEndGivesTheDisplayBack) {
   PrivateBrltty brltty(folder.path(), 40);
   ASSERT_TRUE(brltty.running());
   EnvironmentVariable host("BRLAPI_HOST", brltty.host());
-  KeyWatcher screen_reader;
+  RootClient screen_reader(brltty.host());
   ASSERT_TRUE(screen_reader.open());
 
   auto game = std::make_unique<GameBraille>();

@@ -1,5 +1,6 @@
 // The real game and a real brltty of the test's own: with self-voicing off
 // every line the game hands the screen reader is on the braille display.
+#include <brlapi.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,9 +17,7 @@ namespace zw::test {
 namespace {
 
 using namespace std::chrono_literals;
-using ::testing::Contains;
 using ::testing::ElementsAre;
-using ::testing::Not;
 
 // The settings file of a player who turned self-voicing off, written by
 // Python's pickle, whose format the file has.
@@ -64,10 +63,14 @@ TEST(BrailleWindow, WithSelfVoicingOnTheDisplayIsLeftAlone) {
   game.use_braille_server(brltty.host());
   game.start();
 
+  RootClient screen_reader(brltty.host());
+  ASSERT_TRUE(screen_reader.open());
   ASSERT_TRUE(game.wait_for_line("Press any key to start."));
   std::this_thread::sleep_for(500ms);
-  EXPECT_THAT(brltty.shown(), Not(Contains("Press any key to start.")));
   EXPECT_THAT(brltty.shown(), ElementsAre("no screen")) << "only brltty's own text";
+  // Nor does the game hold the display: its panning keys go elsewhere.
+  brltty.press("FWINRT");
+  EXPECT_THAT(screen_reader.keys(1000ms), ElementsAre(std::uint64_t{BRLAPI_KEY_TYPE_CMD | BRLAPI_KEY_CMD_FWINRT}));
 }
 
 }  // namespace
