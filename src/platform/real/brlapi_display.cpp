@@ -14,6 +14,7 @@
 #include "platform/real/brlapi_display.h"
 
 #include <brlapi.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -65,7 +66,8 @@ std::string last_error() {
 void BRLAPI_STDCALL ignore_exception(brlapi_handle_t*, int, brlapi_packetType_t, const void*, size_t) {}
 
 // One open BrlAPI connection. Closing it gives the display back: the server
-// drops whatever the connection held.
+// drops whatever the connection held. (Leaving the display first would wait
+// for the server's answer without any limit.)
 class Connection {
  public:
   Connection() : storage_(brlapi_getHandleSize()) {}
@@ -197,9 +199,14 @@ class BrlapiDisplay final : public BrailleDisplay {
     }
   }
 
+  // libbrlapi's look for a key costs about 2 ms even when there is none, so
+  // it is asked only when the server has sent something (a key, or the end
+  // of the connection); most of the time that is one system call.
   void read_keys() {
     brlapi_keyCode_t code = 0;
     for (;;) {
+      pollfd incoming{.fd = brlapi__getFileDescriptor(connection_->handle()), .events = POLLIN, .revents = 0};
+      if (::poll(&incoming, 1, 0) <= 0) return;
       int got = brlapi__readKey(connection_->handle(), 0, &code);
       if (got == 0) return;
       if (got < 0) {
