@@ -126,8 +126,14 @@ TEST(BrlapiDisplayTest, TheGamesEndGivesTheDisplayBack) {
   game->poll_for(300ms);
   EXPECT_EQ(brltty.showing(), "See you next time.") << "the game holds the display while it runs";
   game.reset();
-  screen_reader.write(L"The desktop again.");
-  EXPECT_TRUE(brltty.wait_until_showing("The desktop again.", 3000ms));
+  // The server notices the closed connection in its own time; until then the
+  // game's hold hides the screen reader's text, so it is written again.
+  bool back = false;
+  for (int i = 0; i < 15 && !back; ++i) {
+    screen_reader.write(L"The desktop again.");
+    back = brltty.wait_until_showing("The desktop again.", 200ms);
+  }
+  EXPECT_TRUE(back);
 }
 
 TEST(BrlapiDisplayTest, ALostServerIsOneLineInTheLogAndIsFoundAgain) {

@@ -44,14 +44,19 @@ TEST(BrailleWindow, WithSelfVoicingOffTheGamesLinesAreOnTheDisplay) {
   EXPECT_TRUE(brltty.wait_until_showing("Press any key to start.", 5000ms))
       << "the display shows \"" << brltty.showing() << "\"";
   std::size_t i = game.press_until("space", "Please choose an option.", *at);
-  game.press_until("q", "Thank you for playing!", i);
-  EXPECT_TRUE(game.wait_for_exit(30s));
-  // The game's lines came in the order said.
+  // Lines in quick succession may replace each other before the display
+  // shows them; the one the menu waits on stays.
+  std::this_thread::sleep_for(1000ms);
+  // What a 40-cell display shows of it: its first 40 characters.
+  std::string waiting_on = game.transcript().back().substr(0, 40);
+  while (!waiting_on.empty() && waiting_on.back() == ' ') waiting_on.pop_back();
+  EXPECT_TRUE(brltty.wait_until_showing(waiting_on, 5000ms)) << "the display shows \"" << brltty.showing() << "\"";
   auto shown = brltty.shown();
   auto title = std::find(shown.begin(), shown.end(), "Press any key to start.");
-  auto menu = std::find(shown.begin(), shown.end(), "Please choose an option.");
-  EXPECT_LT(title, menu);
-  EXPECT_NE(menu, shown.end());
+  auto menu = std::find(title, shown.end(), waiting_on);
+  EXPECT_NE(menu, shown.end()) << "the menu's line came after the title's";
+  game.press_until("q", "Thank you for playing!", i);
+  EXPECT_TRUE(game.wait_for_exit(30s));
   EXPECT_EQ(game.read("data/Errors.log"), "");
 }
 
