@@ -8,6 +8,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libespeak-ng-dev espeak-ng-data libsonic-dev libsonic0 libspeechd-dev speech-dispatcher
+  libbrlapi-dev brltty
   libzip-dev libvorbis-dev libogg-dev libunistring-dev
   libfluidsynth-dev fluid-soundfont-gm fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev

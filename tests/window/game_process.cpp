@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/private_brltty.h"
+
 extern char** environ;
 
 namespace zw::test {
@@ -49,7 +51,7 @@ void GameProcess::start() {
   for (char** e = environ; *e; ++e) {
     std::string var = *e;
     if (var.rfind("SDL_AUDIODRIVER=", 0) == 0 || var.rfind("SPEECHD_ADDRESS=", 0) == 0 ||
-        var.rfind("BROWSER=", 0) == 0)
+        var.rfind("BROWSER=", 0) == 0 || var.rfind("BRLAPI_HOST=", 0) == 0)
       continue;
     env.push_back(var);
   }
@@ -57,6 +59,8 @@ void GameProcess::start() {
   // No screen reader here: the game must go on without one.
   env.push_back("SPEECHD_ADDRESS=unix_socket:" + (folder_ / "no-speechd.sock").string());
   env.push_back("BROWSER=" + (folder_ / "browser.sh").string());
+  // Nor the machine's own brltty, if it runs one.
+  env.push_back("BRLAPI_HOST=" + (braille_host_.empty() ? unused_brlapi_host() : braille_host_));
   std::vector<char*> envp;
   for (auto& v : env) envp.push_back(v.data());
   envp.push_back(nullptr);

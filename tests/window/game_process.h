@@ -20,6 +20,9 @@ class GameProcess {
   explicit GameProcess(bool with_archive = true);
   ~GameProcess();
 
+  // The BrlAPI server the game's braille display talks to (a BRLAPI_HOST
+  // value); without one the game gets a name where no server listens.
+  void use_braille_server(const std::string& host) { braille_host_ = host; }
   void start();
   // The transcript's lines so far.
   std::vector<std::string> transcript() const;
@@ -43,6 +46,7 @@ class GameProcess {
   std::string window_id() const;
 
   std::filesystem::path folder_;
+  std::string braille_host_;
   pid_t pid_ = -1;
 };
 

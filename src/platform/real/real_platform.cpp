@@ -6,12 +6,16 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <iostream>
+
 #include "platform/real/backends.h"
+#include "platform/real/brlapi_display.h"
 #include "platform/real/espeak_engine.h"
 #include "platform/real/sdl_audio.h"
 #include "platform/real/sdl_clock.h"
 #include "platform/real/sdl_input.h"
 #include "platform/real/sdl_window.h"
+#include "state/files.h"
 
 namespace zw {
 
@@ -37,18 +41,49 @@ class SdlSession {
   SdlSession& operator=(const SdlSession&) = delete;
 };
 
+// The screen reader the game talks to: each line goes to speech-dispatcher
+// for the ear and to the braille display for the fingers.
+class SpeechAndBraille final : public ScreenReader {
+ public:
+  SpeechAndBraille(std::unique_ptr<ScreenReader> speech, std::unique_ptr<real::BrailleDisplay> braille)
+      : speech_(std::move(speech)), braille_(std::move(braille)) {}
+  void say(const std::string& utf8) override {
+    speech_->say(utf8);
+    braille_->show(utf8);
+  }
+  real::BrailleDisplay& braille() { return *braille_; }
+
+ private:
+  std::unique_ptr<ScreenReader> speech_;
+  std::unique_ptr<real::BrailleDisplay> braille_;
+};
+
+// A braille server's trouble is worth one line in the error log, never the
+// end of the game: a log that cannot be written leaves it on standard error.
+void log_braille_trouble(const std::string& line) {
+  try {
+    append_error_log(line);
+  } catch (const std::exception&) {
+    std::cerr << line << '\n';
+  }
+}
+
 // Members are built in the order listed and torn down in reverse: the voice
 // leaves the mixer before the mixer closes, the window before SDL quits.
 class OpenedPlatform final : public RealPlatform {
  public:
   OpenedPlatform()
       : speech_(audio_.format()),
-        reader_(real::make_speechd_reader()),
+        reader_(real::make_speechd_reader(),
+                real::make_brlapi_display({[this] { return window_.x11_window_id(); }, log_braille_trouble})),
         clipboard_(real::make_clipboard()),
         browser_(real::make_browser()),
         archive_(real::make_zip_archive()),
         random_(real::make_random()),
-        platform_{window_, input_, clock_, audio_, speech_, *reader_, *clipboard_, *browser_, *archive_, *random_} {}
+        platform_{window_, input_, clock_, audio_, speech_, reader_, *clipboard_, *browser_, *archive_, *random_} {
+    // The braille display's panning keys are read whenever the game reads its own.
+    input_.set_poll_hook([this] { reader_.braille().poll(); });
+  }
 
   Platform& platform() override { return platform_; }
 
@@ -66,7 +101,7 @@ class OpenedPlatform final : public RealPlatform {
   real::SdlInput input_;
   real::SdlClock clock_;
   real::EspeakEngine speech_;
-  std::unique_ptr<ScreenReader> reader_;
+  SpeechAndBraille reader_;
   std::unique_ptr<Clipboard> clipboard_;
   std::unique_ptr<Browser> browser_;
   std::unique_ptr<Archive> archive_;

@@ -1,6 +1,7 @@
 #pragma once
 // The real platform: SDL window and keys, SDL_mixer audio, espeak-ng voice,
-// speech-dispatcher, xclip clipboard, the desktop browser and libzip.
+// speech-dispatcher and the braille display (BrlAPI), xclip clipboard, the
+// desktop browser and libzip.
 #include <memory>
 
 #include "platform/platform.h"

@@ -92,11 +92,23 @@ int key_code(int sdl_key) {
 
 Event SdlInput::wait_event() {
   SDL_Event e;
-  if (!SDL_WaitEvent(&e)) throw PlatformError(std::string("cannot wait for input: ") + SDL_GetError());
-  return translate(e);
+  if (!hook_) {
+    if (!SDL_WaitEvent(&e)) throw PlatformError(std::string("cannot wait for input: ") + SDL_GetError());
+    return translate(e);
+  }
+  run_hook();
+  for (;;) {
+    SDL_ClearError();
+    if (SDL_WaitEventTimeout(&e, 50)) return translate(e);
+    // No event within the time sets no error; a failure does.
+    const char* error = SDL_GetError();
+    if (error && *error) throw PlatformError(std::string("cannot wait for input: ") + error);
+    run_hook();
+  }
 }
 
 std::vector<Event> SdlInput::poll_events() {
+  run_hook();
   SDL_PumpEvents();
   std::vector<Event> events;
   SDL_Event e;
@@ -107,6 +119,7 @@ std::vector<Event> SdlInput::poll_events() {
 }
 
 void SdlInput::discard_events() {
+  run_hook();
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }

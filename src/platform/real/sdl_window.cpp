@@ -3,6 +3,7 @@
 #include "platform/real/sdl_window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -79,6 +80,14 @@ SDL_Surface* SdlWindow::canvas() const {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) throw PlatformError(std::string("cannot draw on the window: ") + SDL_GetError());
   return surface;
+}
+
+unsigned long SdlWindow::x11_window_id() const {
+  if (!window_) return 0;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+  return static_cast<unsigned long>(info.info.x11.window);
 }
 
 void SdlWindow::set_size(int w, int h) {

@@ -30,6 +30,9 @@ class SdlWindow final : public Window {
 
   // The SDL window, or null before the first set_size (tests read it back).
   SDL_Window* sdl_window() const { return window_; }
+  // The window's id on the X server, or 0 before the first set_size or on
+  // another kind of display (the braille display is held for this window).
+  unsigned long x11_window_id() const;
 
  private:
   SDL_Surface* canvas() const;
