@@ -54,6 +54,31 @@ set -e
 [ "$status" = 2 ] || fail "an unknown option gave status $status, not 2"
 [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || fail "an unknown option gave more than one line: $err"
 
+# A home folder that cannot hold the game's folders: the game says so in
+# words, logs it where it can, and still starts (its files in a stand-in
+# folder under TMPDIR, not kept).
+mkdir -p "$work/tmp" && echo "a file, not a folder" > "$work/not-a-home"
+# The game is stopped once it has spoken its loading line.
+cat > "$work/run_homeless.sh" <<'SH'
+cd "$1" || exit 1
+zestwick 2> "$1/stderr.txt" &
+game=$!
+for _ in $(seq 150); do
+  grep -qs "is loading" "$1"/tmp/zestwick-*/"text output.txt" && break
+  sleep 0.2
+done
+kill -KILL "$game"
+SH
+set +e
+HOME="$work/not-a-home" TMPDIR="$work/tmp" SDL_AUDIODRIVER=dummy SPEECHD_ADDRESS="unix_socket:$work/no-speechd.sock" \
+  xvfb-run -a -s "-screen 0 640x480x24" bash "$work/run_homeless.sh" "$work"
+set -e
+grep -q "cannot be made" "$work/stderr.txt" || fail "an unusable home was not reported: $(cat "$work/stderr.txt")"
+stand_in="$(ls -d "$work"/tmp/zestwick-*)"
+grep -q "cannot be made" "$stand_in/Errors.log" || fail "an unusable home is not in the error log"
+grep -qx "Zestwick is loading, one moment please..." "$stand_in/text output.txt" ||
+  fail "the game did not start without its home folder"
+
 # The installed game played in a window, driven like the game folder's tests.
 SDL_AUDIODRIVER=dummy ZW_INSTALLED_GAME=/usr/bin/zestwick xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$root/build/tests/zw_window_tests" --gtest_filter='InstalledGame.*' 2>&1 |

@@ -66,7 +66,7 @@ void GameProcess::start() {
   for (char** e = environ; *e; ++e) {
     std::string var = *e;
     if (var.rfind("SDL_AUDIODRIVER=", 0) == 0 || var.rfind("SPEECHD_ADDRESS=", 0) == 0 ||
-        var.rfind("BROWSER=", 0) == 0)
+        var.rfind("BROWSER=", 0) == 0 || var.rfind("XDG_DATA_DIRS=", 0) == 0 || var.rfind("XDG_CONFIG_DIRS=", 0) == 0)
       continue;
     if (installed_ && (var.rfind("HOME=", 0) == 0 || var.rfind("XDG_DATA_HOME=", 0) == 0 ||
                        var.rfind("XDG_STATE_HOME=", 0) == 0))
@@ -78,6 +78,10 @@ void GameProcess::start() {
   // No screen reader here: the game must go on without one.
   env.push_back("SPEECHD_ADDRESS=unix_socket:" + (folder_ / "no-speechd.sock").string());
   env.push_back("BROWSER=" + (folder_ / "browser.sh").string());
+  // No desktop's application for web pages to choose before $BROWSER.
+  fs::create_directories(folder_ / "no-applications");
+  env.push_back("XDG_DATA_DIRS=" + (folder_ / "no-applications").string());
+  env.push_back("XDG_CONFIG_DIRS=" + (folder_ / "no-applications").string());
   std::vector<char*> envp;
   for (auto& v : env) envp.push_back(v.data());
   envp.push_back(nullptr);

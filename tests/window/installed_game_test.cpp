@@ -85,6 +85,16 @@ TEST(InstalledGame, SavesInTheHomeFolderAndGreetsThePlayerNextTime) {
   ASSERT_TRUE(at) << "the second run never reached its title";
   i = game.press_until("space", "Welcome back Zo\u00eb!", *at);
   i = *game.wait_for_line("Start a new game", i);
+  // Help opens the installed page.
+  i = game.press_until("h", "Press ENTER, RETURN or SPACE to continue.", i);
+  std::string opened;
+  for (int tries = 0; tries < 100 && opened.empty(); ++tries) {
+    std::this_thread::sleep_for(100ms);
+    opened = game.read("browser.log");
+  }
+  const fs::path page = fs::path(program).parent_path().parent_path() / "share/zestwick/help.html";
+  EXPECT_THAT(opened, ::testing::HasSubstr(page.string()));
+  i = game.press_until("Return", "Please choose an option.", i);
   game.press_until("F4", "Thank you for playing!", i);
   status = game.wait_for_exit(30s);
   ASSERT_TRUE(status);
