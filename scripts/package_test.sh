@@ -56,7 +56,7 @@ set -e
 
 # A home folder that cannot hold the game's folders: the game says so in
 # words, logs it where it can, and still starts (its files in a stand-in
-# folder under TMPDIR, not kept).
+# folder under TMPDIR, made anew each time).
 mkdir -p "$work/tmp" && echo "a file, not a folder" > "$work/not-a-home"
 # The game is stopped once it has spoken its loading line.
 cat > "$work/run_homeless.sh" <<'SH'

@@ -136,7 +136,7 @@ void make_folders(GameFolders& folders) {
   if (auto stand_in = make_stand_in_folder()) {
     folders.saves = folders.logs = *stand_in;
     folders.problem = problem + "; this time the save, the settings, the transcript and the error log go to " +
-                      stand_in->string() + " and are not kept";
+                      stand_in->string() + ", where the next game will not look";
   } else {
     folders.saves.clear();
     folders.logs.clear();

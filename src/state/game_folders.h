@@ -48,8 +48,9 @@ FolderFacts look_around(const std::function<std::filesystem::path()>& find_syste
 // Makes the installed game's folders (0700, as the XDG rules ask) and checks
 // that they can be written. When they cannot, or there is no home folder,
 // the game still runs, with its writable files in a fresh private folder under
-// the temporary folder (so a save is not kept): `problem` then says what went
-// wrong and where the files went. Portable folders are left as they are.
+// the temporary folder (a new one each time, so no save is found again):
+// `problem` then says what went wrong and where the files went. Portable
+// folders are left as they are.
 void make_folders(GameFolders& folders);
 
 }  // namespace zw
