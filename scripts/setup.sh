@@ -14,6 +14,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip xdg-utils x11-utils
   python3 unzip chromium clang libclang-rt-14-dev
+  libfontconfig-dev librsvg2-bin gzip file dpkg-dev
+  desktop-file-utils appstream lintian man-db
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, builds the game and runs every test: unit and scenario
-# tests, the window tests in a virtual X display, and the save-file fuzzer.
+# tests, the window tests in a virtual X display, the Debian package (built,
+# validated, installed, played and removed), and the save-file fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -12,6 +13,7 @@ cd build
 ctest --output-on-failure -j2 -LE window
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -L window
 cd ..
+bash scripts/package_test.sh
 if [ -f fuzz/run.sh ]; then
   bash fuzz/run.sh
 fi

@@ -4,6 +4,7 @@
 
 #include "build_settings.h"
 #include "platform/current.h"
+#include "state/files.h"
 #include "state/records.h"
 
 namespace zw {
@@ -18,12 +19,13 @@ Sounds& sounds() {
 }
 
 Sound soundzip(const std::string& entry) {
-  Bytes bytes = io().archive.read_entry(sound_archive, entry, build::archive_password);
+  Bytes bytes = io().archive.read_entry(rel_path(archive_file), entry, build::archive_password);
   return io().audio.decode_effect(bytes, entry);
 }
 
 Track musiczip(const std::string& entry) {
-  return Track{entry, std::make_shared<const Bytes>(io().archive.read_entry(sound_archive, entry, build::archive_password))};
+  return Track{entry, std::make_shared<const Bytes>(
+                          io().archive.read_entry(rel_path(archive_file), entry, build::archive_password))};
 }
 
 void load_sounds() {

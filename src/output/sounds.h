@@ -28,7 +28,6 @@ Sounds& sounds();
 // Loads every sound in the table's order (the archive is opened anew for each).
 void load_sounds();
 
-inline constexpr const char* sound_archive = "sfx.zip";
 Sound soundzip(const std::string& entry);
 Track musiczip(const std::string& entry);
 

@@ -56,7 +56,8 @@ void loading_screen() {
   w.present();
 
   std::string entry = choose(io().random, loading_tracks);
-  loading_track = std::make_shared<const Bytes>(io().archive.read_entry(sound_archive, entry, build::archive_password));
+  loading_track =
+      std::make_shared<const Bytes>(io().archive.read_entry(rel_path(archive_file), entry, build::archive_password));
   io().audio.load_music(loading_track, entry);
   io().audio.play_music(-1);
   io().audio.set_music_volume(music_vol);

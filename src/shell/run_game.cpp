@@ -1,14 +1,40 @@
 #include <exception>
+#include <iostream>
 
+#include "output/speech.h"
 #include "platform/current.h"
 #include "platform/real/real_platform.h"
+#include "platform/real/system_font.h"
 #include "shell/diagnostics.h"
 #include "shell/startup.h"
+#include "state/files.h"
+#include "state/game_folders.h"
 
 namespace zw {
 
+namespace {
+// The game's files are found from the program's own folder, so that it runs
+// the same from any working directory, as a game folder or installed.
+void settle_folders() {
+  GameFolders folders = choose_folders(look_around(find_system_font));
+  make_folders(folders);
+  use_folders(folders);
+  if (folders.problem.empty()) return;
+  // Not the end of the game: it goes on without keeping a save.
+  std::string line = gamename() + ": " + folders.problem;
+  std::cerr << line << std::endl;
+  if (folders.logs.empty()) return;
+  try {
+    append_error_log(line);
+  } catch (const std::exception&) {
+    // standard error has it
+  }
+}
+}  // namespace
+
 int run_game() {
   try {
+    settle_folders();
     auto real = RealPlatform::open();
     use_platform(&real->platform());
     int status = play_game();

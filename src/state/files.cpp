@@ -10,7 +10,28 @@
 
 namespace zw {
 
-std::string rel_path(const std::string& data_path) { return std::filesystem::current_path().string() + data_path; }
+namespace {
+std::optional<GameFolders> chosen;
+
+// Which folder of the chosen ones holds the file: the read-only files have
+// their own places, the save and settings files go with the saves, the
+// transcript and the error log with the logs.
+std::filesystem::path in_chosen_folders(const GameFolders& f, const std::string& data_path) {
+  if (data_path == archive_file) return f.sound_archive;
+  if (data_path == help_file) return f.help_page;
+  if (data_path == font_file) return f.font;
+  std::string name = std::filesystem::path(data_path).filename().string();
+  if (data_path == transcript_file || data_path == errors_file) return f.logs / name;
+  return f.saves / name;
+}
+}  // namespace
+
+std::string rel_path(const std::string& data_path) {
+  if (chosen) return in_chosen_folders(*chosen, data_path).string();
+  return std::filesystem::current_path().string() + data_path;
+}
+
+void use_folders(std::optional<GameFolders> folders) { chosen = std::move(folders); }
 
 bool good_file(const std::string& data_path) {
   std::FILE* f = std::fopen(rel_path(data_path).c_str(), "r");

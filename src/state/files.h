@@ -1,10 +1,19 @@
 #pragma once
+#include <optional>
 #include <string>
+
+#include "state/game_folders.h"
 
 namespace zw {
 
-// "/data/psave" becomes the working directory followed by "/data/psave".
+// The full name of one of the game's files. Until folders are chosen (as in
+// the tests), "/data/psave" becomes the working directory followed by
+// "/data/psave"; once the program has chosen them, each file is looked for
+// where they say: the portable game folder, or the installed game's folders.
 std::string rel_path(const std::string& data_path);
+// The folders rel_path follows from now on; none goes back to the working
+// directory.
+void use_folders(std::optional<GameFolders> folders);
 // Whether a data file exists (only a missing file counts as absent).
 bool good_file(const std::string& data_path);
 
@@ -14,6 +23,7 @@ inline constexpr const char* transcript_file = "/data/text output.txt";
 inline constexpr const char* errors_file = "/data/Errors.log";
 inline constexpr const char* font_file = "/data/Cascadia.ttf";
 inline constexpr const char* help_file = "/data/help.html";
+inline constexpr const char* archive_file = "/sfx.zip";
 
 }  // namespace zw
 

@@ -22,20 +22,37 @@ namespace zw::test {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-GameProcess::GameProcess(bool with_archive) {
+namespace {
+fs::path fresh_folder() {
   std::random_device rd;
-  folder_ = fs::temp_directory_path() / ("zestwick-game-" + std::to_string(rd()) + std::to_string(rd()));
+  fs::path folder = fs::temp_directory_path() / ("zestwick-game-" + std::to_string(rd()) + std::to_string(rd()));
+  fs::create_directories(folder / "elsewhere");
+  // The browser the game asks for help in: a script that notes its address.
+  std::ofstream browser(folder / "browser.sh");
+  browser << "#!/bin/sh\necho \"$1\" >> \"" << (folder / "browser.log").string() << "\"\n";
+  browser.close();
+  fs::permissions(folder / "browser.sh", fs::perms::owner_all);
+  return folder;
+}
+}  // namespace
+
+GameProcess::GameProcess(bool with_archive) : folder_(fresh_folder()) {
   fs::create_directories(folder_ / "data");
   fs::path game = ZW_GAME_DIR;
+  // The game keeps its files beside the program, so the program is copied too.
+  fs::copy_file(game / "zestwick", folder_ / "zestwick");
   if (with_archive) fs::copy_file(game / "sfx.zip", folder_ / "sfx.zip");
   fs::copy_file(game / "data" / "help.html", folder_ / "data" / "help.html");
   fs::copy_file(game / "data" / "Cascadia.ttf", folder_ / "data" / "Cascadia.ttf");
-  // The browser the game asks for help in: a script that notes its address.
-  std::ofstream browser(folder_ / "browser.sh");
-  browser << "#!/bin/sh\necho \"$1\" >> \"" << (folder_ / "browser.log").string() << "\"\n";
-  browser.close();
-  fs::permissions(folder_ / "browser.sh", fs::perms::owner_all);
+  program_ = folder_ / "zestwick";
+  transcript_ = "data/text output.txt";
 }
+
+GameProcess::GameProcess(const Installed& installed)
+    : folder_(fresh_folder()),
+      program_(installed.program),
+      transcript_(".local/state/zestwick/text output.txt"),
+      installed_(true) {}
 
 GameProcess::~GameProcess() {
   if (pid_ > 0) {
@@ -51,25 +68,35 @@ void GameProcess::start() {
   for (char** e = environ; *e; ++e) {
     std::string var = *e;
     if (var.rfind("SDL_AUDIODRIVER=", 0) == 0 || var.rfind("SPEECHD_ADDRESS=", 0) == 0 ||
-        var.rfind("BROWSER=", 0) == 0 || var.rfind("BRLAPI_HOST=", 0) == 0)
+        var.rfind("BROWSER=", 0) == 0 || var.rfind("BRLAPI_HOST=", 0) == 0 ||
+        var.rfind("XDG_DATA_DIRS=", 0) == 0 || var.rfind("XDG_CONFIG_DIRS=", 0) == 0)
+      continue;
+    if (installed_ && (var.rfind("HOME=", 0) == 0 || var.rfind("XDG_DATA_HOME=", 0) == 0 ||
+                       var.rfind("XDG_STATE_HOME=", 0) == 0))
       continue;
     env.push_back(var);
   }
+  if (installed_) env.push_back("HOME=" + folder_.string());
   env.push_back("SDL_AUDIODRIVER=dummy");
   // No screen reader here: the game must go on without one.
   env.push_back("SPEECHD_ADDRESS=unix_socket:" + (folder_ / "no-speechd.sock").string());
   env.push_back("BROWSER=" + (folder_ / "browser.sh").string());
   // Nor the machine's own brltty, if it runs one.
   env.push_back("BRLAPI_HOST=" + (braille_host_.empty() ? unused_brlapi_host() : braille_host_));
+  // No desktop's application for web pages to choose before $BROWSER.
+  fs::create_directories(folder_ / "no-applications");
+  env.push_back("XDG_DATA_DIRS=" + (folder_ / "no-applications").string());
+  env.push_back("XDG_CONFIG_DIRS=" + (folder_ / "no-applications").string());
   std::vector<char*> envp;
   for (auto& v : env) envp.push_back(v.data());
   envp.push_back(nullptr);
 
-  std::string exe = std::string(ZW_GAME_DIR) + "/zestwick";
+  std::string exe = program_.string();
   char* argv[] = {exe.data(), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder_.c_str());
+  // Started from another folder: the game finds its files all the same.
+  posix_spawn_file_actions_addchdir_np(&actions, working_folder().c_str());
   int rc = posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv, envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) throw std::runtime_error("cannot start " + exe);
@@ -84,7 +111,7 @@ std::string GameProcess::read(const std::string& relative) const {
 
 std::vector<std::string> GameProcess::transcript() const {
   std::vector<std::string> lines;
-  std::istringstream in(read("data/text output.txt"));
+  std::istringstream in(read(transcript_.string()));
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }

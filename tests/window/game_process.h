@@ -1,6 +1,7 @@
 #pragma once
-// The built game run for real in its own copy of the game folder, under the
-// test's X display, driven with xdotool and read through its transcript.
+// The built game run for real in its own copy of the game folder (or the
+// installed game with a home folder of its own), under the test's X display,
+// driven with xdotool and read through its transcript.
 #include <sys/types.h>
 
 #include <chrono>
@@ -16,13 +17,22 @@ std::string command_output(const std::string& command);
 
 class GameProcess {
  public:
-  // Copies build/game into a fresh folder; `with_archive` false leaves sfx.zip out.
+  // Copies build/game, program and all, into a fresh folder; `with_archive`
+  // false leaves sfx.zip out. The copy keeps its files in its data/ folder.
   explicit GameProcess(bool with_archive = true);
+  // The installed program, with a fresh folder as HOME (and no XDG folders
+  // set): its files go to .local/share/zestwick and .local/state/zestwick.
+  struct Installed {
+    std::filesystem::path program;
+  };
+  explicit GameProcess(const Installed& installed);
   ~GameProcess();
 
   // The BrlAPI server the game's braille display talks to (a BRLAPI_HOST
   // value); without one the game gets a name where no server listens.
   void use_braille_server(const std::string& host) { braille_host_ = host; }
+  // Starts the game from a folder of its own, never the game folder. A game
+  // that has ended may be started again.
   void start();
   // The transcript's lines so far.
   std::vector<std::string> transcript() const;
@@ -40,6 +50,8 @@ class GameProcess {
   // Waits for the game to end; its exit status, or none after the timeout.
   std::optional<int> wait_for_exit(std::chrono::seconds timeout);
   const std::filesystem::path& folder() const { return folder_; }
+  // The folder the game was started from.
+  std::filesystem::path working_folder() const { return folder_ / "elsewhere"; }
   std::string read(const std::string& relative) const;
 
  private:
@@ -47,6 +59,9 @@ class GameProcess {
 
   std::filesystem::path folder_;
   std::string braille_host_;
+  std::filesystem::path program_;
+  std::filesystem::path transcript_;  // relative to folder_
+  bool installed_ = false;
   pid_t pid_ = -1;
 };
 

@@ -1,0 +1,56 @@
+#pragma once
+// Where the game's files are. A game folder as the build makes it (the
+// program beside a writable data/ folder) keeps everything together there,
+// whatever the working directory: "portable". Anywhere else the game is
+// "installed": the sounds and the help page are read from share/zestwick/
+// beside the program's bin/, the font is the system's, and each player's save,
+// settings, transcript and error log live in their own home folder, after the
+// XDG base directory rules.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zw {
+
+enum class FolderMode { portable, installed };
+
+// What the choice looks at: the program's own folder, what lies there, and
+// the environment.
+struct FolderFacts {
+  std::filesystem::path program_folder;
+  bool data_folder_writable = false;    // program_folder/data is a folder this user may write in
+  bool installed_data_present = false;  // program_folder/../share/zestwick holds the sound archive
+  std::optional<std::string> home;            // $HOME
+  std::optional<std::string> account_home;    // the home folder the user database gives
+  std::optional<std::string> xdg_data_home;   // $XDG_DATA_HOME
+  std::optional<std::string> xdg_state_home;  // $XDG_STATE_HOME
+  std::filesystem::path system_font;          // the installed game's font
+};
+
+struct GameFolders {
+  FolderMode mode = FolderMode::portable;
+  // Read only.
+  std::filesystem::path sound_archive, help_page, font;
+  // Written: psave and dsave go in `saves`, the transcript and Errors.log in
+  // `logs`. Empty when no home folder can be found for them.
+  std::filesystem::path saves, logs;
+  // Why `saves` or `logs` is empty, in words; empty when both are known.
+  std::string problem;
+};
+
+GameFolders choose_folders(const FolderFacts& facts);
+
+// The facts of this process: /proc/self/exe, the disk and the environment.
+// The system font is only looked for when the game is not portable.
+FolderFacts look_around(const std::function<std::filesystem::path()>& find_system_font);
+
+// Makes the installed game's folders (0700, as the XDG rules ask) and checks
+// that they can be written. When they cannot, or there is no home folder,
+// the game still runs, with its writable files in a fresh private folder under
+// the temporary folder (a new one each time, so no save is found again):
+// `problem` then says what went wrong and where the files went. Portable
+// folders are left as they are.
+void make_folders(GameFolders& folders);
+
+}  // namespace zw

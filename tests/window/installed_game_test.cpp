@@ -1,0 +1,106 @@
+// The installed game (from the Debian package) in a real window, with a home
+// folder of its own: a new game saved there, and greeted by name next time.
+// Runs when ZW_INSTALLED_GAME names the installed program, as the package
+// test does; skipped otherwise.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "window/game_process.h"
+
+namespace zw::test {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+void print_transcript_on_failure(const GameProcess& game) {
+  if (!::testing::Test::HasFailure()) return;
+  std::string all;
+  for (const auto& line : game.transcript()) all += "  | " + line + "\n";
+  std::printf("The game's transcript:\n%s", all.c_str());
+}
+
+unsigned permissions_of(const fs::path& p) {
+  struct stat st{};
+  if (::stat(p.c_str(), &st) != 0) return 0;
+  return st.st_mode & 07777;
+}
+
+TEST(InstalledGame, SavesInTheHomeFolderAndGreetsThePlayerNextTime) {
+  const char* program = std::getenv("ZW_INSTALLED_GAME");
+  if (!program) GTEST_SKIP() << "ZW_INSTALLED_GAME names no installed program";
+  GameProcess game(GameProcess::Installed{program});
+  struct OnExit {
+    const GameProcess& g;
+    ~OnExit() { print_transcript_on_failure(g); }
+  } on_exit{game};
+
+  // First run: a new game on Easy, saved from the tablet.
+  game.start();
+  auto at = game.wait_for_line("Press any key to start.");
+  ASSERT_TRUE(at) << "the installed game never reached its title";
+  std::size_t i = game.press_until("space", "Please choose an option.", *at);
+  i = game.press_until("s", "What is your name?", i);
+  std::this_thread::sleep_for(500ms);
+  game.xdotool("type --delay 120 Zo\u00eb");
+  i = game.press_until("Return", "You entered, Zo\u00eb. Is this ok?", i);
+  i = game.press_until("y", "You woke up early one morning, excited that your parents have finally decided to "
+                            "allow you to earn your own money. ", i);
+  game.xdotool("key space");
+  i = *game.wait_for_line("Easy", *game.wait_for_line("Select the difficulty level.", i));
+  i = game.press_until("e", "Easy", i + 1);
+  i = *game.wait_for_line("Earn $200.00 in 30 days.", *game.wait_for_line("Select your goal.", i));
+  i = game.press_until("e", "Earn $200.00 in 30 days.", i + 1);
+  auto menu = game.wait_for_line("Use your tablet computer", i);
+  ASSERT_TRUE(menu) << "the main menu never appeared";
+  i = game.press_until("u", "Weather", *menu);
+  for (const char* entry : {"Shopping", "Banking", "Local Events", "Save your progress"})
+    i = game.press_until("Down", entry, i + 1);
+  i = game.press_until("Return", "Gamed Saved.", i + 1);
+  game.press_until("F4", "Thank you for playing!", i);
+  auto status = game.wait_for_exit(30s);
+  ASSERT_TRUE(status) << "the game did not end after F4";
+  EXPECT_EQ(*status, 0);
+
+  const fs::path saves = game.folder() / ".local/share/zestwick";
+  const fs::path logs = game.folder() / ".local/state/zestwick";
+  EXPECT_TRUE(fs::exists(saves / "psave"));
+  EXPECT_TRUE(fs::exists(saves / "dsave"));
+  EXPECT_TRUE(fs::exists(logs / "text output.txt"));
+  EXPECT_EQ(permissions_of(saves), 0700u);
+  EXPECT_EQ(permissions_of(logs), 0700u);
+  EXPECT_EQ(game.read(".local/state/zestwick/Errors.log"), "");
+  // Nothing lands in the folder it was started from.
+  EXPECT_TRUE(fs::is_empty(game.working_folder()));
+
+  // Second run: the save in the home folder greets the player by name.
+  std::size_t before = game.transcript().size();
+  game.start();
+  at = game.wait_for_line("Press any key to start.", before);
+  ASSERT_TRUE(at) << "the second run never reached its title";
+  i = game.press_until("space", "Welcome back Zo\u00eb!", *at);
+  i = *game.wait_for_line("Start a new game", i);
+  // Help opens the installed page.
+  i = game.press_until("h", "Press ENTER, RETURN or SPACE to continue.", i);
+  std::string opened;
+  for (int tries = 0; tries < 100 && opened.empty(); ++tries) {
+    std::this_thread::sleep_for(100ms);
+    opened = game.read("browser.log");
+  }
+  const fs::path page = fs::path(program).parent_path().parent_path() / "share/zestwick/help.html";
+  EXPECT_THAT(opened, ::testing::HasSubstr(page.string()));
+  i = game.press_until("Return", "Please choose an option.", i);
+  game.press_until("F4", "Thank you for playing!", i);
+  status = game.wait_for_exit(30s);
+  ASSERT_TRUE(status);
+  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(game.read(".local/state/zestwick/Errors.log"), "");
+}
+
+}  // namespace
+}  // namespace zw::test
