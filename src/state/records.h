@@ -10,6 +10,12 @@ namespace zw {
 
 inline constexpr double start_cash = 25.0;
 
+// The largest day number and poster count the game's arithmetic carries: the
+// calendar still counts two-day deliveries past the last day, and a selling
+// day draws up to three passers-by for every poster out.
+inline constexpr int last_day = 1'000'000'000;
+inline constexpr int most_posters = 100'000'000;
+
 struct CartItem {
   std::string item;  // "lemons", "sugar", "cups" or "poster board"
   int quantity = 0;

@@ -103,6 +103,13 @@ std::vector<T> read_each(const Value& v, const std::string& where, F one) {
   return out;
 }
 
+// Counts so large that the game's own arithmetic on them would overflow.
+void refuse_counts_past_arithmetic(const SavedGame& g) {
+  if (g.day > last_day) wrong("day", "is " + std::to_string(g.day) + ", past the last day " + std::to_string(last_day));
+  if (g.posters > most_posters)
+    wrong("posters", "is " + std::to_string(g.posters) + ", more than " + std::to_string(most_posters));
+}
+
 }  // namespace
 
 Map settings_map(const SavedSettings& s) {
@@ -212,6 +219,7 @@ SavedGame game_from_map(const Map& m) {
     return CartItem{read_one_of(c[0], w + "[0]", item_words), read_whole(c[1], w + "[1]"),
                     read_double(c[2], w + "[2]")};
   });
+  refuse_counts_past_arithmetic(g);
   return g;
 }
 

@@ -3,6 +3,7 @@
 // script, and a record of everything the game did to the world.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -76,6 +77,10 @@ class ScriptedPlatform {
   void press_at_next_sleep(std::vector<Event> batch);
   // Numbers the random source gives next, in order; then it draws from a seeded generator.
   void queue_random(std::vector<int> values);
+  // Asked for more keys whenever the game waits and the script has none left:
+  // a player who answers what the game has just said. When it presses
+  // nothing, the script ends as usual.
+  std::function<void()> when_script_runs_out;
 
   // ---- the world --------------------------------------------------------
   std::vector<Voice> voices = {{"en-us", "English (America), male"},
