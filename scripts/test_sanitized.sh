@@ -15,7 +15,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 export SDL_AUDIODRIVER=dummy
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_SANITIZE=ON -DZW_WERROR=ON
+# Warnings stay warnings here: GCC's maybe-uninitialized analysis gives false
+# alarms on instrumented code; the ordinary build is where warnings count.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_SANITIZE=ON -DZW_WERROR=OFF
 cmake --build build-asan -j"$(nproc)" --target zw_unit_tests zw_scenario_tests
 cd build-asan
 ctest --output-on-failure -j2 -L 'unit|scenario' -E '^SoundArchive\.'

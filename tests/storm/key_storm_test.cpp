@@ -204,18 +204,18 @@ class KeyStorm {
     return fault_;
   }
 
+  std::size_t keys_sent() const { return sent_.size(); }
   int farewells() const { return farewells_; }
   std::ptrdiff_t deepest() const { return deepest_; }
   const std::map<std::string, int>& reached() const { return reached_; }
 
-  // Prints the replay: the seed, where it failed, and every key sent, the
-  // whole list in a file.
+  // Prints the replay: the seed, the keys sent up to the fault (the whole
+  // list, one a line, in a file; the last ones here) and the last lines heard.
   void print_replay() const {
     const std::string file = std::string(ZW_BINARY_DIR) + "/storm-seed-" + std::to_string(seed_) + ".keys";
     std::ofstream out(file);
     for (const auto& k : sent_) out << k << '\n';
-    std::printf("seed %u failed after key %zu; every key, one a line, is in %s; the last ones:\n", seed_,
-                sent_.size(), file.c_str());
+    std::printf("seed %u: %zu keys sent, every one in %s; the last ones:\n", seed_, sent_.size(), file.c_str());
     for (std::size_t i = sent_.size() > 80 ? sent_.size() - 80 : 0; i < sent_.size(); ++i)
       std::printf("%s ", sent_[i].c_str());
     std::printf("\nreplay: ZW_STORM_SEEDS=%u ZW_STORM_KEYS=%zu\nlast lines heard:\n", seed_, sent_.size());
@@ -239,14 +239,15 @@ class KeyStorm {
   }
 
   // The game waits for the next key: the last one has done its work.
+  // Returning without a key ends the script.
   void after_key(int keys) {
     collect_heard();
-    if (!fault_.empty() || static_cast<int>(sent_.size()) >= keys) return;  // the script ends
+    if (!fault_.empty()) return;
     const std::ptrdiff_t depth = stack_bytes_below(base_);
     deepest_ = std::max(deepest_, depth);
     if (depth > deepest_stack) fault_ = "the stack is " + std::to_string(depth) + " bytes deep";
     if (std::string why = out_of_range(sp_); !why.empty()) fault_ = "out of range: " + why;
-    if (!fault_.empty()) return;
+    if (!fault_.empty() || static_cast<int>(sent_.size()) >= keys) return;
     StormKey k = keyboard_.next();
     sent_.push_back(k.name);
     sp_.press(k.event);
@@ -285,7 +286,7 @@ TEST(KeyStorm, EveryScreenHoldsUpUnderRandomKeys) {
     ScratchFolder folder;
     KeyStorm storm(seed);
     const std::string fault = storm.run(storm_keys(), folder);
-    std::printf("seed %u: %d keys, %d farewells, deepest wait %td bytes of stack\n", seed, storm_keys(),
+    std::printf("seed %u: %zu keys, %d farewells, deepest wait %td bytes of stack\n", seed, storm.keys_sent(),
                 storm.farewells(), storm.deepest());
     if (!fault.empty()) {
       ADD_FAILURE() << "seed " << seed << ": " << fault;
