@@ -42,7 +42,7 @@ void make_posters(stand& p) {
       num_menu_int("How many advertising posters do you wish to make and set up around the neighborhood?");
   // Decided before anything changes: a refused amount leaves the stock as it
   // was. No more go up than the count of posters can hold.
-  if (made < 1 || made > p.boards || made > std::int64_t{most_posters} - p.posters) {
+  if (made < 1 || made > p.boards || made > std::int64_t{largest_count} - p.posters) {
     refuse("Invalid amount.");
     return;
   }

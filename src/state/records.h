@@ -9,12 +9,12 @@
 namespace zw {
 
 inline constexpr double start_cash = 25.0;
-
-// The largest day number and poster count the game's arithmetic carries: the
-// calendar still counts two-day deliveries past the last day, and a selling
-// day draws up to three passers-by for every poster out.
-inline constexpr int last_day = 1'000'000'000;
-inline constexpr int most_posters = 100'000'000;
+// No stand holds more than this of anything it counts (stock, posters,
+// glasses, an order's quantity). Far beyond any game, and small enough that
+// the game's sums and the triple of it (posters, cups of sugar) stay in an int.
+inline constexpr int largest_count = 100'000'000;
+// Nor more money than this, in dollars: the cents of any amount stay exact.
+inline constexpr double largest_amount = 1e12;
 
 struct CartItem {
   std::string item;  // "lemons", "sugar", "cups" or "poster board"
@@ -64,6 +64,10 @@ struct DayFigure {
   T overall{};
   bool operator==(const DayFigure&) const = default;
 };
+
+// The calendar's last day: the day change stops there, and two-day deliveries
+// ordered on it still have a day number.
+inline constexpr int last_day = 1'000'000'000;
 
 class stand {
  public:

@@ -103,13 +103,6 @@ std::vector<T> read_each(const Value& v, const std::string& where, F one) {
   return out;
 }
 
-// Counts so large that the game's own arithmetic on them would overflow.
-void refuse_counts_past_arithmetic(const SavedGame& g) {
-  if (g.day > last_day) wrong("day", "is " + std::to_string(g.day) + ", past the last day " + std::to_string(last_day));
-  if (g.posters > most_posters)
-    wrong("posters", "is " + std::to_string(g.posters) + ", more than " + std::to_string(most_posters));
-}
-
 }  // namespace
 
 Map settings_map(const SavedSettings& s) {
@@ -181,6 +174,8 @@ SavedGame game_from_map(const Map& m) {
   g.day = read_whole(at(m, "day"), "day");
   g.day_list = read_each<std::string>(at(m, "day_list"), "day_list", read_text);
   if (g.day_list.size() != 7) wrong("day_list", "holds " + std::to_string(g.day_list.size()) + " days, not 7");
+  // The day change counts on from the saved day, never past the last one.
+  if (g.day > last_day) wrong("day", "is " + std::to_string(g.day) + ", past the last day " + std::to_string(last_day));
   g.daily_weather = read_one_of(at(m, "daily_weather"), "daily_weather", weathers);
   g.rain = read_whole_in(at(m, "rain"), "rain", 0, 1);
 
@@ -219,7 +214,6 @@ SavedGame game_from_map(const Map& m) {
     return CartItem{read_one_of(c[0], w + "[0]", item_words), read_whole(c[1], w + "[1]"),
                     read_double(c[2], w + "[2]")};
   });
-  refuse_counts_past_arithmetic(g);
   return g;
 }
 

@@ -144,7 +144,7 @@ std::string out_of_range(const ScriptedPlatform& sp) {
   for (auto [name, stock] : {std::pair{"lemons", p.lemons}, {"sugar", p.sugar}, {"cups", p.cups}})
     check(stock > -1'000'000 && stock < 10'000'000, std::string(name) + " " + std::to_string(stock));
   check(p.boards >= 0 && p.boards < 10'000'000, "boards " + std::to_string(p.boards));
-  check(p.posters >= 0 && p.posters <= most_posters, "posters " + std::to_string(p.posters));
+  check(p.posters >= 0 && p.posters <= largest_count, "posters " + std::to_string(p.posters));
   check(p.glasses_sold.today >= 0 && p.glasses_sold.overall >= 0, "glasses sold");
   check(is_money(p.profits.today) && is_money(p.profits.overall), "profits");
   check(p.mode >= 1 && p.mode <= 3, "mode " + std::to_string(p.mode));

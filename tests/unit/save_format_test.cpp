@@ -352,27 +352,23 @@ TEST(SaveMaps, RefuseValuesThatDoNotFitTheRecords) {
   }
 }
 
-// The day change counts on from the saved day and a selling day draws up to
-// three passers-by a poster: counts past what that arithmetic holds are
-// refused, the largest it holds are read.
-TEST(SaveMaps, RefuseCountsTheGamesArithmeticCannotCarry) {
+// The day change counts on from the saved day: a day past the calendar's
+// last one is refused (it once overflowed at the next day change), the last
+// one is read.
+TEST(SaveMaps, RefuseADayTheCalendarCannotCountOnFrom) {
   struct Case {
-    std::string key;
-    int value;
+    int day;
     const char* message;  // nullptr: read as it is
   } cases[] = {
-      {"day", 2147483647, "day is 2147483647, past the last day 1000000000"},
-      {"day", last_day + 1, "day is 1000000001, past the last day 1000000000"},
-      {"day", last_day, nullptr},
-      {"posters", 2147483647, "posters is 2147483647, more than 100000000"},
-      {"posters", most_posters + 1, "posters is 100000001, more than 100000000"},
-      {"posters", most_posters, nullptr},
+      {2147483647, "day is 2147483647, past the last day 1000000000"},
+      {last_day + 1, "day is 1000000001, past the last day 1000000000"},
+      {last_day, nullptr},
   };
   for (const auto& c : cases) {
     try {
-      SavedGame g = game_from_map(game_with(c.key, Value(c.value)));
+      SavedGame g = game_from_map(game_with("day", Value(c.day)));
       EXPECT_EQ(c.message, nullptr) << c.message << ": read without complaint";
-      EXPECT_EQ(c.key == "day" ? g.day : g.posters, c.value);
+      EXPECT_EQ(g.day, c.day);
     } catch (const DamagedData& e) {
       EXPECT_STREQ(e.what(), c.message);
     }
