@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
 
-export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
+asan="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
+export ASAN_OPTIONS="$asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 export SDL_AUDIODRIVER=dummy
@@ -20,4 +21,7 @@ export SDL_AUDIODRIVER=dummy
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_SANITIZE=ON -DZW_WERROR=OFF
 cmake --build build-asan -j"$(nproc)" --target zw_unit_tests zw_scenario_tests
 cd build-asan
-ctest --output-on-failure -j2 -L 'unit|scenario' -E '^SoundArchive\.'
+# The unit tests reach system libraries (libspeechd, GLib) built without frame
+# pointers: full allocation stacks let the suppressions name the function.
+ASAN_OPTIONS="$asan:fast_unwind_on_malloc=0" ctest --output-on-failure -j2 -L unit -E '^SoundArchive\.'
+ctest --output-on-failure -j2 -L scenario
