@@ -40,8 +40,9 @@ void make_posters(stand& p) {
   story_loop("You have enough poster boards to make " + std::to_string(p.boards) + " advertising posters.");
   std::int64_t made =
       num_menu_int("How many advertising posters do you wish to make and set up around the neighborhood?");
-  // Decided before anything changes: a refused amount leaves the stock as it was.
-  if (made < 1 || made > p.boards) {
+  // Decided before anything changes: a refused amount leaves the stock as it
+  // was. No more go up than the count of posters can hold.
+  if (made < 1 || made > p.boards || made > std::int64_t{largest_count} - p.posters) {
     refuse("Invalid amount.");
     return;
   }

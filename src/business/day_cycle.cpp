@@ -48,7 +48,8 @@ void end_day() {
 
 void comp::change_day(stand& p) {
   std::rotate(day_list.begin(), day_list.begin() + 1, day_list.end());
-  p.day += 1;
+  // The calendar stops at its last day rather than run past what a day number holds.
+  if (p.day < last_day) p.day += 1;
   events(Selector::set);
   change_weather();
   // Deliveries are judged against the shared player's day.

@@ -65,6 +65,10 @@ struct DayFigure {
   bool operator==(const DayFigure&) const = default;
 };
 
+// The calendar's last day: the day change stops there, and two-day deliveries
+// ordered on it still have a day number.
+inline constexpr int last_day = 1'000'000'000;
+
 class stand {
  public:
   stand();  // fresh values, then the settings file when there is one

@@ -197,6 +197,8 @@ SavedGame game_from_map(const Map& m) {
   g.day = read_days(at(m, "day"), "day");
   g.day_list = read_each<std::string>(at(m, "day_list"), "day_list", read_text);
   if (g.day_list.size() != 7) wrong("day_list", "holds " + std::to_string(g.day_list.size()) + " days, not 7");
+  // The day change counts on from the saved day, never past the last one.
+  if (g.day > last_day) wrong("day", "is " + std::to_string(g.day) + ", past the last day " + std::to_string(last_day));
   g.daily_weather = read_one_of(at(m, "daily_weather"), "daily_weather", weathers);
   g.rain = read_whole_in(at(m, "rain"), "rain", 0, 1);
 

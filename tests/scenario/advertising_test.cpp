@@ -180,6 +180,27 @@ TEST_F(AdvertisingTest, MakingPostersUsesBoardsAndEndsTheDay) {
   }
 }
 
+TEST_F(AdvertisingTest, PostersStopAtTheMostTheirCountHolds) {
+  player().posters = largest_count - 2;
+  player().boards = 5;
+  sp.press(ev::letter('c'));
+  sp.press(ev::space());
+  sp.press(ev::letter('p'));
+  answer("3");
+  sp.press(ev::space());
+  sp.press(ev::escape());
+  EXPECT_TRUE(went_to_main_menu());
+
+  const std::vector<std::string> heard = sp.heard();
+  const std::vector<std::string> estimate =
+      spoken({"You think this will help you bring in anywhere from 99999998 to 299999994 additional customers."});
+  EXPECT_NE(std::search(heard.begin(), heard.end(), estimate.begin(), estimate.end()), heard.end());
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "Invalid amount."), 1);
+  EXPECT_EQ(player().posters, largest_count - 2);
+  EXPECT_EQ(player().boards, 5);
+  EXPECT_EQ(player().day, 1);
+}
+
 TEST_F(AdvertisingTest, EscapeLeavesSilentlyAndGoBackSaysSo) {
   struct Case {
     Event key;

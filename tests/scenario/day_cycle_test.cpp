@@ -92,6 +92,15 @@ TEST_F(DayCycleTest, TheWeekTurnsOnceADay) {
   EXPECT_EQ(player().day, 8);
 }
 
+TEST_F(DayCycleTest, TheCalendarStopsAtItsLastDayWhileTheWeekTurnsOn) {
+  player().day = last_day - 1;
+  change_day();
+  EXPECT_EQ(player().day, last_day);
+  change_day();
+  EXPECT_EQ(player().day, last_day);
+  EXPECT_EQ(tablet().day_list.front(), "Wednesday");
+}
+
 TEST_F(DayCycleTest, EachItemArrivesInItsOwnStockTheNextDay) {
   struct Case {
     std::string item;

@@ -1,11 +1,18 @@
 // Saving from the tablet, continuing a saved game, and the settings and name
 // read at start-up: what the player hears, the files' exact bytes, and what
 // happens when a file is damaged or cannot be written.
+#include <linux/capability.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "output/speech.h"
 #include "state/files.h"
 #include "state/records.h"
 #include "state/save_files.h"
@@ -326,6 +333,111 @@ TEST_F(SaveGameTest, AFileThatCannotBeWrittenIsLoggedAndTheOldOneStays) {
   EXPECT_EQ(folder.read("data/psave"), day_nine_save_file());
   EXPECT_EQ(folder.read("data/dsave"), "the old settings");
   EXPECT_THAT(error_log(), ElementsAre("data/dsave could not be written: Is a directory; the settings were not saved"));
+}
+
+// An account that may write anywhere (root) writes into a read-only folder
+// all the same. For its lifetime this sets that power aside, as a player's
+// own account lacks it; it comes back afterwards.
+class WithoutPermissionOverride {
+ public:
+  WithoutPermissionOverride() {
+    syscall(SYS_capget, &header_, saved_);
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) lowered[cap / 32].effective &= ~(1u << (cap % 32));
+    syscall(SYS_capset, &header_, lowered);
+  }
+  ~WithoutPermissionOverride() { syscall(SYS_capset, &header_, saved_); }
+  WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+  WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2]{};
+};
+
+// Whether a new file can be made in the folder.
+bool can_create_in(const std::filesystem::path& folder) {
+  const auto probe = folder / "probe";
+  int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  if (fd < 0) return false;
+  ::close(fd);
+  std::filesystem::remove(probe);
+  return true;
+}
+
+// The disk refuses the save or the settings in the ways a player's machine
+// can: the data folder turned read-only, the disk full. The old files stay as
+// they were, the player hears that the game was not saved, the log says why,
+// and the game goes on.
+TEST_F(SaveGameTest, ASaveTheDiskRefusesLeavesTheOldFilesAndTheGameGoesOn) {
+  play_into_day_nine(player(), tablet());
+  const auto data = folder.path() / "data";
+  struct Case {
+    std::string name;
+    std::function<bool()> refuse;  // false: this machine cannot refuse that way
+    std::function<void()> undo;
+    std::string reason;
+  } cases[] = {
+      {"read-only data folder",
+       [&] {
+         std::filesystem::permissions(data, std::filesystem::perms::owner_all, std::filesystem::perm_options::remove);
+         std::filesystem::permissions(data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec,
+                                      std::filesystem::perm_options::add);
+         return !can_create_in(data);
+       },
+       [&] { std::filesystem::permissions(data, std::filesystem::perms::owner_all, std::filesystem::perm_options::add); },
+       "Permission denied"},
+      // No full filesystem can be made here without mounting one; /dev/full
+      // answers every write as one does.
+      {"full disk",
+       [&] {
+         std::filesystem::create_symlink("/dev/full", data / "psave.new");
+         std::filesystem::create_symlink("/dev/full", data / "dsave.new");
+         return true;
+       },
+       [&] {
+         std::filesystem::remove(data / "psave.new");
+         std::filesystem::remove(data / "dsave.new");
+       },
+       "No space left on device"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.write("data/psave", "the old save");
+    folder.write("data/dsave", "the old settings");
+    folder.write("data/Errors.log", "");  // both are there in a game under way
+    folder.write("data/text output.txt", "");
+    sp.record.clear();
+    {
+      WithoutPermissionOverride as_a_player;
+      if (!c.refuse()) {
+        c.undo();
+        std::printf("skipped: this account writes into read-only folders\n");
+        continue;
+      }
+      save_game();
+      save_settings();  // as after a visit to the options
+      story_loop(std::string("The game goes on."));
+      c.undo();
+    }
+    EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Your progress could not be saved.", "The game goes on."));
+    EXPECT_EQ(folder.read("data/psave"), "the old save");
+    EXPECT_EQ(folder.read("data/dsave"), "the old settings");
+    EXPECT_THAT(error_log(), ElementsAre("data/psave could not be written: " + c.reason + "; the game was not saved",
+                                         "data/dsave could not be written: " + c.reason + "; the settings were not saved"));
+  }
+}
+
+// The data folder removed while the game runs: nothing is left to keep, and
+// no log to write in, but the player hears that the game was not saved and
+// plays on.
+TEST_F(SaveGameTest, ASaveWithTheDataFolderGoneIsToldAndTheGameGoesOn) {
+  play_into_day_nine(player(), tablet());
+  std::filesystem::remove_all(folder.path() / "data");
+  save_game();
+  story_loop(std::string("The game goes on."));
+  EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Your progress could not be saved.", "The game goes on."));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "data"));
 }
 
 }  // namespace

@@ -374,6 +374,29 @@ TEST(SaveMaps, RefuseValuesThatDoNotFitTheRecords) {
   }
 }
 
+// The day change counts on from the saved day: a day past the calendar's
+// last one is refused (it once overflowed at the next day change), the last
+// one is read.
+TEST(SaveMaps, RefuseADayTheCalendarCannotCountOnFrom) {
+  struct Case {
+    int day;
+    const char* message;  // nullptr: read as it is
+  } cases[] = {
+      {2147483647, "day is 2147483647, past the last day 1000000000"},
+      {last_day + 1, "day is 1000000001, past the last day 1000000000"},
+      {last_day, nullptr},
+  };
+  for (const auto& c : cases) {
+    try {
+      SavedGame g = game_from_map(game_with("day", Value(c.day)));
+      EXPECT_EQ(c.message, nullptr) << c.message << ": read without complaint";
+      EXPECT_EQ(g.day, c.day);
+    } catch (const DamagedData& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
 TEST(DataFile, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
   test::ScratchFolder folder;
   // Large enough that each write takes a while, so kills land inside writes.

@@ -371,6 +371,7 @@ void ScriptedPlatform::line_heard(const std::string& text) {
 }
 
 bool ScriptedPlatform::feed_next_batch() {
+  if (batches_.empty() && when_script_runs_out) when_script_runs_out();
   if (batches_.empty()) return false;
   for (auto& e : batches_.front()) pending_.push_back(e);
   batches_.pop_front();

@@ -3,6 +3,7 @@
 // script, and a record of everything the game did to the world.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -73,6 +74,10 @@ class ScriptedPlatform {
   // Keys pressed while the given line is being spoken (first time it is).
   void press_during(const std::string& line, std::vector<Event> batch);
   void press_during(const std::string& line, Event e) { press_during(line, std::vector<Event>{e}); }
+  // Asked for more keys whenever the game waits and the script has none left:
+  // a player who answers what the game has just said. When it presses
+  // nothing, the script ends as usual.
+  std::function<void()> when_script_runs_out;
   // Keys pressed during the game's next pause (sleep).
   void press_at_next_sleep(std::vector<Event> batch);
   // Numbers the random source gives next, in order; then it draws from a seeded generator.
