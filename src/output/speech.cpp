@@ -1,7 +1,10 @@
 #include "output/speech.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
 
 #include "output/word_wrap.h"
 #include "platform/current.h"
@@ -20,9 +23,19 @@ constexpr int window_columns = 50;
 std::string gamename() { return std::string(title) + " " + game_version; }
 
 void append_transcript(const std::string& text) {
-  std::ofstream out(rel_path(transcript_file), std::ios::app | std::ios::binary);
-  if (!out) throw PlatformError("cannot open " + rel_path(transcript_file) + " for appending");
-  out << text << '\n';
+  const std::string line = text + "\n";
+  std::FILE* out = std::fopen(rel_path(transcript_file).c_str(), "ab");
+  bool written = out && std::fwrite(line.data(), 1, line.size(), out) == line.size();
+  if (out && std::fclose(out) != 0) written = false;
+  // A transcript that cannot be written (a read-only folder) costs the
+  // player nothing they hear: the game plays on, and says why once.
+  const int reason = errno;
+  static std::string failure_told_for;
+  if (written || failure_told_for == rel_path(transcript_file)) return;
+  failure_told_for = rel_path(transcript_file);
+  const std::string failure = "cannot append to " + rel_path(transcript_file) + ": " + std::strerror(reason) +
+                              "; the game goes on without its transcript";
+  if (append_error_log(failure)) std::cerr << stamped(failure) << std::endl;
 }
 
 void set_screen() { set_screen(gamename()); }
