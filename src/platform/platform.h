@@ -109,7 +109,9 @@ inline constexpr int other = special + 99;  // any key the game has no name for
 }  // namespace key
 
 struct Event {
-  enum class Type { key_down, close_request, other };
+  // window_exposed: the window was uncovered, restored or resized, and what
+  // it shows has to be drawn again.
+  enum class Type { key_down, close_request, window_exposed, other };
   Type type = Type::other;
   int key = key::none;
   std::string text;  // the character the key typed (UTF-8), or empty

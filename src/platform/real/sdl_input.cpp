@@ -41,7 +41,14 @@ Event translate(const SDL_Event& e) {
       out.type = Event::Type::close_request;
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.type = Event::Type::close_request;
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: out.type = Event::Type::close_request; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: out.type = Event::Type::window_exposed; break;
+        default: break;
+      }
       break;
     default:
       break;

@@ -16,6 +16,7 @@ Event enter() { return key(key::enter); }
 Event space() { return key(key::space, " "); }
 Event escape() { return key(key::escape); }
 Event close() { return Event{Event::Type::close_request, key::none, ""}; }
+Event exposed() { return Event{Event::Type::window_exposed, key::none, ""}; }
 
 std::vector<Event> typed(const std::string& utf8) {
   std::vector<Event> out;
