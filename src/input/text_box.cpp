@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "input/list_menu.h"
 #include "input/number_text.h"
@@ -54,7 +55,7 @@ class Box {
   // The confirmed value, or nothing when the box has to start over.
   std::optional<Value> run() {
     for (;;) {
-      for (const Event& e : io().input.poll_events()) {
+      for (const Event& e : next_events()) {
         // Closing the window is refused; whatever came after it in the same
         // batch is lost with it.
         if (e.type == Event::Type::close_request) break;
@@ -76,6 +77,16 @@ class Box {
 
  private:
   enum class Outcome { typing, confirmed, start_over };
+
+  // Every pending event at once. With none pending and nothing to draw, the
+  // box sleeps until the next one arrives instead of looking 30 times a second.
+  std::vector<Event> next_events() {
+    std::vector<Event> events = io().input.poll_events();
+    if (!events.empty() || needs_drawing_) return events;
+    events.push_back(io().input.wait_event());
+    for (Event& e : io().input.poll_events()) events.push_back(std::move(e));
+    return events;
+  }
 
   Outcome handle(const Event& e) {
     if (e.key == key::f1) {

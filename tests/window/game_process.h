@@ -37,6 +37,7 @@ class GameProcess {
   // Waits for the game to end; its exit status, or none after the timeout.
   std::optional<int> wait_for_exit(std::chrono::seconds timeout);
   const std::filesystem::path& folder() const { return folder_; }
+  pid_t pid() const { return pid_; }
   std::string read(const std::string& relative) const;
 
  private:

@@ -112,7 +112,8 @@ class ScriptedPlatform::InputImpl final : public Input {
  public:
   explicit InputImpl(ScriptedPlatform& p) : p_(p) {}
   Event wait_event() override {
-    if (p_.pending_.empty() && !p_.feed_next_batch()) throw ScriptEnded();
+    while (p_.pending_.empty())
+      if (!p_.feed_next_batch()) throw ScriptEnded();  // an empty batch is a moment with no key
     Event e = p_.pending_.front();
     p_.pending_.pop_front();
     p_.advance(1);
