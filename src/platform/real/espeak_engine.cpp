@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/real/latency_log.h"
+
 namespace zw::real {
 
 namespace {
@@ -195,6 +197,7 @@ void EspeakEngine::speak(const std::string& utf8) {
     SDL_AudioStreamFlush(stream_);  // the resampler's last few samples
   }
   wait_until_heard(synthesised_samples_ * 1000 / sample_rate_);
+  log_speech(asked_, first_sample_);
 }
 
 void EspeakEngine::wait_until_heard(std::int64_t audio_ms) {
