@@ -71,14 +71,14 @@ void talk(const std::string& text) {
   append_transcript(text);
 }
 
-void talk2(const std::string& text) {
-  render_text(text);
+namespace {
+
+// Sets the engine to the player's speech settings; false when self-voicing is
+// off (or the engine has no voice) and the screen reader speaks instead.
+bool own_voice_set() {
   const TtsSettings& tts = player().tts_settings;
   auto voices = io().speech.voices();
-  if (voices.empty() || !tts.voice) {
-    talk(text);
-    return;
-  }
+  if (voices.empty() || !tts.voice) return false;
   // A voice index past the end of the list (a settings file written where more
   // voices were installed) falls back to the engine's first voice.
   std::size_t index = static_cast<std::size_t>(*tts.voice);
@@ -87,7 +87,25 @@ void talk2(const std::string& text) {
   engine.set_voice(voices[index].id);
   engine.set_rate(tts.rate);
   engine.set_volume(tts.volume);
-  engine.speak(text);
+  return true;
+}
+
+// Lets the voice start before the window is drawn: drawing takes longer than
+// the voice takes to be heard, and the player is waiting for the voice.
+void voice_line_early(const std::string& text) {
+  if (own_voice_set()) io().speech.speak_soon(text);
+}
+
+}  // namespace
+
+void talk2(const std::string& text) {
+  voice_line_early(text);
+  render_text(text);
+  if (!own_voice_set()) {
+    talk(text);
+    return;
+  }
+  io().speech.speak(text);
   append_transcript(text);
   io().clock.sleep_ms(1);
 }
@@ -98,6 +116,7 @@ void story_loop(const Message& message) {
                     : std::get<Lines>(message);
   // Keys pressed before the message never skip it.
   io().input.discard_events();
+  if (!lines.empty()) voice_line_early(lines.front());
   set_screen();
   for (const auto& line : lines) {
     talk2(line);

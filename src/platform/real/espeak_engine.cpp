@@ -132,10 +132,12 @@ void EspeakEngine::set_voice(const std::string& id) {
   const std::string name = offered != voices_.end() ? offered->espeak_name : id;
   if (espeak_SetVoiceByName(name.c_str()) != EE_OK) throw PlatformError("the espeak-ng voice " + id + " is not installed");
   voice_ = id;
+  started_.reset();  // a line started in another voice is spoken again
   espeak_SetParameter(espeakRATE, rate_, 0);
 }
 
 void EspeakEngine::set_rate(int words_per_minute) {
+  if (words_per_minute != rate_) started_.reset();
   rate_ = words_per_minute;
   espeak_SetParameter(espeakRATE, words_per_minute, 0);
 }
@@ -180,7 +182,18 @@ std::size_t EspeakEngine::queued_bytes() {
   return static_cast<std::size_t>(SDL_AudioStreamAvailable(stream_));
 }
 
+void EspeakEngine::speak_soon(const std::string& utf8) {
+  if (started_ != utf8) start(utf8);
+}
+
 void EspeakEngine::speak(const std::string& utf8) {
+  if (started_ != utf8) start(utf8);
+  started_.reset();
+  wait_until_heard(synthesised_samples_ * 1000 / sample_rate_);
+  log_speech(asked_, first_sample_);
+}
+
+void EspeakEngine::start(const std::string& utf8) {
   {
     std::lock_guard lock(stream_mutex_);
     SDL_AudioStreamClear(stream_);
@@ -196,8 +209,7 @@ void EspeakEngine::speak(const std::string& utf8) {
     std::lock_guard lock(stream_mutex_);
     SDL_AudioStreamFlush(stream_);  // the resampler's last few samples
   }
-  wait_until_heard(synthesised_samples_ * 1000 / sample_rate_);
-  log_speech(asked_, first_sample_);
+  started_ = utf8;
 }
 
 void EspeakEngine::wait_until_heard(std::int64_t audio_ms) {
