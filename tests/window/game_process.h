@@ -20,7 +20,14 @@ class GameProcess {
   explicit GameProcess(bool with_archive = true);
   ~GameProcess();
 
-  void start();
+  // With read_only_data the game finds its data folder there but cannot
+  // write in it: a read-only mount of its own when the test runs as root
+  // (who may write anywhere), else the folder's write permission taken away.
+  void start(bool read_only_data = false);
+  // Whether start(true) can work here (root needs to be allowed a mount).
+  static bool can_make_data_read_only();
+  // What the game wrote on its standard error.
+  std::string standard_error() const { return read("stderr.txt"); }
   // The transcript's lines so far.
   std::vector<std::string> transcript() const;
   // Waits until the transcript holds `line` at or after line number `from`;
