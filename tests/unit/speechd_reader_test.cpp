@@ -45,8 +45,11 @@ class PrivateSpeechServer {
         << "AddVoice \"en\" \"MALE1\" \"en\"\n";
 
     std::string conf = (dir / "conf").string(), sock = socket().string(), log = (dir / "log").string();
-    const char* argv[] = {"speech-dispatcher", "-s", "-C", conf.c_str(), "-c", "unix_socket",
-                          "-S", sock.c_str(), "-L", log.c_str(), "-t", "0", nullptr};
+    // A pid file of its own too: with the user's one, a second server
+    // started while another test's runs refuses to start.
+    std::string pid_file = (dir / "speechd.pid").string();
+    const char* argv[] = {"speech-dispatcher", "-s", "-C", conf.c_str(), "-c", "unix_socket", "-S", sock.c_str(),
+                          "-L", log.c_str(), "-P", pid_file.c_str(), "-t", "0", nullptr};
     pid_ = fork();
     if (pid_ == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that crashes takes its server with it
