@@ -1,6 +1,6 @@
 // How soon the game's voice is heard: from a line handed to the engine to its
 // first audible sample being mixed into what the audio device plays, over 50
-// lines on the dummy driver with the game's 512-frame buffer.
+// lines on the dummy driver with the game's mixer buffer.
 // Targets: median under 10 ms, 95th percentile under 15 ms.
 #include <SDL.h>
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "input/list_menu.h"
 #include "input/number_text.h"
@@ -54,16 +55,22 @@ class Box {
   // The confirmed value, or nothing when the box has to start over.
   std::optional<Value> run() {
     for (;;) {
-      for (const Event& e : io().input.poll_events()) {
+      for (const Event& e : next_events()) {
         // Closing the window is refused; whatever came after it in the same
         // batch is lost with it.
         if (e.type == Event::Type::close_request) break;
+        if (e.type == Event::Type::window_exposed) needs_drawing_ = true;
         if (!e.is_key_down()) continue;
+        const std::string before = entry_;
         Outcome outcome = handle(e);
         if (outcome == Outcome::confirmed) return confirmed_;
         if (outcome == Outcome::start_over) return std::nullopt;
+        if (entry_ != before) needs_drawing_ = true;
       }
-      draw_frame();
+      // While the player thinks, nothing changes: no frame is drawn again
+      // until the entry changes, a line has been spoken over the box, or the
+      // window asks for it.
+      if (needs_drawing_) draw_frame();
       io().clock.limit_frame_rate(frames_a_second);
     }
   }
@@ -71,23 +78,33 @@ class Box {
  private:
   enum class Outcome { typing, confirmed, start_over };
 
+  // Every pending event at once. With none pending and nothing to draw, the
+  // box sleeps until the next one arrives instead of looking 30 times a second.
+  std::vector<Event> next_events() {
+    std::vector<Event> events = io().input.poll_events();
+    if (!events.empty() || needs_drawing_) return events;
+    events.push_back(io().input.wait_event());
+    for (Event& e : io().input.poll_events()) events.push_back(std::move(e));
+    return events;
+  }
+
   Outcome handle(const Event& e) {
     if (e.key == key::f1) {
-      story_loop(help_line);
-      story_loop(prompt_);
+      say(help_line);
+      say(prompt_);
     }
     if (e.key == key::f2) {
-      story_loop(entry_.empty() ? "You have not entered any text." : "You entered: " + entry_);
-      story_loop(prompt_);
+      say(entry_.empty() ? "You have not entered any text." : "You entered: " + entry_);
+      say(prompt_);
     }
     if (e.key == key::escape) {
       sound_play(sounds().menu_clear, 0.05, 0.05);
-      story_loop("Entry cleared.");
+      say("Entry cleared.");
       entry_.clear();
     }
     if (e.key == key::enter && (entry_.empty() || entry_ == " ")) {
       error();
-      story_loop("You must enter something.");
+      say("You must enter something.");
       return Outcome::start_over;
     }
 
@@ -109,7 +126,7 @@ class Box {
     erase_last_character(entry_);
     // Nothing left to hear is still a message: the menu window comes back
     // and keys pressed meanwhile are dropped.
-    story_loop(all_blank(entry_) ? std::string() : entry_);
+    say(all_blank(entry_) ? std::string() : entry_);
   }
 
   void type(const Event& e) {
@@ -130,10 +147,10 @@ class Box {
     // 1e3, inf or a twenty-digit number are refused like any non-number.
     if (!value) {
       error();
-      story_loop("That is not a valid number.");
+      say("That is not a valid number.");
       return Outcome::start_over;
     }
-    story_loop(entry_);
+    say(entry_);
     sound_play(sounds().mComm, 0.05, 0.05);
     if (ask_y_or_n("You entered, " + value_text(*value) + ". Is this ok?") != 1) return Outcome::start_over;
     confirmed_ = std::move(*value);
@@ -160,6 +177,12 @@ class Box {
     return std::get<std::string>(value);
   }
 
+  // Speaking draws the text window over the box.
+  void say(const std::string& text) {
+    story_loop(text);
+    needs_drawing_ = true;
+  }
+
   void draw_frame() {
     Window& w = io().window;
     w.fill(backdrop);
@@ -169,6 +192,7 @@ class Box {
     w.blit(*image, input_box.x + 5, input_box.y + 5);
     w.draw_outline(input_box, yellow, 2);
     w.present();
+    needs_drawing_ = false;
   }
 
   const std::string& prompt_;
@@ -176,6 +200,7 @@ class Box {
   std::unique_ptr<Font> font_;
   std::string entry_;
   Value confirmed_;
+  bool needs_drawing_ = true;
 };
 
 Value text_box(const std::string& prompt, Mode mode) {

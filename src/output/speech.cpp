@@ -1,7 +1,10 @@
 #include "output/speech.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
 
 #include "output/word_wrap.h"
 #include "platform/current.h"
@@ -20,9 +23,19 @@ constexpr int window_columns = 50;
 std::string gamename() { return std::string(title) + " " + game_version; }
 
 void append_transcript(const std::string& text) {
-  std::ofstream out(rel_path(transcript_file), std::ios::app | std::ios::binary);
-  if (!out) throw PlatformError("cannot open " + rel_path(transcript_file) + " for appending");
-  out << text << '\n';
+  const std::string line = text + "\n";
+  std::FILE* out = std::fopen(rel_path(transcript_file).c_str(), "ab");
+  bool written = out && std::fwrite(line.data(), 1, line.size(), out) == line.size();
+  if (out && std::fclose(out) != 0) written = false;
+  // A transcript that cannot be written (a read-only folder) costs the
+  // player nothing they hear: the game plays on, and says why once.
+  const int reason = errno;
+  static std::string failure_told_for;
+  if (written || failure_told_for == rel_path(transcript_file)) return;
+  failure_told_for = rel_path(transcript_file);
+  const std::string failure = "cannot append to " + rel_path(transcript_file) + ": " + std::strerror(reason) +
+                              "; the game goes on without its transcript";
+  if (append_error_log(failure)) std::cerr << stamped(failure) << std::endl;
 }
 
 void set_screen() { set_screen(gamename()); }
@@ -58,14 +71,14 @@ void talk(const std::string& text) {
   append_transcript(text);
 }
 
-void talk2(const std::string& text) {
-  render_text(text);
+namespace {
+
+// Sets the engine to the player's speech settings; false when self-voicing is
+// off (or the engine has no voice) and the screen reader speaks instead.
+bool own_voice_set() {
   const TtsSettings& tts = player().tts_settings;
   auto voices = io().speech.voices();
-  if (voices.empty() || !tts.voice) {
-    talk(text);
-    return;
-  }
+  if (voices.empty() || !tts.voice) return false;
   // A voice index past the end of the list (a settings file written where more
   // voices were installed) falls back to the engine's first voice.
   std::size_t index = static_cast<std::size_t>(*tts.voice);
@@ -74,7 +87,25 @@ void talk2(const std::string& text) {
   engine.set_voice(voices[index].id);
   engine.set_rate(tts.rate);
   engine.set_volume(tts.volume);
-  engine.speak(text);
+  return true;
+}
+
+// Lets the voice start before the window is drawn: drawing takes longer than
+// the voice takes to be heard, and the player is waiting for the voice.
+void voice_line_early(const std::string& text) {
+  if (own_voice_set()) io().speech.speak_soon(text);
+}
+
+}  // namespace
+
+void talk2(const std::string& text) {
+  voice_line_early(text);
+  render_text(text);
+  if (!own_voice_set()) {
+    talk(text);
+    return;
+  }
+  io().speech.speak(text);
   append_transcript(text);
   io().clock.sleep_ms(1);
 }
@@ -85,6 +116,7 @@ void story_loop(const Message& message) {
                     : std::get<Lines>(message);
   // Keys pressed before the message never skip it.
   io().input.discard_events();
+  if (!lines.empty()) voice_line_early(lines.front());
   set_screen();
   for (const auto& line : lines) {
     talk2(line);

@@ -25,7 +25,8 @@ void render_text(const std::string& text);
 void set_screen();
 void set_screen(const std::string& caption);
 
-// Appends one line to data/text output.txt.
+// Appends one line to data/text output.txt. When it cannot be written, that
+// is reported once (standard error and the error log) and the game goes on.
 void append_transcript(const std::string& text);
 
 }  // namespace zw

@@ -109,7 +109,9 @@ inline constexpr int other = special + 99;  // any key the game has no name for
 }  // namespace key
 
 struct Event {
-  enum class Type { key_down, close_request, other };
+  // window_exposed: the window was uncovered, restored or resized, and what
+  // it shows has to be drawn again.
+  enum class Type { key_down, close_request, window_exposed, other };
   Type type = Type::other;
   int key = key::none;
   std::string text;  // the character the key typed (UTF-8), or empty
@@ -183,6 +185,11 @@ class SpeechEngine {
   virtual void set_volume(double v) = 0;  // 0.0 silent .. 1.0 full
   // Returns only once the text has been heard to the end.
   virtual void speak(const std::string& utf8) = 0;
+  // Says that speak(utf8) comes next, with the voice, rate and volume as now
+  // set. An engine may start the voice at once, so that it is heard while the
+  // window is drawn; speak() of the same text then waits for its end. Doing
+  // nothing is always right.
+  virtual void speak_soon(const std::string& /*utf8*/) {}
 };
 
 // The user's screen reader: hand it a line and go on at once.

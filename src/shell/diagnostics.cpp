@@ -1,6 +1,8 @@
 #include "shell/diagnostics.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <stdexcept>
 
@@ -14,22 +16,26 @@ bool log_open = false;
 }
 
 void open_diagnostics() {
-  std::ofstream log(rel_path(errors_file), std::ios::app | std::ios::binary);
-  if (!log)
-    throw std::runtime_error("cannot open " + rel_path(errors_file) +
-                             " for appending: the game folder needs its data folder");
+  const std::string log = rel_path(errors_file);
+  std::FILE* f = std::fopen(log.c_str(), "ab");
+  if (f) {
+    std::fclose(f);
+  } else if (errno == ENOENT || errno == ENOTDIR) {
+    throw std::runtime_error("cannot open " + log + " for appending: " + std::strerror(errno) +
+                             " (the game folder needs its data folder)");
+  } else {
+    // The folder is there but refuses the log (read only, full): the game
+    // plays on, and its failures go to standard error, as the log says once.
+    append_error_log(gamename() + ": started without its error log");
+  }
   log_open = true;
 }
 
 void report_failure(const std::string& description) {
   std::string line = gamename() + ": " + description;
   if (log_open) {
-    try {
-      append_error_log(line);
-      return;
-    } catch (const std::exception&) {
-      // the log went away: standard error is all that is left
-    }
+    append_error_log(line);  // on standard error when the log cannot be written
+    return;
   }
   std::cerr << stamped(line) << std::endl;
 }

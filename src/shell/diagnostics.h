@@ -5,7 +5,9 @@ namespace zw {
 
 // data/Errors.log is the diagnostic stream: failures the game does not expect
 // are written there, one line each, and the program ends.
-// Throws when the log cannot be opened (no data folder, say).
+// Throws, with the system's reason, when there is no data folder. A folder
+// that refuses the log (read only) is said once on standard error, and the
+// game plays on with its failures going there.
 void open_diagnostics();
 // Writes the failure to the log once it is open, else to standard error.
 void report_failure(const std::string& description);

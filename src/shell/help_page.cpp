@@ -1,5 +1,8 @@
 #include "shell/help_page.h"
 
+#include <filesystem>
+
+#include "output/sounds.h"
 #include "output/speech.h"
 #include "platform/current.h"
 #include "shell/navigation.h"
@@ -9,13 +12,22 @@ namespace zw {
 
 void get_help(int from_main_menu) {
   set_screen();
-  story_loop(std::string("displaying help in your web browser."));
-  // Whether a browser opened is not looked at: the player may have it elsewhere.
-  io().browser.open_file(rel_path(help_file));
-  story_loop(std::string("Press ENTER, RETURN or SPACE to continue."));
-  for (;;) {
-    Event e = io().input.wait_event();
-    if (e.is_key_down() && (e.key == key::enter || e.key == key::space || e.key == key::kp_enter)) break;
+  const std::string page = rel_path(help_file);
+  std::error_code unknown;
+  if (!std::filesystem::exists(page, unknown) && !unknown) {
+    // A browser handed a missing file shows only its own error page.
+    append_error_log("the help page " + page + " is missing");
+    error();
+    story_loop(std::string("The help page is missing, so it cannot be shown."));
+  } else {
+    story_loop(std::string("displaying help in your web browser."));
+    // Whether a browser opened is not looked at: the player may have it elsewhere.
+    io().browser.open_file(page);
+    story_loop(std::string("Press ENTER, RETURN or SPACE to continue."));
+    for (;;) {
+      Event e = io().input.wait_event();
+      if (e.is_key_down() && (e.key == key::enter || e.key == key::space || e.key == key::kp_enter)) break;
+    }
   }
   if (from_main_menu) throw GoToMainMenu{};
 }

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 
 namespace zw {
@@ -51,10 +52,23 @@ std::string stamped(const std::string& line) {
   return std::string(stamp) + " " + line;
 }
 
-void append_error_log(const std::string& line) {
-  std::ofstream log(rel_path(errors_file), std::ios::app | std::ios::binary);
-  if (!log) throw std::runtime_error("cannot open " + rel_path(errors_file) + " for appending");
-  log << stamped(line) << '\n';
+bool append_error_log(const std::string& line) {
+  const std::string text = stamped(line) + "\n";
+  std::FILE* log = std::fopen(rel_path(errors_file).c_str(), "ab");
+  bool written = log && std::fwrite(text.data(), 1, text.size(), log) == text.size();
+  if (log && std::fclose(log) != 0) written = false;
+  if (written) return true;
+  const int reason = errno;
+  // The reason once: it does not change from line to line.
+  static std::string reason_told_for;
+  if (reason_told_for != rel_path(errors_file)) {
+    reason_told_for = rel_path(errors_file);
+    std::cerr << stamped("cannot write " + rel_path(errors_file) + ": " + std::strerror(reason) +
+                         "; its lines go to standard error instead")
+              << std::endl;
+  }
+  std::cerr << text << std::flush;
+  return false;
 }
 
 }  // namespace zw

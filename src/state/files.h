@@ -29,7 +29,9 @@ inline constexpr const char* archive_file = "/sfx.zip";
 
 namespace zw {
 // Appends one line to data/Errors.log, the diagnostic stream, with the time.
-void append_error_log(const std::string& line);
+// When the log cannot be written (a read-only folder, say) the line goes to
+// standard error instead, the first time with the system's reason; false then.
+bool append_error_log(const std::string& line);
 // The line with the date and time in front, as the log holds it.
 std::string stamped(const std::string& line);
 }  // namespace zw

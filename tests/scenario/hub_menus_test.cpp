@@ -1,4 +1,6 @@
 // The start menu, the main menu, help, credits and the farewell.
+#include <filesystem>
+
 #include "build_settings.h"
 #include "platform/current.h"
 #include "shell/credits.h"
@@ -17,6 +19,10 @@ using ::testing::Not;
 
 class HubMenusTest : public GameTest {
  protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    folder.write("data/help.html", "<title>Help</title>");
+  }
   // Plays the main loop until the script runs out or the program ends.
   std::optional<int> run_main_loop() {
     try {
@@ -113,6 +119,18 @@ TEST_F(HubMenusTest, HelpFromTheStartMenuWaitsForEnterAndShowsTheMenuAgain) {
               ElementsAre("Please choose an option.", "Start game"));
   // The start menu's music starts again from its beginning.
   EXPECT_EQ(sp.of_kind("music_play").size(), 2u);
+}
+
+TEST_F(HubMenusTest, AMissingHelpPageIsSaidAndLoggedAndNoBrowserOpens) {
+  std::filesystem::remove(folder.path() / "data/help.html");
+  sp.press(ev::letter('h'));
+  EXPECT_EQ(run_start_menu(), std::nullopt);
+  EXPECT_THAT(heard_after("help"), ElementsAre("The help page is missing, so it cannot be shown.",
+                                               "Please choose an option.", "Start game"));
+  EXPECT_EQ(sp.of_kind("effect")[2].text, "sfx/error.ogg");  // after menu_appear and mComm
+  EXPECT_TRUE(sp.of_kind("browser").empty());
+  EXPECT_THAT(folder.read("data/Errors.log"),
+              ::testing::HasSubstr("the help page " + folder.path().string() + "/data/help.html is missing"));
 }
 
 TEST_F(HubMenusTest, MainMenuFirstLettersChooseTheirEntries) {

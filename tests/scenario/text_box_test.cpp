@@ -259,5 +259,22 @@ TEST_F(TextBoxTest, EachFrameDrawsTheEntryInABoxAtLeast200Wide) {
   EXPECT_EQ(std::count_if(fills.begin(), fills.end(), [](const Happening& f) { return f.text == "30,30,30"; }), 5);
 }
 
+TEST_F(TextBoxTest, AFrameIsDrawnOnlyWhenTheEntryOrTheWindowChanges) {
+  type("ab");
+  for (int i = 0; i < 30; ++i) sp.press(std::vector<Event>{});  // a second of thinking
+  press(key::up);                                                // refused: the entry stays as it was
+  sp.press(ev::exposed());                                       // uncovered: drawn again
+  sp.press(std::vector<Event>{});
+  press(key::f2);  // a line spoken over the box
+  enter_and_answer('y');
+  EXPECT_EQ(alpha_menu("Name?"), "ab");
+  std::vector<std::string> drawn;
+  for (const auto& d : sp.of_kind("draw"))
+    if (d.x == 105 && d.y == 105) drawn.push_back(d.text);
+  EXPECT_THAT(drawn, ElementsAre("", "ab", "ab", "ab"));
+  auto fills = sp.of_kind("fill");
+  EXPECT_EQ(std::count_if(fills.begin(), fills.end(), [](const Happening& f) { return f.text == "30,30,30"; }), 4);
+}
+
 }  // namespace
 }  // namespace zw::test

@@ -1,6 +1,7 @@
 // The screen-reader channel against a private speech-dispatcher whose only
-// voice appends every text it is given to a file, and against an address
-// where nothing listens.
+// voice appends every text it is given to a file, against servers that take
+// the connection and then keep quiet, and against an address where nothing
+// listens.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -8,13 +9,17 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <optional>
 #include <thread>
 
 #include "platform/real/backends.h"
 #include "support/environment_variable.h"
 #include "support/game_fixture.h"
+#include "support/mute_speech_server.h"
 
 namespace zw::test {
 namespace {
@@ -40,8 +45,11 @@ class PrivateSpeechServer {
         << "AddVoice \"en\" \"MALE1\" \"en\"\n";
 
     std::string conf = (dir / "conf").string(), sock = socket().string(), log = (dir / "log").string();
-    const char* argv[] = {"speech-dispatcher", "-s", "-C", conf.c_str(), "-c", "unix_socket",
-                          "-S", sock.c_str(), "-L", log.c_str(), "-t", "0", nullptr};
+    // A pid file of its own too: with the user's one, a second server
+    // started while another test's runs refuses to start.
+    std::string pid_file = (dir / "speechd.pid").string();
+    const char* argv[] = {"speech-dispatcher", "-s", "-C", conf.c_str(), "-c", "unix_socket", "-S", sock.c_str(),
+                          "-L", log.c_str(), "-P", pid_file.c_str(), "-t", "0", nullptr};
     pid_ = fork();
     if (pid_ == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that crashes takes its server with it
@@ -145,6 +153,74 @@ TEST(SpeechdReaderTest, NoServerMeansSilenceAndNoServerIsStarted) {
   reader->say("Nor this.");
   std::this_thread::sleep_for(200ms);  // time enough for a started command to leave its mark
   EXPECT_FALSE(fs::exists(started));
+}
+
+// Runs the calls on a thread of their own; how long they took, or none when
+// they have not come back after ten seconds (the game would be frozen).
+template <class Calls>
+std::optional<std::chrono::milliseconds> time_of(Calls calls) {
+  auto start = std::chrono::steady_clock::now();
+  auto done = std::async(std::launch::async, calls);
+  if (done.wait_for(10s) != std::future_status::ready) {
+    done.wait();  // a frozen call: wait it out all the same, the test has failed
+    return std::nullopt;
+  }
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+}
+
+TEST(SpeechdReaderTest, AServerThatKeepsQuietCostsOneShortTryAndIsThenLeftAlone) {
+  for (auto answers : {MuteSpeechServer::Answers::nothing, MuteSpeechServer::Answers::set_up_only}) {
+    SCOPED_TRACE(answers == MuteSpeechServer::Answers::nothing ? "answers nothing" : "answers the set-up only");
+    ScratchFolder folder;
+    MuteSpeechServer server(folder.path() / "mute.sock", answers);
+    ASSERT_TRUE(server.listening());
+    EnvironmentVariable address("SPEECHD_ADDRESS", "unix_socket:" + (folder.path() / "mute.sock").string());
+
+    auto reader = real::make_speechd_reader();
+    auto first = time_of([&] { reader->say("Quillmoor is proud to bring you..."); });
+    ASSERT_TRUE(first) << "the first line never came back";
+    EXPECT_LT(first->count(), 2000) << "a line was held far beyond its time limit";
+    EXPECT_EQ(server.connections(), 1);
+    // Until the next try, lines go nowhere and cost nothing.
+    auto rest = time_of([&] {
+      for (int i = 0; i < 20; ++i) reader->say("Please choose an option.");
+    });
+    ASSERT_TRUE(rest) << "later lines never came back";
+    EXPECT_LT(rest->count(), 500);
+    EXPECT_EQ(server.connections(), 1);
+    std::printf("[ figures  ] first line %lld ms, 20 more lines %lld ms\n", static_cast<long long>(first->count()),
+                static_cast<long long>(rest->count()));
+  }
+}
+
+TEST(SpeechdReaderTest, AServerThatFallsQuietMidGameIsLeftAndTriedAgainLater) {
+  ScratchFolder folder;
+  auto server = std::make_unique<PrivateSpeechServer>(folder.path());
+  ASSERT_TRUE(server->running());
+  EnvironmentVariable address("SPEECHD_ADDRESS", "unix_socket:" + server->socket().string());
+
+  auto reader = real::make_speechd_reader();
+  reader->say("Before it hangs.");
+  ASSERT_EQ(server->said(1).size(), 1u);
+  server->stop();
+  {
+    // In its place, one that takes the connection and never answers.
+    MuteSpeechServer mute(server->socket(), MuteSpeechServer::Answers::nothing);
+    ASSERT_TRUE(mute.listening());
+    auto spent = time_of([&] {
+      reader->say("While it hangs.");
+      reader->say("Still hanging.");
+    });
+    ASSERT_TRUE(spent) << "the game froze on a server that does not answer";
+    EXPECT_LT(spent->count(), 2000);
+    EXPECT_EQ(mute.connections(), 1);
+  }
+  server = std::make_unique<PrivateSpeechServer>(folder.path());
+  ASSERT_TRUE(server->running());
+  reader->say("Too soon to try again.");
+  std::this_thread::sleep_for(5100ms);
+  reader->say("After it recovered.");
+  EXPECT_EQ(server->said(2), (std::vector<std::string>{"Before it hangs.", "After it recovered."}));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The sound archive reader against archives written here with libzip's
 // traditional encryption: every entry comes back byte for byte, and a missing
-// archive, a missing entry or a wrong password is refused with its name.
+// archive, a missing entry, a wrong password or a damaged entry is refused
+// with its name and its real cause.
 #include <zip.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 
@@ -35,7 +38,8 @@ const std::map<std::string, Bytes> entries = {
     {"sfx/menu scroll.ogg", {'O', 'g', 'g', 'S'}},
 };
 
-void write_archive(const std::string& path, const std::string& with_password) {
+void write_archive(const std::string& path, const std::string& with_password,
+                   zip_int32_t compression = ZIP_CM_DEFAULT) {
   int error = 0;
   zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
   ASSERT_NE(zip, nullptr) << "libzip error " << error;
@@ -43,6 +47,7 @@ void write_archive(const std::string& path, const std::string& with_password) {
     zip_source_t* source = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
     zip_int64_t index = zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8);
     ASSERT_GE(index, 0) << zip_strerror(zip);
+    ASSERT_EQ(zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), compression, 0), 0);
     ASSERT_EQ(zip_file_set_encryption(zip, static_cast<zip_uint64_t>(index), ZIP_EM_TRAD_PKWARE,
                                       with_password.c_str()),
               0);
@@ -114,6 +119,38 @@ TEST_F(ZipArchiveTest, RefusesAWrongPasswordThatPassesTheOneByteCheck) {
     ASSERT_FALSE(guess.empty()) << "no password got past the open of " << entry;
     EXPECT_EQ(refusal("sfx.zip", entry, guess), "sound archive sfx.zip: wrong password for entry " + entry)
         << "password " << guess;
+  }
+}
+
+// Flips one byte well inside the stored data of an entry: past its local
+// header and the twelve bytes that open its encrypted data.
+void damage_entry(const std::string& zip_path, const std::string& entry) {
+  std::ifstream in(zip_path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  std::size_t name = bytes.find(entry);  // first in the entry's local header
+  ASSERT_NE(name, std::string::npos);
+  auto field = [&](std::size_t at) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at])) |
+           static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+  };
+  std::size_t header = name - 30;
+  std::size_t data = name + field(header + 26) + field(header + 28);
+  bytes[data + 12 + 500] = static_cast<char>(bytes[data + 12 + 500] ^ 0x55);
+  std::ofstream(zip_path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(ZipArchiveTest, OneDamagedByteIsReportedAsDamageNotAsAWrongPassword) {
+  for (zip_int32_t compression : {ZIP_CM_DEFLATE, ZIP_CM_STORE}) {
+    SCOPED_TRACE(compression == ZIP_CM_STORE ? "stored" : "deflated");
+    write_archive("sfx.zip", password, compression);
+    damage_entry("sfx.zip", "sfx/big.ogg");
+    std::string message = refusal("sfx.zip", "sfx/big.ogg", password);
+    EXPECT_THAT(message, HasSubstr("sound archive sfx.zip: entry sfx/big.ogg is damaged"));
+    EXPECT_THAT(message, Not(HasSubstr("password")));
+    // The entries around it still read.
+    EXPECT_EQ(real::make_zip_archive()->read_entry("sfx.zip", "sfx/menu scroll.ogg", password),
+              entries.at("sfx/menu scroll.ogg"));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "window/game_process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -60,10 +61,15 @@ GameProcess::~GameProcess() {
     waitpid(pid_, nullptr, 0);
   }
   std::error_code ec;
+  fs::permissions(folder_ / "data", fs::perms::owner_all, fs::perm_options::add, ec);
   fs::remove_all(folder_, ec);
 }
 
-void GameProcess::start() {
+bool GameProcess::can_make_data_read_only() {
+  return geteuid() != 0 || std::system("unshare -m sh -c 'mount --bind / /mnt' >/dev/null 2>&1") == 0;
+}
+
+void GameProcess::start(bool read_only_data) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     std::string var = *e;
@@ -92,12 +98,28 @@ void GameProcess::start() {
   envp.push_back(nullptr);
 
   std::string exe = program_.string();
-  char* argv[] = {exe.data(), nullptr};
+  std::vector<std::string> args{exe};
+  if (read_only_data && geteuid() == 0) {
+    // A mount namespace of the game's own, so the read-only mount is seen
+    // by nobody else; the shell then becomes the game.
+    const std::string data = (folder_ / "data").string();
+    args = {"/usr/bin/unshare", "-m", "sh", "-c",
+            "mount --bind '" + data + "' '" + data + "' && mount -o remount,bind,ro '" + data + "' && exec '" + exe +
+                "'"};
+  } else if (read_only_data) {
+    fs::permissions(folder_ / "data", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+  }
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   // Started from another folder: the game finds its files all the same.
   posix_spawn_file_actions_addchdir_np(&actions, working_folder().c_str());
-  int rc = posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (folder_ / "stderr.txt").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int rc = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) throw std::runtime_error("cannot start " + exe);
 }

@@ -32,8 +32,15 @@ class GameProcess {
   // value); without one the game gets a name where no server listens.
   void use_braille_server(const std::string& host) { braille_host_ = host; }
   // Starts the game from a folder of its own, never the game folder. A game
-  // that has ended may be started again.
-  void start();
+  // that has ended may be started again. With read_only_data the game finds
+  // its data folder there but cannot write in it: a read-only mount of its
+  // own when the test runs as root (who may write anywhere), else the
+  // folder's write permission taken away.
+  void start(bool read_only_data = false);
+  // Whether start(true) can work here (root needs to be allowed a mount).
+  static bool can_make_data_read_only();
+  // What the game wrote on its standard error.
+  std::string standard_error() const { return read("stderr.txt"); }
   // The transcript's lines so far.
   std::vector<std::string> transcript() const;
   // Waits until the transcript holds `line` at or after line number `from`;
@@ -52,6 +59,7 @@ class GameProcess {
   const std::filesystem::path& folder() const { return folder_; }
   // The folder the game was started from.
   std::filesystem::path working_folder() const { return folder_ / "elsewhere"; }
+  pid_t pid() const { return pid_; }
   std::string read(const std::string& relative) const;
 
  private:

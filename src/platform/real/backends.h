@@ -7,7 +7,7 @@
 namespace zw::real {
 
 std::unique_ptr<Archive> make_zip_archive();        // libzip, traditional encryption
-std::unique_ptr<ScreenReader> make_speechd_reader();  // speech-dispatcher through libspeechd
+std::unique_ptr<ScreenReader> make_speechd_reader();  // speech-dispatcher, its protocol spoken directly
 std::unique_ptr<Clipboard> make_clipboard();          // SDL's clipboard and xclip
 std::unique_ptr<Browser> make_browser();              // the desktop's browser
 std::unique_ptr<Random> make_random();                // seeded from the system

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/real/latency_log.h"
+
 namespace zw::real {
 
 namespace {
@@ -139,10 +141,12 @@ void EspeakEngine::set_voice(const std::string& id) {
   const std::string name = offered != voices_.end() ? offered->espeak_name : id;
   if (espeak_SetVoiceByName(name.c_str()) != EE_OK) throw PlatformError("the espeak-ng voice " + id + " is not installed");
   voice_ = id;
-  set_rate(rate_);  // a new voice starts at its own default rate
+  started_.reset();  // a line started in another voice is spoken again
+  set_rate(rate_);   // a new voice starts at its own default rate
 }
 
 void EspeakEngine::set_rate(int words_per_minute) {
+  if (words_per_minute != rate_) started_.reset();
   rate_ = words_per_minute;
   espeak_SetParameter(espeakRATE, std::max(words_per_minute, espeak_slowest_rate), 0);
   // 50 words a minute: spoken at 80 and played at 50/80 of its speed.
@@ -207,7 +211,18 @@ std::size_t EspeakEngine::queued_bytes() {
   return static_cast<std::size_t>(SDL_AudioStreamAvailable(stream_));
 }
 
+void EspeakEngine::speak_soon(const std::string& utf8) {
+  if (started_ != utf8) start(utf8);
+}
+
 void EspeakEngine::speak(const std::string& utf8) {
+  if (started_ != utf8) start(utf8);
+  started_.reset();
+  wait_until_heard(synthesised_samples_ * 1000 / sample_rate_);
+  log_speech(asked_, first_sample_);
+}
+
+void EspeakEngine::start(const std::string& utf8) {
   {
     std::lock_guard lock(stream_mutex_);
     SDL_AudioStreamClear(stream_);
@@ -228,7 +243,7 @@ void EspeakEngine::speak(const std::string& utf8) {
     std::lock_guard lock(stream_mutex_);
     SDL_AudioStreamFlush(stream_);  // the resampler's last few samples
   }
-  wait_until_heard(synthesised_samples_ * 1000 / sample_rate_);
+  started_ = utf8;
 }
 
 void EspeakEngine::wait_until_heard(std::int64_t audio_ms) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ class EspeakEngine final : public SpeechEngine {
   void set_rate(int words_per_minute) override;
   void set_volume(double v) override;
   void speak(const std::string& utf8) override;
+  void speak_soon(const std::string& utf8) override;
 
   // For measuring: SDL performance-counter readings of the last speak() call
   // and of the moment its first audible sample was mixed (0 when none was).
@@ -53,6 +55,7 @@ class EspeakEngine final : public SpeechEngine {
 
  private:
   friend struct EspeakCallbacks;  // espeak-ng's and the mixer's hooks
+  void start(const std::string& utf8);  // synthesises the line into the stream the mixer reads
   void queue_samples(const short* samples, int count);
   void put_into_stream(const short* samples, int count);
   void take_slowed_samples();
@@ -77,6 +80,7 @@ class EspeakEngine final : public SpeechEngine {
   std::atomic<int> volume_{128};         // in the mixer's 0-128
   std::int64_t synthesised_samples_ = 0;
   bool before_first_sound_ = true;
+  std::optional<std::string> started_;  // a line already playing, not yet waited for
 
   std::uint64_t asked_ = 0;
   std::atomic<std::uint64_t> first_sample_{0};

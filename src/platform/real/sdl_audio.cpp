@@ -15,7 +15,9 @@ namespace {
 
 constexpr int mixer_frequency = 44100;
 constexpr int mixer_channels = 2;
-constexpr int mixer_buffer_frames = 512;
+// Small for a quick voice: 256 frames gave key to voice a median of 3.7 ms
+// (p95 6.4 ms), 512 frames 6.8 ms (p95 14.3 ms), see bench/key_to_voice.
+constexpr int mixer_buffer_frames = 256;
 
 bool open_device() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;

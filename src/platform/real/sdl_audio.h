@@ -21,7 +21,8 @@ struct MixerFormat {
 class SdlAudio final : public Audio {
  public:
   // Initialises SDL's audio and opens the mixer at 44100 Hz stereo with a
-  // 512-frame buffer. Throws PlatformError when not even the dummy driver opens.
+  // 256-frame buffer (5.8 ms: the voice answers a key within one period).
+  // Throws PlatformError when not even the dummy driver opens.
   SdlAudio();
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "platform/real/latency_log.h"
+
 namespace zw::real {
 
 namespace {
@@ -25,6 +27,7 @@ Event translate(const SDL_Event& e) {
   Event out;
   switch (e.type) {
     case SDL_KEYDOWN:
+      log_key_arrival(e.key.timestamp);
       out.type = Event::Type::key_down;
       out.key = key_code(e.key.keysym.sym);
       // A modifier types nothing; a character behind it belongs to a later key.
@@ -41,7 +44,14 @@ Event translate(const SDL_Event& e) {
       out.type = Event::Type::close_request;
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.type = Event::Type::close_request;
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: out.type = Event::Type::close_request; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: out.type = Event::Type::window_exposed; break;
+        default: break;
+      }
       break;
     default:
       break;

@@ -1,71 +1,54 @@
 // Sends lines to the user's screen reader through speech-dispatcher.
 //
-// One connection, opened on the first line and kept. Lines go at message
-// priority, so they queue in order instead of cutting each other off. The
-// server is never started by the game: a server started on demand on a
-// machine without sound loses every line and then hangs instead of ending, so
-// when none is running the lines are simply not spoken (the window and the
-// transcript still have them), and the game tries again only every few
-// seconds, which costs nothing between tries.
-#include <libspeechd.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-
+// One connection, opened on the first line and kept. The server is never
+// started by the game: a server started on demand on a machine without sound
+// loses every line and then hangs instead of ending. Handing a line over is
+// bounded as a whole, connecting and introducing the game included: a server
+// that does not answer within a few hundred milliseconds is left alone, and
+// so is a missing one. Until the next try, a few seconds later, lines are
+// simply not spoken (the window and the transcript still have them), which
+// costs nothing.
 #include <chrono>
-#include <cstdlib>
 
 #include "platform/real/backends.h"
+#include "platform/real/ssip_connection.h"
 
 namespace zw::real {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+// A server on this machine answers in well under a millisecond.
+constexpr auto exchange_limit = std::chrono::milliseconds(300);
 constexpr auto retry_after = std::chrono::seconds(5);
 
 class SpeechdReader final : public ScreenReader {
  public:
-  SpeechdReader() { signal(SIGPIPE, SIG_IGN); }  // a server that dies must not end the game
-  ~SpeechdReader() override { disconnect(); }
-
   void say(const std::string& utf8) override {
-    if (!connection_ && !connect()) return;
-    if (spd_say(connection_, SPD_MESSAGE, utf8.c_str()) >= 0) return;
-    // The server went away or restarted: one fresh connection, one more try.
-    disconnect();
-    if (!connect()) return;
-    if (spd_say(connection_, SPD_MESSAGE, utf8.c_str()) < 0) {
-      disconnect();
-      next_try_ = Clock::now() + retry_after;
-    }
+    const Deadline deadline = Clock::now() + exchange_limit;
+    if (!connection_ && !connect(deadline)) return;
+    if (connection_->speak(utf8, deadline)) return;
+    // The server went away or restarted: one fresh connection and one more
+    // try, in whatever time is left.
+    connection_.reset();
+    if (Clock::now() < deadline && connect(deadline) && connection_->speak(utf8, deadline)) return;
+    give_up_for_now();
   }
 
  private:
-  bool connect() {
+  bool connect(Deadline deadline) {
     if (Clock::now() < next_try_) return false;
-    char* error = nullptr;
-    // No address: libspeechd takes it from SPEECHD_ADDRESS or its default.
-    connection_ = spd_open2("zestwick", "main", nullptr, SPD_MODE_SINGLE, nullptr, /*autospawn=*/0, &error);
-    std::free(error);
-    if (!connection_) {
-      next_try_ = Clock::now() + retry_after;
-      return false;
-    }
-    // A server that stops answering must not freeze the game: a reply that
-    // does not come within two seconds counts as a broken connection.
-    timeval limit{.tv_sec = 2, .tv_usec = 0};
-    setsockopt(connection_->socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    setsockopt(connection_->socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    return true;
+    connection_ = SsipConnection::open(deadline);
+    if (!connection_) give_up_for_now();
+    return connection_ != nullptr;
   }
 
-  void disconnect() {
-    if (connection_) spd_close(connection_);
-    connection_ = nullptr;
+  void give_up_for_now() {
+    connection_.reset();
+    next_try_ = Clock::now() + retry_after;
   }
 
-  SPDConnection* connection_ = nullptr;
+  std::unique_ptr<SsipConnection> connection_;
   Clock::time_point next_try_{};
 };
 

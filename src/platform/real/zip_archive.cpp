@@ -1,6 +1,7 @@
 // Reads whole entries of a ZIP archive with the format's traditional password
 // encryption, through libzip. The archive is opened for each read and closed
-// after, so nothing is kept between entries.
+// after, so nothing is kept between entries. A wrong password and a damaged
+// entry are told apart, so that the log names the real cause.
 #include <zip.h>
 
 #include <memory>
@@ -25,6 +26,32 @@ struct ArchiveCloser {
 struct EntryCloser {
   void operator()(zip_file_t* f) const { zip_fclose(f); }
 };
+
+// Data that fails its checksum or will not inflate comes either from a
+// damaged entry or from a wrong password that got past the one-byte check at
+// the open (1 in 256). The other encrypted entries tell them apart: a wrong
+// password fails their checks too, while the right one passes all of them.
+// An archive with no other encrypted entry to ask counts the password wrong.
+bool password_fits_other_entries(zip_t* zip, zip_uint64_t damaged, const std::string& password) {
+  constexpr int enough = 8;  // by chance a wrong password passes each in about 1 of 256
+  int passed = 0;
+  const zip_int64_t count = zip_get_num_entries(zip, 0);
+  for (zip_int64_t i = 0; i < count && passed < enough; ++i) {
+    const auto index = static_cast<zip_uint64_t>(i);
+    zip_stat_t stat;
+    if (index == damaged || zip_stat_index(zip, index, 0, &stat) != 0) continue;
+    if (!(stat.valid & ZIP_STAT_ENCRYPTION_METHOD) || stat.encryption_method == ZIP_EM_NONE) continue;
+    zip_file_t* file = zip_fopen_index_encrypted(zip, index, 0, password.c_str());
+    if (!file) {
+      int code = zip_error_code_zip(zip_get_error(zip));
+      if (code == ZIP_ER_WRONGPASSWD) return false;
+      continue;  // unreadable for some other reason: no evidence either way
+    }
+    zip_fclose(file);
+    ++passed;
+  }
+  return passed > 0;
+}
 
 class ZipArchive final : public Archive {
  public:
@@ -69,7 +96,11 @@ class ZipArchive final : public Archive {
       if (n == 0) break;
       if (n < 0) {
         int code = zip_error_code_zip(zip_file_get_error(file.get()));
-        if (encrypted && (code == ZIP_ER_CRC || code == ZIP_ER_ZLIB)) fail("wrong password for entry " + entry);
+        const bool garbled = code == ZIP_ER_CRC || code == ZIP_ER_ZLIB;
+        if (garbled && encrypted && !password_fits_other_entries(zip.get(), stat.index, password)) {
+          fail("wrong password for entry " + entry);
+        }
+        if (garbled) fail("entry " + entry + " is damaged (" + zip_message(code) + ")");
         fail("entry " + entry + " cannot be read (" + zip_message(code) + ")");
       }
       bytes.insert(bytes.end(), chunk, chunk + n);

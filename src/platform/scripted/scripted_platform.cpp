@@ -16,6 +16,7 @@ Event enter() { return key(key::enter); }
 Event space() { return key(key::space, " "); }
 Event escape() { return key(key::escape); }
 Event close() { return Event{Event::Type::close_request, key::none, ""}; }
+Event exposed() { return Event{Event::Type::window_exposed, key::none, ""}; }
 
 std::vector<Event> typed(const std::string& utf8) {
   std::vector<Event> out;
@@ -111,7 +112,8 @@ class ScriptedPlatform::InputImpl final : public Input {
  public:
   explicit InputImpl(ScriptedPlatform& p) : p_(p) {}
   Event wait_event() override {
-    if (p_.pending_.empty() && !p_.feed_next_batch()) throw ScriptEnded();
+    while (p_.pending_.empty())
+      if (!p_.feed_next_batch()) throw ScriptEnded();  // an empty batch is a moment with no key
     Event e = p_.pending_.front();
     p_.pending_.pop_front();
     p_.note_key("key", e);

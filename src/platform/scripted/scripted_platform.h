@@ -27,6 +27,7 @@ Event enter();
 Event space();
 Event escape();
 Event close();
+Event exposed();  // the window needs drawing again
 std::vector<Event> typed(const std::string& utf8);  // one key-down per character
 }  // namespace ev
 

@@ -1,0 +1,42 @@
+#pragma once
+// One connection to speech-dispatcher, speaking its text protocol (SSIP) on
+// the socket directly. Every exchange, the introduction included, ends by a
+// deadline: libspeechd waits for its replies without one, so a server that
+// accepts the connection and never answers would hold the game for good.
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace zw::real {
+
+using Deadline = std::chrono::steady_clock::time_point;
+
+class SsipConnection {
+ public:
+  // Connects to the address libspeechd would use (SPEECHD_ADDRESS, else its
+  // default socket), introduces the game and asks for message priority.
+  // Null when no server is there or it has not answered by the deadline.
+  // Never starts a server.
+  static std::unique_ptr<SsipConnection> open(Deadline deadline);
+  ~SsipConnection();
+  SsipConnection(const SsipConnection&) = delete;
+  SsipConnection& operator=(const SsipConnection&) = delete;
+
+  // Hands one text over to be spoken. False when the server refused it, went
+  // away, or did not answer by the deadline; the connection is then useless.
+  bool speak(const std::string& utf8, Deadline deadline);
+
+ private:
+  explicit SsipConnection(int socket) : socket_(socket) {}
+  bool send_all(const std::string& bytes, Deadline deadline);
+  // The code of the server's next reply (its last line when it has several),
+  // or 0 when none came whole by the deadline.
+  int reply_code(Deadline deadline);
+  // Sends one command line; whether the reply is a success (2xx).
+  bool command(const std::string& line, Deadline deadline);
+
+  int socket_;
+  std::string received_;  // read from the socket, not yet taken as a reply
+};
+
+}  // namespace zw::real

@@ -1,0 +1,141 @@
+// The real game meeting faults of the machine around it: a screen reader's
+// server that takes the connection and never answers, and a data folder it
+// cannot write in. The game must go on playing through both.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "support/environment_variable.h"
+#include "support/mute_speech_server.h"
+#include "window/game_process.h"
+
+namespace zw::test {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::HasSubstr;
+
+// Self-voicing off, so that every line after the loading line goes to the
+// screen reader. The byte format is a public one.
+void write_settings_with_screen_reader(const GameProcess& game) {
+  std::ofstream(game.folder() / "write_settings.py")
+      << "import pickle\n"
+         "open('data/dsave', 'wb').write(pickle.dumps({'music_volume': 0.125, 'tts_settings': [None, 230, 1.0]}, "
+         "protocol=3))\n";
+  std::string cmd = "cd '" + game.folder().string() + "' && python3 write_settings.py";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+}
+
+void print_transcript_on_failure(const GameProcess& game) {
+  if (!::testing::Test::HasFailure()) return;
+  std::string all;
+  for (const auto& line : game.transcript()) all += "  | " + line + "\n";
+  std::printf("The game's transcript:\n%s\nIts standard error:\n%s", all.c_str(), game.standard_error().c_str());
+}
+
+TEST(GameFaults, AScreenReaderServerThatNeverAnswersDoesNotStopTheGame) {
+  struct Case {
+    const char* name;
+    MuteSpeechServer::Answers answers;
+    bool from_the_start;  // else it appears while the game is at its start menu
+  };
+  const Case cases[] = {
+      {"silent from the start", MuteSpeechServer::Answers::nothing, true},
+      {"answers the set-up only, from the middle of the game", MuteSpeechServer::Answers::set_up_only, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameProcess game;
+    write_settings_with_screen_reader(game);
+    const auto socket = game.folder() / "no-speechd.sock";  // where the game looks for its server
+    std::unique_ptr<MuteSpeechServer> server;
+    if (c.from_the_start) server = std::make_unique<MuteSpeechServer>(socket, c.answers);
+    game.start();
+    struct OnExit {
+      const GameProcess& g;
+      ~OnExit() { print_transcript_on_failure(g); }
+    } on_exit{game};
+
+    auto at = game.wait_for_line("Press any key to start.");
+    ASSERT_TRUE(at) << "the game stopped before its title";
+    std::size_t i = game.press_until("space", "Please choose an option.", *at);
+    i = *game.wait_for_line("Start game", i);
+    if (!server) {
+      server = std::make_unique<MuteSpeechServer>(socket, c.answers);
+      std::this_thread::sleep_for(5500ms);  // past the game's next try
+    }
+    i = game.press_until("Down", "help", i);
+    i = game.press_until("Down", "View credits", i);
+    game.press_until("F4", "Thank you for playing!", i);
+    auto status = game.wait_for_exit(30s);
+    ASSERT_TRUE(status) << "the game never ended";
+    EXPECT_EQ(*status, 0);
+    EXPECT_GE(server->connections(), 1) << "the game never tried the server";
+  }
+}
+
+// The game's record of its spoken lines (ZW_LATENCY_LOG), read while the
+// transcript cannot be written.
+int lines_spoken(const GameProcess& game) {
+  std::istringstream record(game.read("spoken.txt"));
+  int n = 0;
+  for (std::string line; std::getline(record, line);) n += line.rfind("speech ", 0) == 0;
+  return n;
+}
+
+// Waits until the game has spoken at least `count` lines and then fallen
+// quiet (it waits for a key); the number spoken by then.
+int quiet_after(const GameProcess& game, int count) {
+  int seen = lines_spoken(game);
+  for (int tries = 0; tries < 300; ++tries) {
+    std::this_thread::sleep_for(500ms);
+    int now = lines_spoken(game);
+    if (now >= count && now == seen) return now;
+    seen = now;
+  }
+  return seen;
+}
+
+TEST(GameFaults, AReadOnlyDataFolderCostsTheTranscriptAndTheLogNotTheGame) {
+  if (!GameProcess::can_make_data_read_only()) GTEST_SKIP() << "no read-only mount allowed here";
+  GameProcess game;
+  const auto record = game.folder() / "spoken.txt";
+  EnvironmentVariable latency("ZW_LATENCY_LOG", record.string());
+  game.start(/*read_only_data=*/true);
+  struct OnExit {
+    const GameProcess& g;
+    ~OnExit() { print_transcript_on_failure(g); }
+  } on_exit{game};
+
+  // The loading line, the maker's line, the title and its prompt: then it waits.
+  int spoken = quiet_after(game, 4);
+  ASSERT_GE(spoken, 4) << "the game did not speak its way to the title";
+  game.xdotool("key space");
+  int menu = quiet_after(game, spoken + 2);  // "Please choose an option." and the first entry
+  ASSERT_GE(menu, spoken + 2) << "no start menu after a key";
+  game.xdotool("key F4");
+  auto status = game.wait_for_exit(60s);
+  ASSERT_TRUE(status) << "the game never ended";
+  EXPECT_EQ(*status, 0);
+  EXPECT_GE(lines_spoken(game), menu + 2) << "no farewell was spoken";
+
+  const std::string said = game.standard_error();
+  const std::string reason = geteuid() == 0 ? "Read-only file system" : "Permission denied";
+  auto count = [&](const std::string& part) {
+    int n = 0;
+    for (auto at = said.find(part); at != std::string::npos; at = said.find(part, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("cannot write " + (game.folder() / "data/Errors.log").string() + ": " + reason), 1) << said;
+  EXPECT_EQ(count("cannot append to " + (game.folder() / "data/text output.txt").string() + ": " + reason), 1)
+      << said;
+  EXPECT_TRUE(game.transcript().empty());
+}
+
+}  // namespace
+}  // namespace zw::test
