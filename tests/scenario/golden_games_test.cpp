@@ -252,7 +252,6 @@ TEST_P(GoldenGame, PlaysAsRecorded) {
   ScratchFolder folder;
   ScriptedPlatform sp;
   folder.write("sfx.zip", "");
-  folder.write("data/help.html", "<!doctype html><title>Zestwick help</title>");
   load_script(golden_dir / (name + ".keys"), sp);
 
   use_platform(&sp.platform());

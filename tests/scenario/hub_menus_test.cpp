@@ -19,10 +19,6 @@ using ::testing::Not;
 
 class HubMenusTest : public GameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    folder.write("data/help.html", "<title>Help</title>");
-  }
   // Plays the main loop until the script runs out or the program ends.
   std::optional<int> run_main_loop() {
     try {

@@ -16,6 +16,8 @@ ScratchFolder::ScratchFolder() : previous_(std::filesystem::current_path()) {
   path_ = std::filesystem::temp_directory_path() / ("zestwick-test-" + std::to_string(rd()) + std::to_string(rd()));
   std::filesystem::create_directories(path_ / "data");
   std::filesystem::current_path(path_);
+  // Like the built game folder, it has a help page to show.
+  write("data/help.html", "<!doctype html><title>Zestwick help</title>");
 }
 
 ScratchFolder::~ScratchFolder() {

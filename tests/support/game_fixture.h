@@ -11,7 +11,7 @@
 
 namespace zw::test {
 
-// A fresh folder with data/ in it, made the working directory for the test's
+// A fresh folder with data/ and its help page in it, made the working directory for the test's
 // lifetime (the game reads and writes relative to it).
 class ScratchFolder {
  public:
