@@ -3,19 +3,19 @@
 #include <cstdint>
 #include <string>
 
+#include "business/advertising.h"
 #include "business/day_cycle.h"
 #include "input/list_menu.h"
 #include "input/text_box.h"
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "shell/navigation.h"
-#include "state/records.h"
 
 namespace zw {
 
 namespace {
 
-void check_posters(const stand& p) {
+void check_posters(const Stand& p) {
   story_loop("You have placed " + std::to_string(p.posters) + " around the neighborhood.");
   if (p.posters > 0)
     story_loop("You think this will help you bring in anywhere from " + std::to_string(p.posters) + " to " +
@@ -31,7 +31,8 @@ void refuse(const std::string& why) {
 }
 
 // Gives back only when nothing was made; making posters ends the day.
-void make_posters(stand& p) {
+void make_posters(Game& game) {
+  Stand& p = game.stand;
   if (p.boards < 1) {
     p.boards = 0;
     refuse("You do not have any poster boards.");
@@ -48,20 +49,20 @@ void make_posters(stand& p) {
   p.boards -= static_cast<int>(made);
   p.posters += static_cast<int>(made);
   story_loop("You made " + std::to_string(made) + " advertising posters and spend the day hanging them.");
-  end_day();
+  end_day(game);
 }
 
 }  // namespace
 
-void comp::adverts() {
+void adverts(Game& game) {
   for (;;) {
     int choice = scroll_menu({"Check how many advertising posters I have out now", "Put out more advertising posters",
                               "Go back"},
                              true, std::nullopt);
     if (choice == 1) {
-      check_posters(player());
+      check_posters(game.stand);
     } else if (choice == 2) {
-      make_posters(player());
+      make_posters(game);
     } else {
       story_loop(std::string("Exiting menu."));
       throw GoToMainMenu{};

@@ -5,7 +5,6 @@
 #include "business/money.h"
 #include "output/speech.h"
 #include "platform/current.h"
-#include "state/records.h"
 
 namespace zw {
 
@@ -88,8 +87,6 @@ constexpr std::array<TasteThresholds, 3> THRESHOLDS = {{
 // The customers' rolls run from 2 to 100: 99 equally likely values.
 int roll() { return io().random.between(1, 99) + 1; }
 
-bool speed_play() { return player().speedplay == 1; }
-
 // The last fault that applies wins: sour over sweet, sweet over weak.
 const char* fault_word(int lemons, int sugar) {
   const char* word = nullptr;
@@ -101,11 +98,13 @@ const char* fault_word(int lemons, int sugar) {
 
 }  // namespace
 
-customer::customer()
-    : name(choose(io().random, PERSONS)), like(choose(io().random, LIKES)), dislike(choose(io().random, DISLIKES)) {}
+customer::customer(const Stand& p)
+    : speed_play(p.speed_play),
+      difficulty(p.difficulty),
+      name(choose(io().random, PERSONS)), like(choose(io().random, LIKES)), dislike(choose(io().random, DISLIKES)) {}
 
 void customer::speak(Kind kind) const {
-  if (speed_play()) return;
+  if (speed_play) return;
   if (roll() < 50) return;
   const bool liked = kind == Kind::like;
   const std::string& verb = choose(io().random, liked ? LIKE_VERBS : DISLIKE_VERBS);
@@ -114,12 +113,12 @@ void customer::speak(Kind kind) const {
 
 int customer::like_check(int lemons_per_gallon, int sugar_per_gallon) const {
   const int taste = roll();
-  const TasteThresholds& level = THRESHOLDS[static_cast<std::size_t>(player().mode - 1)];
+  const TasteThresholds& level = THRESHOLDS[static_cast<std::size_t>(difficulty) - 1];
 
   if (const char* fault = fault_word(lemons_per_gallon, sugar_per_gallon)) {
     speak(Kind::dislike);
-    if (speed_play()) return 0;  // nobody is put off in speed play
-    if (player().mode == 1)
+    if (speed_play) return 0;  // nobody is put off in speed play
+    if (difficulty == Difficulty::easy)
       story_loop(name + " mutters something about the lemonade tasting too " + fault + ".");
     if (taste < level.discourage) return 0;
     story_loop(name + " complains so much, they discourage " + choose(io().random, PERSONS) +
@@ -129,14 +128,14 @@ int customer::like_check(int lemons_per_gallon, int sugar_per_gallon) const {
 
   speak(Kind::like);
   if (taste < level.second_glass) return 1;
-  if (!speed_play()) story_loop(name + " decides to purchase another glass.");
+  if (!speed_play) story_loop(name + " decides to purchase another glass.");
   return 2;
 }
 
 int customer::scoff_check(double price) const {
   if (cents(price) <= cents(1.00)) return 0;
   if (roll() < 75) return 0;
-  if (!speed_play()) story_loop(name + " scoffs at your price and walks away.");
+  if (!speed_play) story_loop(name + " scoffs at your price and walks away.");
   return 1;
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "state/stand.h"
+
 namespace zw {
 
 extern const std::vector<std::string> PERSONS;
@@ -13,8 +15,12 @@ extern const std::vector<std::string> DISLIKE_VERBS;
 
 class customer {
  public:
-  customer();  // draws the name, then the liking and the disliking comment
+  // Draws the name, then the liking and the disliking comment; the stand's
+  // difficulty and speed play set how the visit goes.
+  explicit customer(const Stand& p);
 
+  bool speed_play;
+  Difficulty difficulty;
   std::string name;
   std::string like;
   std::string dislike;

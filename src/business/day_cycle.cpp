@@ -9,14 +9,14 @@
 #include "output/speech.h"
 #include "platform/current.h"
 #include "shell/navigation.h"
-#include "state/records.h"
+#include "business/tablet_draws.h"
 
 namespace zw {
 
 namespace {
 
 // The stock an item word feeds; sugar is counted in bags.
-int& stock_for(stand& p, const std::string& item) {
+int& stock_for(Stand& p, const std::string& item) {
   if (item == "lemons") return p.lemons;
   if (item == "sugar") return p.sugar;
   if (item == "cups") return p.cups;
@@ -24,7 +24,7 @@ int& stock_for(stand& p, const std::string& item) {
 }
 
 // Wind and rain tear down some of the posters, but never the last one.
-void poster_damage(stand& p) {
+void poster_damage(Stand& p) {
   const int roll = io().random.between(1, 99);
   if (roll < 75 || p.posters <= 1) return;
   const int r = io().random.between(1, p.posters - 1);
@@ -36,37 +36,39 @@ void poster_damage(stand& p) {
 
 }  // namespace
 
-void end_day() {
-  stand& p = player();
+void end_day(Game& game) {
+  Stand& p = game.stand;
   // No stock is carried below zero into a new day.
   for (int* stock : {&p.lemons, &p.sugar, &p.cups, &p.boards}) *stock = std::max(*stock, 0);
   story_loop(std::string("The day comes to a close and a new day begins."));
-  tablet().change_day(p);  // a decided game leaves p and the old tablet behind
+  change_day(game);
   music_picker();
   throw GoToMainMenu{};
 }
 
-void comp::change_day(stand& p) {
-  std::rotate(day_list.begin(), day_list.begin() + 1, day_list.end());
+void change_day(Game& game) {
+  Stand& p = game.stand;
+  Tablet& t = game.tablet;
+  std::rotate(t.day_list.begin(), t.day_list.begin() + 1, t.day_list.end());
   p.day += 1;
-  events(Selector::set);
-  change_weather();
-  // Deliveries are judged against the shared player's day.
-  do_delivery();
-  do_sale(Selector::clear);
-  do_sale(Selector::set);
+  draw_local_event(t);
+  change_weather(t);
+  // Deliveries are judged against the new day.
+  do_delivery(game);
+  drop_coupon(t);
+  draw_coupon(t);
   p.profits.overall = to_the_cent(p.profits.overall + p.profits.today);
   p.profits.today = 0.0;
   p.glasses_sold.overall += p.glasses_sold.today;
   p.glasses_sold.today = 0;
-  // A decided game replaces both records, this tablet and p among them: from
-  // then on only the new records may be touched.
-  const bool decided = decide_game(p);
-  poster_damage(decided ? player() : p);
+  // A decided game makes fresh records in place: the damage falls on them.
+  decide_game(game);
+  poster_damage(game.stand);
 }
 
-void comp::do_delivery() {
-  stand& p = player();
+void do_delivery(Game& game) {
+  Stand& p = game.stand;
+  std::vector<Order>& orders = game.tablet.orders;
   while (!orders.empty() && orders.front().arrival_day <= p.day) {
     const Order order = orders.front();
     stock_for(p, order.item) += order.quantity;
@@ -75,6 +77,6 @@ void comp::do_delivery() {
   }
 }
 
-void check_goal(stand& p) { decide_game(p); }
+void check_goal(Game& game) { decide_game(game); }
 
 }  // namespace zw

@@ -10,11 +10,11 @@
 #include "platform/current.h"
 #include "shell/credits.h"
 #include "shell/hub_menus.h"
-#include "state/records.h"
+#include "business/fresh_records.h"
 
 namespace zw {
 
-Outcome judge_goal(const stand& p) {
+Outcome judge_goal(const Stand& p) {
   if (!p.goal) return Outcome::goes_on;  // no game has been set up
   // Money is weighed in whole cents, as the bank speaks it.
   const std::int64_t a = cents(p.goal->amount);
@@ -34,7 +34,7 @@ namespace {
 
 void say(const std::string& line) { story_loop(line); }
 
-void announce(const stand& p, Outcome outcome) {
+void announce(const Stand& p, Outcome outcome) {
   io().audio.stop_effects();  // the music track keeps playing
   const std::string goal_text = format_cash(p.goal->amount) + " in " + std::to_string(p.goal->days) + " days";
   if (outcome == Outcome::won) {
@@ -51,21 +51,20 @@ void announce(const stand& p, Outcome outcome) {
   say("You had " + format_cash(p.cash) + " on hand.");
   say("You made " + format_cash(p.profits.overall) + " selling lemonade.");
   say("You sold " + std::to_string(p.glasses_sold.overall) + " glasses of lemonade.");
-  if (outcome == Outcome::won && p.mode != 3) say("Try again on a higher difficulty level for a greater challenge.");
+  if (outcome == Outcome::won && p.difficulty != Difficulty::difficult) say("Try again on a higher difficulty level for a greater challenge.");
 }
 
 }  // namespace
 
-bool decide_game(stand& p) {
-  const Outcome outcome = judge_goal(p);
+bool decide_game(Game& game) {
+  const Outcome outcome = judge_goal(game.stand);
   if (outcome == Outcome::goes_on) return false;
-  announce(p, outcome);
+  announce(game.stand, outcome);
   holdup(1);
-  // p and the tablet are gone after this; only player() and tablet() remain.
-  make_records();
+  make_fresh_records(game);
   Credits();
   holdup(0);
-  start_menu(player());
+  start_menu(game);
   return true;
 }
 

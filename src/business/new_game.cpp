@@ -6,12 +6,13 @@
 #include <limits>
 
 #include "business/money.h"
+#include "business/new_game.h"
+#include "input/repeat_line.h"
 #include "input/list_menu.h"
 #include "input/text_box.h"
 #include "output/format.h"
 #include "output/sounds.h"
 #include "output/speech.h"
-#include "state/records.h"
 
 namespace zw {
 
@@ -50,38 +51,38 @@ const std::array<Level, 3> LEVELS = {{
 }};
 }  // namespace
 
-void stand::begin() {
+void begin(Stand& p) {
   background_music(sounds().credits_music, -1);
   story_loop(INTRO1);
 
-  last_msg = "Select the difficulty level.";
-  mode = scroll_menu({"Easy", "Challenging", "Difficult"}, false, Message(last_msg));
-  const Level& level = LEVELS[mode - 1];
-  if (mode != 3) {
-    lemons = level.lemons;
-    sugar = level.sugar;
-    cups = level.cups;
-    boards = level.boards;
+  repeat_line() = "Select the difficulty level.";
+  p.difficulty = static_cast<Difficulty>(scroll_menu({"Easy", "Challenging", "Difficult"}, false, Message(repeat_line())));
+  const Level& level = LEVELS[static_cast<std::size_t>(p.difficulty) - 1];
+  if (p.difficulty != Difficulty::difficult) {
+    p.lemons = level.lemons;
+    p.sugar = level.sugar;
+    p.cups = level.cups;
+    p.boards = level.boards;
   }
-  cash = level.starting_cash;
+  p.cash = level.starting_cash;
 
   std::vector<std::string> goal_menu;
   for (const Goal& g : level.goal_list)
     goal_menu.push_back("Earn " + format_cash(g.amount) + " in " + std::to_string(g.days) + " days.");
   goal_menu.push_back("Set a custom goal.");
-  last_msg = "Select your goal.";
-  int choice = scroll_menu(goal_menu, false, Message(last_msg));
+  repeat_line() = "Select your goal.";
+  int choice = scroll_menu(goal_menu, false, Message(repeat_line()));
   if (choice <= 3) {
-    goal = level.goal_list[choice - 1];
+    p.goal = level.goal_list[choice - 1];
   } else {
-    set_custom_goal();
+    set_custom_goal(p);
   }
 
-  story_loop("What luck! Your parents have given you " + format_cash(cash) +
+  story_loop("What luck! Your parents have given you " + format_cash(p.cash) +
              " to help you get started. You will need this to get supplies. ");
 }
 
-void stand::set_custom_goal() {
+void set_custom_goal(Stand& p) {
   for (;;) {
     double amount = num_menu_float("How much cash are you trying to earn? Minimum is $100.00");
     // Infinity or not-a-number is no goal a game can be judged by: refused like a small amount.
@@ -97,7 +98,7 @@ void stand::set_custom_goal() {
       continue;
     }
     // Days beyond any game's length are held as the largest count the record keeps.
-    goal = Goal{to_the_cent(amount), static_cast<int>(std::min<std::int64_t>(days, std::numeric_limits<int>::max()))};
+    p.goal = Goal{to_the_cent(amount), static_cast<int>(std::min<std::int64_t>(days, std::numeric_limits<int>::max()))};
     return;
   }
 }

@@ -16,7 +16,6 @@
 #include "output/speech.h"
 #include "platform/current.h"
 #include "shell/navigation.h"
-#include "state/records.h"
 
 namespace zw {
 
@@ -25,7 +24,7 @@ namespace {
 constexpr int glasses_per_gallon = 8;
 constexpr int cups_of_sugar_per_bag = 3;
 
-bool out_of_supplies(const stand& p) { return p.cups <= 0 || p.sugar <= 0 || p.lemons <= 0; }
+bool out_of_supplies(const Stand& p) { return p.cups <= 0 || p.sugar <= 0 || p.lemons <= 0; }
 
 bool whole_amount_in(std::int64_t amount, int most) { return amount >= 1 && amount <= most; }
 
@@ -47,7 +46,7 @@ double ask_price() {
 
 // The place, recipe and price the player settles on; nothing when the set-up
 // has to start over. Lacking supplies and Escape go to the main menu.
-std::optional<SellingDay> set_up(stand& p) {
+std::optional<SellingDay> set_up(Stand& p) {
   const int lemons = p.lemons;
   const int sugar_cups = p.sugar * cups_of_sugar_per_bag;
   story_loop("You have " + std::to_string(lemons) + " lemons, " + std::to_string(sugar_cups) +
@@ -60,7 +59,7 @@ std::optional<SellingDay> set_up(stand& p) {
 
   SellingDay day;
   story_loop(std::string("Where in town do you wish to do business today?"));
-  day.place = p.set_location();
+  day.place = set_location();
 
   const std::int64_t lemons_per_gallon = num_menu_int("How many lemons will you use per gallon of lemonade?");
   if (!whole_amount_in(lemons_per_gallon, lemons)) {
@@ -85,9 +84,9 @@ std::optional<SellingDay> set_up(stand& p) {
 
 // The day's customers: a base count, the hot weather, the posters and an
 // event at the chosen place.
-void draw_customers(SellingDay& day, const stand& p, const comp& t) {
+void draw_customers(SellingDay& day, const Stand& p, const Tablet& t) {
   const int base = io().random.between(5, 14);
-  day.weather_bonus = t.daily_weather == "hot" ? io().random.between(5, 9) : 0;
+  day.weather_bonus = t.daily_weather == Weather::hot ? io().random.between(5, 9) : 0;
   // From one poster on, the range posters .. 3 * posters - 1 is never empty.
   day.advert_bonus = p.posters > 0 ? io().random.between(p.posters, 3 * p.posters - 1) : 0;
   day.loc_bonus = 0;
@@ -107,26 +106,26 @@ void rained_out() {
   io().audio.stop_effects();
 }
 
-void make_gallon(SellingDay& day, stand& p) {
+void make_gallon(SellingDay& day, Stand& p) {
   p.lemons -= day.lemons_per_gallon;
   p.sugar -= day.sugar_per_gallon;
   day.gallon = glasses_per_gallon;
   story_loop("You prepare a gallon of lemonade using water, ice, " + std::to_string(day.lemons_per_gallon) +
              " lemons and " + std::to_string(day.sugar_per_gallon) + " cups of sugar.");
-  if (p.speedplay == 1) story_loop(std::string("People come and they go, but you do not pay close attention."));
+  if (p.speed_play) story_loop(std::string("People come and they go, but you do not pay close attention."));
 }
 
 enum class Serving { gallon_finished, no_more_customers, out_of_cups };
 
 // One passer-by tests the price, another buys, tastes and may buy again.
-Serving serve_gallon(SellingDay& day, stand& p) {
-  const bool speed_play = p.speedplay == 1;
+Serving serve_gallon(SellingDay& day, Stand& p) {
+  const bool speed_play = p.speed_play;
   while (day.total_customers > 0) {
     day.total_customers -= 1;
     // A scoff never stops this visit's sale nor lowers the count.
-    day.scoff += customer().scoff_check(day.price);
+    day.scoff += customer(p).scoff_check(day.price);
 
-    const customer buyer;
+    const customer buyer(p);
     if (!speed_play) {
       story_loop("You sell a glass of lemonade to " + buyer.name);
       sound_play(sounds().money_sound, 1, 1);
@@ -173,7 +172,7 @@ Serving serve_gallon(SellingDay& day, stand& p) {
 }
 
 // A whole gallon's lemons and sugar, and a cup for its first buyer.
-bool gallon_in_stock(const SellingDay& day, const stand& p) {
+bool gallon_in_stock(const SellingDay& day, const Stand& p) {
   return p.lemons >= day.lemons_per_gallon && p.sugar >= day.sugar_per_gallon && p.cups >= 1;
 }
 
@@ -184,10 +183,10 @@ void ran_out_of_supplies() {
 
 // Gallon after gallon until the rain, the supplies or the customers end it.
 // The stock never goes below zero.
-void sell(SellingDay& day, stand& p, const comp& t) {
+void sell(SellingDay& day, Stand& p, const Tablet& t) {
   for (;;) {
     io().clock.sleep_ms(50);
-    if (t.rain == 1) {
+    if (t.raining) {
       rained_out();
       return;
     }
@@ -203,30 +202,31 @@ void sell(SellingDay& day, stand& p, const comp& t) {
 
 }  // namespace
 
-std::string stand::set_location() {
+std::string set_location() {
   return PLACES[static_cast<std::size_t>(scroll_menu(PLACES, true, std::nullopt) - 1)];
 }
 
-void stand::sell_lemonade() {
+void sell_lemonade(Game& game) {
+  Stand& p = game.stand;
+  const Tablet& t = game.tablet;
   std::optional<SellingDay> chosen;
-  while (!chosen) chosen = set_up(*this);
+  while (!chosen) chosen = set_up(p);
   SellingDay& day = *chosen;
-  const comp& t = tablet();
-  draw_customers(day, *this, t);
+  draw_customers(day, p, t);
 
-  story_loop("Ok " + name + ", it's time to sell some lemonade!");
+  story_loop("Ok " + p.name + ", it's time to sell some lemonade!");
   holdup(1);
   music_picker();
   // The sugar is counted in cups while selling; bags again at the end.
-  sugar *= cups_of_sugar_per_bag;
+  p.sugar *= cups_of_sugar_per_bag;
 
-  sell(day, *this, t);
+  sell(day, p, t);
 
-  sugar /= cups_of_sugar_per_bag;  // a cup or two left over is lost
-  for (const std::string& line : sales_report(day, *this, t)) story_loop(line);
-  profits.today = to_the_cent(day.price * day.sold);
+  p.sugar /= cups_of_sugar_per_bag;  // a cup or two left over is lost
+  for (const std::string& line : sales_report(day, p, t)) story_loop(line);
+  p.profits.today = to_the_cent(day.price * day.sold);
   holdup(1);
-  end_day();
+  end_day(game);
 }
 
 }  // namespace zw

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "state/game.h"
+
 namespace zw {
 
-class stand;
-class comp;
 
 struct SellingDay {
   std::string place;
@@ -29,6 +29,11 @@ struct SellingDay {
 };
 
 // The report's messages in order, for the day as it ended.
-std::vector<std::string> sales_report(const SellingDay& day, const stand& p, const comp& t);
+std::vector<std::string> sales_report(const SellingDay& day, const Stand& p, const Tablet& t);
+
+// The selling day from the place to the report; it ends the day.
+[[noreturn]] void sell_lemonade(Game& game);
+// The place menu: gives the chosen place.
+std::string set_location();
 
 }  // namespace zw

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "business/money.h"
+#include "business/shop.h"
 #include "business/shop_cart.h"
+#include "business/shop_checkout.h"
+#include "input/repeat_line.h"
 #include "business/shop_catalogue.h"
 #include "business/tablet_menu.h"
 #include "input/list_menu.h"
@@ -12,7 +15,6 @@
 #include "output/format.h"
 #include "output/sounds.h"
 #include "output/speech.h"
-#include "state/records.h"
 
 namespace zw {
 
@@ -28,32 +30,34 @@ enum class After { next_pass, shop_from_start };
 }
 
 // The package the player picks for the item, by its menu entry.
-const Package& ask_package(const ShopItem& item, stand& p) {
-  p.last_msg = "Select a package to order.";
+const Package& ask_package(const ShopItem& item) {
+  repeat_line() = "Select a package to order.";
   std::vector<std::string> texts;
   for (const Package& package : item.packages) texts.emplace_back(package.text);
-  return item.packages[scroll_menu(texts, true, Message(p.last_msg)) - 1];
+  return item.packages[scroll_menu(texts, true, Message(repeat_line())) - 1];
 }
 
 // One pass of the shopping loop. Each purchase is weighed alone against the
 // cash on hand; only the checkout weighs the whole cart.
-After shopping_pass(comp& t, std::vector<CartItem>& cart, double cash_on_hand) {
-  stand& p = player();
+After shopping_pass(Game& game, double cash_on_hand) {
+  const Stand& p = game.stand;
+  const Tablet& t = game.tablet;
+  std::vector<CartItem>& cart = game.stand.cart;
   speak("You have " + format_cash(cash_on_hand) + " cash on hand.");
   speak("There are " + format_cash(cart_worth(cart)) + " worth of items in your shopping cart.");
-  p.last_msg = "What do you wish to buy? You can also edit your shopping cart here.";
-  const int entry = scroll_menu(t.shop_list, true, Message(p.last_msg));
+  repeat_line() = "What do you wish to buy? You can also edit your shopping cart here.";
+  const int entry = scroll_menu(t.shop_list, true, Message(repeat_line()));
   if (entry == 6) {
-    t.do_checkout(cart);
+    do_checkout(game);
     return After::shop_from_start;
   }
   if (entry == 5) {
-    t.remove_shop(cart);
+    remove_shop(cart);
     return After::shop_from_start;
   }
 
   const ShopItem& item = CATALOGUE[entry - 1];
-  const Package& package = ask_package(item, p);
+  const Package& package = ask_package(item);
   // The day's coupon lowers every package of its item, as often as bought.
   const bool coupon = t.sale && t.sale->item == item.item;
   const double price = coupon ? package.price - t.sale->discount : package.price;
@@ -88,35 +92,35 @@ After shopping_pass(comp& t, std::vector<CartItem>& cart, double cash_on_hand) {
 }
 }  // namespace
 
-void comp::shop_menu(std::vector<CartItem>& cart) {
+void shop_menu(Game& game) {
   for (;;) {  // the shop from the start
-    if (!orders.empty()) {
+    if (!game.tablet.orders.empty()) {
       // Pending deliveries close the shop until the last of them arrives.
       speak("You tap the icon of a loaded shopping cart on your tablet.");
-      track_orders();
-      return;
+      track_orders(game);
     }
     speak("You tap the icon of an empty shopping cart on your tablet.");
-    do_sale(Selector::check);
-    const double cash_on_hand = player().cash;
-    while (shopping_pass(*this, cart, cash_on_hand) == After::next_pass) {
+    announce_coupon(game.tablet);
+    const double cash_on_hand = game.stand.cash;
+    while (shopping_pass(game, cash_on_hand) == After::next_pass) {
     }
   }
 }
 
-void comp::check_sale() {
-  if (!sale) {
+void announce_coupon(const Tablet& t) {
+  if (!t.sale) {
     speak("There are no sales going on right now.");
     return;
   }
   speak("We found an E-coupon!");
-  speak(sale->text);
+  speak(t.sale->text);
   speak("E-coupons are automatically added to any online purchase.");
 }
 
-void comp::track_orders() {
-  const int today = player().day;
-  for (const Order& order : orders) {
+void track_orders(const Game& game) {
+  const int today = game.stand.day;
+  const std::vector<std::string>& day_list = game.tablet.day_list;
+  for (const Order& order : game.tablet.orders) {
     const int ahead = order.arrival_day - today;
     const std::string arrival = ahead <= 0   ? "arriving today."
                                 : ahead == 1 ? "arriving tomorrow."

@@ -4,6 +4,9 @@
 
 #include "business/money.h"
 #include "business/shop_cart.h"
+#include "business/shop_checkout.h"
+#include "business/day_cycle.h"
+#include "input/repeat_line.h"
 #include "business/shop_catalogue.h"
 #include "business/tablet_menu.h"
 #include "input/list_menu.h"
@@ -24,18 +27,19 @@ void refuse(const std::string& reason) {
 
 // Returns to the shop, which starts over, unless the order is placed: then the
 // tablet menu follows.
-void comp::do_checkout(std::vector<CartItem>& cart) {
-  stand& p = player();
+void do_checkout(Game& game) {
+  Stand& p = game.stand;
+  std::vector<CartItem>& cart = p.cart;
   if (cart.empty()) return refuse("Your shopping cart is empty!");
   const double bill = cart_worth(cart);
   if (cents(bill) > cents(p.cash)) return refuse("You do not have enough money to complete this order.");
   speak("You have " + format_cash(p.cash) + " cash to spend.");
   speak("There are " + format_cash(bill) + " worth of items in your shopping cart.");
 
-  p.last_msg = "Select your shipping method.";
+  repeat_line() = "Select your shipping method.";
   std::vector<std::string> entries;
   for (const Shipping& s : SHIPPING) entries.emplace_back(s.entry);
-  const Shipping& shipping = SHIPPING[scroll_menu(entries, true, Message(p.last_msg)) - 1];
+  const Shipping& shipping = SHIPPING[scroll_menu(entries, true, Message(repeat_line())) - 1];
   const double total = to_the_cent(bill + shipping.fee);
   if (cents(total) > cents(p.cash)) return refuse("You do not have enough money to complete this order.");
 
@@ -59,9 +63,9 @@ void comp::do_checkout(std::vector<CartItem>& cart) {
   std::vector<Order> placed;
   for (const CartItem& entry : cart)
     placed.push_back({p.day + shipping.days_ahead, entry.item, entry.quantity, entry.cost});
-  orders = std::move(placed);
+  game.tablet.orders = std::move(placed);
   cart = {};
-  do_delivery();  // same-day orders arrive now
+  do_delivery(game);  // same-day orders arrive now
   throw ShowTabletMenu{};
 }
 

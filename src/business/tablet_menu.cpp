@@ -4,11 +4,12 @@
 
 #include <string>
 
+#include "business/shop.h"
 #include "input/list_menu.h"
+#include "input/repeat_line.h"
 #include "output/format.h"
 #include "output/speech.h"
 #include "shell/navigation.h"
-#include "state/records.h"
 #include "state/save_files.h"
 
 namespace zw {
@@ -17,37 +18,37 @@ namespace {
 void speak(const std::string& line) { story_loop(line); }
 
 // The greeting is spoken anew every time the menu comes back.
-int ask_tablet_menu(const comp& t, stand& p) {
+int ask_tablet_menu(const Tablet& t, const Stand& p) {
   speak("Hello " + p.name + "!");
   speak("Today is " + t.day_list.front() + ".");
   speak("This is the " + ordinal(p.day) + " day since you began your business.");
-  p.last_msg = "Main Menu";
-  return scroll_menu(t.menu, true, Message(p.last_msg));
+  repeat_line() = "Main Menu";
+  return scroll_menu(t.menu, true, Message(repeat_line()));
 }
 }  // namespace
 
-void comp::main_menu() {
+void tablet_menu(Game& game) {
   for (;;) {
     try {
-      switch (ask_tablet_menu(*this, player())) {
+      switch (ask_tablet_menu(game.tablet, game.stand)) {
         case 1:
           speak("You tap the icon of a happy yellow sunshine on your tablet.");
-          speak("Today's weather will be " + daily_weather + ".");
+          speak(std::string("Today's weather will be ") + weather_word(game.tablet.daily_weather) + ".");
           holdup(1);
           break;
         case 2:
-          shop_menu(player().cart);
+          shop_menu(game);
           break;
         case 3:
           speak("You tap an icon of a green dollar sign on your tablet.");
-          bank();
+          bank(game.stand);
           break;
         case 4:
           speak("You tap an icon of a calendar on your tablet.");
-          events(Selector::check);
+          local_events_screen(game.tablet);
           break;
         case 5:
-          save_game();
+          save_game(game);
           break;
         case 6:
           speak("You press and hold the power button on your tablet. The device shuts off.");
@@ -59,8 +60,7 @@ void comp::main_menu() {
   }
 }
 
-void comp::bank() {
-  const stand& p = player();
+void bank(const Stand& p) {
   const Goal goal = p.goal.value_or(Goal{});
   speak("You currently have " + format_cash(p.cash) + " cash to spend.");
   speak("You have sold " + std::to_string(p.glasses_sold.today) + " glasses today and " +
@@ -73,12 +73,12 @@ void comp::bank() {
   holdup(1);
 }
 
-void comp::check_events() {
-  if (event_list.empty()) {
+void local_events_screen(const Tablet& t) {
+  if (t.event_list.empty()) {
     speak("You do not see any noteworthy events going on today.");
     return;
   }
-  for (const LocalEvent& e : event_list) speak(e.place + " - " + e.text);
+  for (const LocalEvent& e : t.event_list) speak(e.place + " - " + e.text);
   holdup(1);
 }
 

@@ -4,10 +4,10 @@
 
 #include "output/sounds.h"
 #include "output/speech.h"
+#include "input/repeat_line.h"
 #include "platform/current.h"
 #include "shell/farewell.h"
 #include "shell/navigation.h"
-#include "state/records.h"
 #include "text/unicode.h"
 
 namespace zw {
@@ -59,15 +59,15 @@ int scroll_menu(const std::vector<std::string>& entries, bool escape_allowed,
     }
     if (e.key == key::f4) game_exit();
     if (e.text == "r" || e.text == "R") {
-      story_loop(player().last_msg);
+      story_loop(repeat_line());
       story_loop(entries[current]);
     } else if (e.key == key::escape) {
       if (escape_allowed) {
-        player().last_msg = "";
+        repeat_line() = "";
         throw GoToMainMenu{};
       }
     } else if (is_choose_key(e.key)) {
-      player().last_msg = "";
+      repeat_line() = "";
       sound_play(sounds().mComm, 1, 1);
       return static_cast<int>(current) + 1;
     } else if (is_next_key(e.key)) {
@@ -84,7 +84,7 @@ int scroll_menu(const std::vector<std::string>& entries, bool escape_allowed,
 
 int ask_y_or_n(const std::string& question) {
   io().input.discard_events();
-  player().last_msg = question;
+  repeat_line() = question;
   return scroll_menu({"Yes", "No"}, false, question);
 }
 

@@ -4,7 +4,7 @@
 
 #include "build_settings.h"
 #include "platform/current.h"
-#include "state/records.h"
+#include "output/player_settings.h"
 
 namespace zw {
 
@@ -61,7 +61,7 @@ void music_play(const Track& track, int loops) {
   Audio& audio = io().audio;
   audio.load_music(track.bytes, track.entry);
   audio.play_music(loops);
-  audio.set_music_volume(player().music_volume);
+  audio.set_music_volume(player_settings().music_volume);
 }
 
 void background_music(const Track& track, int loops) { music_play(track, loops); }

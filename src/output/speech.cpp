@@ -6,7 +6,7 @@
 #include "output/word_wrap.h"
 #include "platform/current.h"
 #include "state/files.h"
-#include "state/records.h"
+#include "output/player_settings.h"
 
 namespace zw {
 
@@ -60,7 +60,7 @@ void talk(const std::string& text) {
 
 void talk2(const std::string& text) {
   render_text(text);
-  const TtsSettings& tts = player().tts_settings;
+  const TtsSettings& tts = player_settings().tts_settings;
   auto voices = io().speech.voices();
   if (voices.empty() || !tts.voice) {
     talk(text);

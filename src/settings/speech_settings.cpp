@@ -8,11 +8,12 @@
 #include "output/speech.h"
 #include "platform/current.h"
 #include "settings/arrow_adjusting.h"
-#include "state/records.h"
+#include "settings/speech_settings.h"
 
 namespace zw {
 
-void stand::tts_menu() {
+void tts_menu(Settings& s) {
+  TtsSettings& tts_settings = s.tts_settings;
   const std::optional<Message> prompt = Message(std::string("What would you like to do ?"));
   if (!tts_settings.voice) {
     scroll_menu({"Enable self-voicing"}, true, prompt);
@@ -25,13 +26,13 @@ void stand::tts_menu() {
                        "Disable self-voicing and use my screen reader (Not recommended)"},
                       true, prompt)) {
     case 1:
-      adjust_tts(Property::rate);
+      adjust_tts(s, Property::rate);
       break;
     case 2:
-      adjust_tts(Property::volume);
+      adjust_tts(s, Property::volume);
       break;
     case 3:
-      set_tts_voice();
+      set_tts_voice(s);
       break;
     case 4:
       tts_settings.voice = std::nullopt;
@@ -40,14 +41,15 @@ void stand::tts_menu() {
   }
 }
 
-void stand::adjust_tts(Property p) {
+void adjust_tts(Settings& s, Property p) {
   set_screen();
   talk2(std::string("Use the up and down keys to adjust the TTS engine's ") +
         (p == Property::rate ? "rate" : "volume"));
-  adjust_until_confirmed([this, p](Direction d) { set_tts(p, d); });
+  adjust_until_confirmed([&s, p](Direction d) { set_tts(s, p, d); });
 }
 
-void stand::set_tts(Property p, Direction d) {
+void set_tts(Settings& s, Property p, Direction d) {
+  TtsSettings& tts_settings = s.tts_settings;
   if (p == Property::rate) {
     // The announcement is still heard at the old rate.
     if (d == Direction::up) {
@@ -81,7 +83,7 @@ void stand::set_tts(Property p, Direction d) {
   io().input.discard_events();
 }
 
-void stand::set_tts_voice() {
+void set_tts_voice(Settings& s) {
   std::vector<Voice> voices = io().speech.voices();
   if (voices.empty()) {
     // A list menu needs entries; the voice stays as it was.
@@ -92,7 +94,7 @@ void stand::set_tts_voice() {
   std::vector<std::string> names;
   for (const auto& v : voices) names.push_back(v.name);
   int n = scroll_menu(names, false, Message(std::string("Whose voice would you like to hear?")));
-  tts_settings.voice = n - 1;
+  s.tts_settings.voice = n - 1;
   talk2("You have selected " + names[static_cast<std::size_t>(n - 1)] + ".");
 }
 

@@ -1,6 +1,12 @@
 #include "shell/hub_menus.h"
 
+#include "business/advertising.h"
 #include "business/day_cycle.h"
+#include "business/inventory.h"
+#include "business/new_game.h"
+#include "business/selling_day.h"
+#include "business/tablet_menu.h"
+#include "input/repeat_line.h"
 #include "input/list_menu.h"
 #include "input/text_box.h"
 #include "output/sounds.h"
@@ -11,7 +17,6 @@
 #include "shell/help_page.h"
 #include "shell/navigation.h"
 #include "state/files.h"
-#include "state/records.h"
 #include "state/save_files.h"
 
 namespace zw {
@@ -20,34 +25,34 @@ namespace {
 // The start menu's choices, whichever form of it was shown.
 enum class StartChoice { new_game, continue_game, help, credits, options, quit };
 
-StartChoice ask_start_menu(stand& p) {
+StartChoice ask_start_menu() {
   bool saved = good_file(save_file);
-  p.last_msg = "Please choose an option.";
+  repeat_line() = "Please choose an option.";
   if (saved) {
     static const std::vector<StartChoice> choices = {StartChoice::new_game, StartChoice::continue_game,
                                                      StartChoice::help,     StartChoice::credits,
                                                      StartChoice::options,  StartChoice::quit};
     int n = scroll_menu({"Start a new game", "continue a game", "help", "View credits", "Options", "Quit"}, false,
-                        Message(p.last_msg));
+                        Message(repeat_line()));
     return choices[n - 1];
   }
   static const std::vector<StartChoice> choices = {StartChoice::new_game, StartChoice::help, StartChoice::credits,
                                                    StartChoice::options, StartChoice::quit};
-  int n = scroll_menu({"Start game", "help", "View credits", "Options", "Quit"}, false, Message(p.last_msg));
+  int n = scroll_menu({"Start game", "help", "View credits", "Options", "Quit"}, false, Message(repeat_line()));
   return choices[n - 1];
 }
 }  // namespace
 
-void start_menu(stand& p) {
+void start_menu(Game& game) {
   for (;;) {
     background_music(sounds().menu_music, -1);
-    switch (ask_start_menu(p)) {
+    switch (ask_start_menu()) {
       case StartChoice::new_game:
-        p.name = get_name();
-        p.begin();
+        game.stand.name = get_name();
+        begin(game.stand);
         return;
       case StartChoice::continue_game:
-        if (restore_game(p)) return;
+        if (restore_game(game)) return;
         // A damaged save file is logged; the player hears why and chooses again.
         error();
         story_loop(std::string("Your saved game could not be read, so it cannot be continued."));
@@ -59,7 +64,7 @@ void start_menu(stand& p) {
         Credits();
         break;
       case StartChoice::options:
-        options(false);
+        options(game.stand, false);
         break;
       case StartChoice::quit:
         game_exit();
@@ -67,41 +72,40 @@ void start_menu(stand& p) {
   }
 }
 
-void main_loop() {
+void main_loop(Game& game) {
   for (;;) {
     try {
       set_screen();
-      prime_menu();
+      prime_menu(game);
     } catch (const GoToMainMenu&) {
       // the activity was left for good; the main menu starts over
     }
   }
 }
 
-void prime_menu() {
-  stand& p = player();
-  p.last_msg = "Select an available option.";
+void prime_menu(Game& game) {
+  repeat_line() = "Select an available option.";
   int n = scroll_menu({"Use your tablet computer", "check your inventory", "Manage Advertisements", "Sell Lemonade",
                        "End the day", "Options", "Help", "Quit the game"},
-                      false, Message(p.last_msg));
+                      false, Message(repeat_line()));
   switch (n) {
     case 1:
       story_loop(std::string("You activate your tablet computer."));
-      tablet().main_menu();
+      tablet_menu(game);
       break;
     case 2:
-      p.check_inventory();
+      check_inventory(game.stand);
       break;
     case 3:
-      tablet().adverts();
+      adverts(game);
       break;
     case 4:
-      p.sell_lemonade();
+      sell_lemonade(game);
       break;
     case 5:
-      end_day();
+      end_day(game);
     case 6:
-      options(true);
+      options(game.stand, true);
       break;
     case 7:
       get_help(1);

@@ -10,31 +10,43 @@
 #include "shell/loading_screen.h"
 #include "shell/navigation.h"
 #include "shell/title_sequence.h"
-#include "state/records.h"
+#include "business/fresh_records.h"
+#include "output/player_settings.h"
+#include "state/game.h"
 #include "state/save_files.h"
 
 namespace zw {
 
 namespace {
 // The game unit: sounds, records, title, greeting, start menu, main loop.
-[[noreturn]] void game_unit() {
+[[noreturn]] void game_unit(Game& game) {
   io().audio.set_channel_count(16);
   load_sounds();  // the loading music plays on meanwhile
-  make_records();
+  make_fresh_records(game);
+  use_player_settings(&game.stand.settings);
   io().audio.fade_out_music(2000);
   io().clock.sleep_ms(2000);
   Welcome();
   if (auto name = saved_name()) talk2("Welcome back " + *name + "!");
-  start_menu(player());
+  start_menu(game);
   music_picker();
-  main_loop();
+  main_loop(game);
 }
 }  // namespace
 
 int play_game() {
+  Game game;  // the one game of the program
+  return play_game(game);
+}
+
+int play_game(Game& game) {
+  // Speech and music follow the game's settings while it runs.
+  struct Uninstall {
+    ~Uninstall() { use_player_settings(nullptr); }
+  } uninstall;
   try {
     loading_screen();
-    game_unit();
+    game_unit(game);
   } catch (const ProgramEnds& end) {
     return end.status;
   } catch (const std::exception& e) {

@@ -12,7 +12,7 @@
 #include "output/speech.h"
 #include "platform/current.h"
 #include "state/files.h"
-#include "state/records.h"
+#include "state/game.h"
 #include "state/save_maps.h"
 
 namespace zw {
@@ -124,11 +124,9 @@ Map unpack(const std::string& data_path) {
   }
 }
 
-void read_settings_into(stand& s) {
+void read_settings_into(Settings& s) {
   auto settings = read_settings("the music volume and speech settings keep their first values");
-  if (!settings) return;
-  s.music_volume = settings->music_volume;
-  s.tts_settings = settings->tts_settings;
+  if (settings) s = *settings;
 }
 
 double loading_music_volume() {
@@ -146,21 +144,20 @@ std::optional<std::string> saved_name() {
   }
 }
 
-void save_settings() {
-  const stand& p = player();
+void save_settings(const Settings& s) {
   try {
-    pack(settings_map({p.music_volume, p.tts_settings}), settings_file);
+    pack(settings_map(s), settings_file);
   } catch (const DataFileError& e) {
     log_fault(e, "the settings were not saved");
   }
 }
 
-void save_game() {
+void save_game(const Game& game) {
   story_loop(std::string("You make some notes on the progress that you have made so far on your tablet."));
   sound_play(sounds().save_song, 1, 1);
   io().clock.sleep_ms(500);
   try {
-    pack(game_map(saved_game_of(player(), tablet())), save_file);
+    pack(game_map(saved_game_of(game.stand, game.tablet)), save_file);
   } catch (const DataFileError& e) {
     log_fault(e, "the game was not saved");
     error();
@@ -168,14 +165,14 @@ void save_game() {
     return;
   }
   story_loop(std::string("Gamed Saved."));
-  save_settings();
+  save_settings(game.stand.settings);
 }
 
-bool restore_game(stand& s) {
+bool restore_game(Game& game) {
   try {
     // Every field is read and checked before any of them is set.
-    SavedGame game = read_data_file(save_file, game_from_map);
-    restore_into(game, s, tablet());
+    SavedGame saved = read_data_file(save_file, game_from_map);
+    restore_into(saved, game.stand, game.tablet);
     return true;
   } catch (const DataFileError& e) {
     log_fault(e, "the saved game was not restored");

@@ -4,7 +4,8 @@
 #include "shell/credits.h"
 #include "shell/hub_menus.h"
 #include "shell/navigation.h"
-#include "state/records.h"
+#include "business/fresh_records.h"
+#include "state/game.h"
 #include "state/save_files.h"
 #include "support/game_fixture.h"
 
@@ -20,7 +21,7 @@ class HubMenusTest : public GameTest {
   // Plays the main loop until the script runs out or the program ends.
   std::optional<int> run_main_loop() {
     try {
-      main_loop();
+      main_loop(game);
     } catch (const ScriptEnded&) {
       return std::nullopt;
     } catch (const ProgramEnds& end) {
@@ -29,7 +30,7 @@ class HubMenusTest : public GameTest {
   }
   std::optional<int> run_start_menu() {
     try {
-      start_menu(player());
+      start_menu(game);
     } catch (const ScriptEnded&) {
       return std::nullopt;
     } catch (const ProgramEnds& end) {
@@ -77,17 +78,17 @@ TEST_F(HubMenusTest, StartMenuWithASaveFileOffersToContinue) {
 }
 
 TEST_F(HubMenusTest, ContinueRestoresTheSavedGameAndHandsBack) {
-  player().name = "Zo\u00eb";
-  player().day = 7;
-  player().goal = Goal{400.0, 60};
-  save_game();
-  make_records();
+  game.stand.name = "Zo\u00eb";
+  game.stand.day = 7;
+  game.stand.goal = Goal{400.0, 60};
+  save_game(game);
+  make_fresh_records(game);
   sp.record.clear();
   sp.press(ev::letter('c'));
   EXPECT_EQ(run_start_menu(), -1);
   EXPECT_THAT(sp.heard(), ElementsAre("Please choose an option.", "Start a new game", "continue a game"));
-  EXPECT_EQ(player().name, "Zo\u00eb");
-  EXPECT_EQ(player().day, 7);
+  EXPECT_EQ(game.stand.name, "Zo\u00eb");
+  EXPECT_EQ(game.stand.day, 7);
 }
 
 TEST_F(HubMenusTest, ADamagedSaveIsRefusedAndTheStartMenuComesBack) {
@@ -134,8 +135,8 @@ TEST_F(HubMenusTest, MainMenuFirstLettersChooseTheirEntries) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    make_records();
-    player().name = "Al";
+    make_fresh_records(game);
+    game.stand.name = "Al";
     sp.record.clear();
     sp.press(ev::letter(c.key));
     for (const auto& e : c.leave) sp.press(e);

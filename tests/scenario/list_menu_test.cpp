@@ -5,7 +5,8 @@
 #include "input/list_menu.h"
 #include "platform/current.h"
 #include "shell/navigation.h"
-#include "state/records.h"
+#include "input/repeat_line.h"
+#include "state/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -27,7 +28,7 @@ class ListMenuTest : public GameTest {
 };
 
 TEST_F(ListMenuTest, OpensWithMenuWindowCuePromptAndFirstEntry) {
-  player().last_msg = "Pick a fruit.";
+  repeat_line() = "Pick a fruit.";
   sp.press(ev::key(key::down));
   sp.press(ev::enter());
   EXPECT_EQ(scroll_menu(fruits, false, Message{"Pick a fruit."}), 2);
@@ -36,7 +37,7 @@ TEST_F(ListMenuTest, OpensWithMenuWindowCuePromptAndFirstEntry) {
   ASSERT_FALSE(sp.record.empty());
   EXPECT_EQ(sp.record[0].kind, "size");
   EXPECT_EQ(sp.record[0].x, 500);
-  EXPECT_EQ(player().last_msg, "");  // emptied by Enter
+  EXPECT_EQ(repeat_line(), "");  // emptied by Enter
 }
 
 TEST_F(ListMenuTest, KeysMoveAndChoose) {
@@ -77,11 +78,11 @@ TEST_F(ListMenuTest, KeysMoveAndChoose) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     sp.record.clear();
-    player().last_msg = "Choose.";
+    repeat_line() = "Choose.";
     for (const auto& k : c.keys) sp.press(k);
     EXPECT_EQ(scroll_menu(c.entries, false, std::nullopt), c.chosen);
     EXPECT_THAT(after_opening(), ElementsAreArray(c.after_opening));
-    EXPECT_EQ(player().last_msg, c.keeps_last_msg ? "Choose." : "");
+    EXPECT_EQ(repeat_line(), c.keeps_last_msg ? "Choose." : "");
   }
 }
 
@@ -107,7 +108,7 @@ TEST_F(ListMenuTest, RSpeaksTheLastPromptThenTheCurrentEntry) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.last_msg);
     sp.record.clear();
-    player().last_msg = c.last_msg;
+    repeat_line() = c.last_msg;
     sp.press(ev::key(key::down));
     sp.press(c.key);
     sp.press(ev::enter());
@@ -120,10 +121,10 @@ TEST_F(ListMenuTest, RSpeaksTheLastPromptThenTheCurrentEntry) {
 }
 
 TEST_F(ListMenuTest, EscapeWhereAllowedEmptiesLastMsgAndGoesToMainMenu) {
-  player().last_msg = "Where to?";
+  repeat_line() = "Where to?";
   sp.press(ev::escape());
   EXPECT_THROW(scroll_menu(fruits, true, Message{"Where to?"}), GoToMainMenu);
-  EXPECT_EQ(player().last_msg, "");
+  EXPECT_EQ(repeat_line(), "");
   EXPECT_THAT(heard_and_played(sp), ElementsAre("<menu appear 1/1>", "Where to?", "Apples"));
 }
 
@@ -148,13 +149,13 @@ TEST_F(ListMenuTest, KeyPressedDuringAnAnnouncementIsConsumed) {
 }
 
 TEST_F(ListMenuTest, YesOrNoAsksTheQuestionAndRRepeatsIt) {
-  player().last_msg = "Something else.";
+  repeat_line() = "Something else.";
   sp.press(ev::letter('r'));
   sp.press(ev::letter('N'));
   EXPECT_EQ(ask_y_or_n("Buy it?"), 2);
   EXPECT_THAT(heard_and_played(sp), ElementsAre("<menu appear 1/1>", "Buy it?", "Yes", "Buy it?", "Yes", "No",
                                                 "<menu command 1/1>"));
-  EXPECT_EQ(player().last_msg, "Buy it?");
+  EXPECT_EQ(repeat_line(), "Buy it?");
 
   sp.press(ev::letter('y'));
   EXPECT_EQ(ask_y_or_n("Sure?"), 1);

@@ -2,7 +2,7 @@
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "platform/current.h"
-#include "state/records.h"
+#include "state/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -53,7 +53,7 @@ TEST_F(OutputTest, EmptyTextSetsMenuWindowAndDeliversNothing) {
 }
 
 TEST_F(OutputTest, LineIsDrawnInTextWindowSpokenWithSettingsAndTranscribed) {
-  player().tts_settings = {1, 300, 0.5};
+  game.stand.settings.tts_settings = {1, 300, 0.5};
   talk2("The sun is shining.");
   auto spoken = sp.of_kind("speak");
   ASSERT_EQ(spoken.size(), 1u);
@@ -80,9 +80,9 @@ TEST_F(OutputTest, LongLineIsDrawnFiftyColumnsALine) {
 }
 
 TEST_F(OutputTest, ScreenReaderSpeaksWhenSelfVoicingIsOffOrNoVoiceExists) {
-  player().tts_settings.voice.reset();
+  game.stand.settings.tts_settings.voice.reset();
   talk2("first");
-  player().tts_settings.voice = 0;
+  game.stand.settings.tts_settings.voice = 0;
   sp.voices.clear();
   talk2("second");
   EXPECT_TRUE(sp.of_kind("speak").empty());
@@ -93,7 +93,7 @@ TEST_F(OutputTest, ScreenReaderSpeaksWhenSelfVoicingIsOffOrNoVoiceExists) {
 }
 
 TEST_F(OutputTest, VoiceIndexPastTheListFallsBackToFirstVoice) {
-  player().tts_settings.voice = 7;
+  game.stand.settings.tts_settings.voice = 7;
   talk2("Still heard.");
   auto spoken = sp.of_kind("speak");
   ASSERT_EQ(spoken.size(), 1u);
@@ -119,7 +119,7 @@ TEST_F(OutputTest, NoFreeChannelPlaysNothingAndSaysNothing) {
 }
 
 TEST_F(OutputTest, MusicStartsAtThePlayersVolume) {
-  player().music_volume = 0.33;
+  game.stand.settings.music_volume = 0.33;
   music_picker();
   EXPECT_EQ(sp.music_label().substr(0, 5), "sfx/r");
   EXPECT_DOUBLE_EQ(sp.music_level(), 42 / 128.0);
