@@ -23,7 +23,8 @@ int& stock_for(Stand& p, const std::string& item) {
   return p.boards;  // "poster board"
 }
 
-// Wind and rain tear down some of the posters, but never the last one.
+}  // namespace
+
 void poster_damage(Stand& p) {
   const int roll = io().random.between(1, 99);
   if (roll < 75 || p.posters <= 1) return;
@@ -33,8 +34,6 @@ void poster_damage(Stand& p) {
   story_loop(std::to_string(lost) + (lost == 1 ? " of your advertisement posters was lost to weather damage."
                                                 : " of your advertisement posters were lost to weather damage."));
 }
-
-}  // namespace
 
 void end_day(Game& game) {
   Stand& p = game.stand;
@@ -61,9 +60,8 @@ void change_day(Game& game) {
   p.profits.today = 0.0;
   p.glasses_sold.overall += p.glasses_sold.today;
   p.glasses_sold.today = 0;
-  // A decided game makes fresh records in place: the damage falls on them.
-  decide_game(game);
-  poster_damage(game.stand);
+  check_goal(p);
+  poster_damage(p);
 }
 
 void do_delivery(Game& game) {
@@ -76,7 +74,5 @@ void do_delivery(Game& game) {
     orders.erase(orders.begin());
   }
 }
-
-void check_goal(Game& game) { decide_game(game); }
 
 }  // namespace zw

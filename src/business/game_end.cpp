@@ -3,14 +3,10 @@
 #include <string>
 
 #include "business/money.h"
-#include "input/list_menu.h"
 #include "output/format.h"
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "platform/current.h"
-#include "shell/credits.h"
-#include "shell/hub_menus.h"
-#include "business/fresh_records.h"
 
 namespace zw {
 
@@ -34,7 +30,9 @@ namespace {
 
 void say(const std::string& line) { story_loop(line); }
 
-void announce(const Stand& p, Outcome outcome) {
+}  // namespace
+
+void announce_outcome(const Stand& p, Outcome outcome) {
   io().audio.stop_effects();  // the music track keeps playing
   const std::string goal_text = format_cash(p.goal->amount) + " in " + std::to_string(p.goal->days) + " days";
   if (outcome == Outcome::won) {
@@ -54,18 +52,9 @@ void announce(const Stand& p, Outcome outcome) {
   if (outcome == Outcome::won && p.difficulty != Difficulty::difficult) say("Try again on a higher difficulty level for a greater challenge.");
 }
 
-}  // namespace
-
-bool decide_game(Game& game) {
-  const Outcome outcome = judge_goal(game.stand);
-  if (outcome == Outcome::goes_on) return false;
-  announce(game.stand, outcome);
-  holdup(1);
-  make_fresh_records(game);
-  Credits();
-  holdup(0);
-  start_menu(game);
-  return true;
+void check_goal(const Stand& p) {
+  const Outcome outcome = judge_goal(p);
+  if (outcome != Outcome::goes_on) throw GameDecided{outcome};
 }
 
 }  // namespace zw

@@ -1,17 +1,23 @@
 #pragma once
-#include "state/game.h"
+#include "state/stand.h"
 
 namespace zw {
-
 
 enum class Outcome { goes_on, won, lost };
 
 // The goal test on the player's cash, overall profit and day.
 Outcome judge_goal(const Stand& p);
 
-// Runs the goal test; a decided game is summed up, fresh records are made in
-// place, the credits play and the start menu is shown. Gives whether the game
-// was decided.
-bool decide_game(Game& game);
+// The transition of a decided game: the day change stops where the goal test
+// decided it, and the main loop, which owns the records, takes over.
+struct GameDecided {
+  Outcome outcome;
+};
+
+// Returns at once while the game goes on; throws GameDecided otherwise.
+void check_goal(const Stand& p);
+
+// The outcome and the summary of the game, as the player hears them.
+void announce_outcome(const Stand& p, Outcome outcome);
 
 }  // namespace zw

@@ -13,6 +13,7 @@
 #include "output/speech.h"
 #include "settings/options.h"
 #include "shell/credits.h"
+#include "shell/decided_game.h"
 #include "shell/farewell.h"
 #include "shell/help_page.h"
 #include "shell/navigation.h"
@@ -79,6 +80,8 @@ void main_loop(Game& game) {
       prime_menu(game);
     } catch (const GoToMainMenu&) {
       // the activity was left for good; the main menu starts over
+    } catch (const GameDecided& decided) {
+      finish_decided_game(game, decided.outcome);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "business/day_cycle.h"
 #include "business/game_end.h"
 #include "business/tablet_draws.h"
+#include "shell/decided_game.h"
 #include "shell/navigation.h"
 #include "business/fresh_records.h"
 #include "state/game.h"
@@ -23,9 +24,15 @@ const std::vector<int> quiet_draws = {0, 1, 10};
 class DayCycleTest : public GameTest {
  protected:
   // True when control went to the main menu, false when the script ran out.
+  // A decided game is finished as the main loop does.
   bool run_end_day() {
     try {
-      end_day(game);
+      try {
+        end_day(game);
+      } catch (const GameDecided& decided) {
+        finish_decided_game(game, decided.outcome);
+        return true;
+      }
     } catch (const GoToMainMenu&) {
       return true;
     } catch (const ScriptEnded&) {
@@ -201,7 +208,7 @@ TEST_F(DayCycleTest, AGameThatGoesOnIsLeftAlone) {
   Stand& p = game.stand;
   p.goal = Goal{200.0, 30};
   p.day = 35, p.cash = 260.0, p.profits.overall = 180.0, p.name = "Ada";
-  check_goal(game);
+  check_goal(p);
   EXPECT_TRUE(sp.record.empty());
   EXPECT_EQ(&game.stand, &p);
   EXPECT_EQ(game.stand.name, "Ada");
@@ -268,7 +275,13 @@ TEST_F(GameEndTest, TheOutcomeAndTheSummaryAreSpoken) {
     set_outcome(c.won, c.mode);
     sp.record.clear();
     press_through_to_the_saved_game();
-    check_goal(game);
+    try {
+      check_goal(game.stand);
+      ADD_FAILURE() << "the game was not decided";
+    } catch (const GameDecided& decided) {
+      EXPECT_EQ(decided.outcome, c.won ? Outcome::won : Outcome::lost);
+      finish_decided_game(game, decided.outcome);
+    }
     auto heard = heard_with_stops();
     auto prompt = std::find(heard.begin(), heard.end(), "Press any key to continue.");
     ASSERT_NE(prompt, heard.end());

@@ -1,0 +1,23 @@
+#include "shell/decided_game.h"
+
+#include "business/day_cycle.h"
+#include "business/fresh_records.h"
+#include "input/list_menu.h"
+#include "output/sounds.h"
+#include "shell/credits.h"
+#include "shell/hub_menus.h"
+
+namespace zw {
+
+void finish_decided_game(Game& game, Outcome outcome) {
+  announce_outcome(game.stand, outcome);
+  holdup(1);
+  make_fresh_records(game);
+  Credits();
+  holdup(0);
+  start_menu(game);
+  poster_damage(game.stand);
+  music_picker();
+}
+
+}  // namespace zw
