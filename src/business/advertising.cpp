@@ -9,7 +9,7 @@
 #include "input/text_box.h"
 #include "output/sounds.h"
 #include "output/speech.h"
-#include "shell/navigation.h"
+#include "input/transitions.h"
 
 namespace zw {
 

@@ -8,7 +8,7 @@
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "platform/current.h"
-#include "shell/navigation.h"
+#include "input/transitions.h"
 #include "business/tablet_draws.h"
 
 namespace zw {

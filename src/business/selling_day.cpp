@@ -15,7 +15,7 @@
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "platform/current.h"
-#include "shell/navigation.h"
+#include "input/transitions.h"
 
 namespace zw {
 

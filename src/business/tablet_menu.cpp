@@ -8,8 +8,10 @@
 #include "input/list_menu.h"
 #include "input/repeat_line.h"
 #include "output/format.h"
+#include "output/sounds.h"
 #include "output/speech.h"
-#include "shell/navigation.h"
+#include "platform/current.h"
+#include "input/transitions.h"
 #include "state/save_files.h"
 
 namespace zw {
@@ -48,7 +50,7 @@ void tablet_menu(Game& game) {
           local_events_screen(game.tablet);
           break;
         case 5:
-          save_game(game);
+          save_progress(game);
           break;
         case 6:
           speak("You press and hold the power button on your tablet. The device shuts off.");
@@ -71,6 +73,19 @@ void bank(const Stand& p) {
   speak("This is the " + ordinal(p.day) + " day of your enterprise and you are attempting to earn " +
         format_cash(goal.amount) + " in " + std::to_string(goal.days) + "days.");
   holdup(1);
+}
+
+void save_progress(const Game& game) {
+  speak("You make some notes on the progress that you have made so far on your tablet.");
+  sound_play(sounds().save_song, 1, 1);
+  io().clock.sleep_ms(500);
+  if (!save_game(game)) {
+    error();
+    speak("Your progress could not be saved.");
+    return;
+  }
+  speak("Gamed Saved.");
+  save_settings(game.stand.settings);
 }
 
 void local_events_screen(const Tablet& t) {

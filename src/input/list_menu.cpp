@@ -5,9 +5,8 @@
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "input/repeat_line.h"
+#include "input/transitions.h"
 #include "platform/current.h"
-#include "shell/farewell.h"
-#include "shell/navigation.h"
 #include "text/unicode.h"
 
 namespace zw {
@@ -57,7 +56,7 @@ int scroll_menu(const std::vector<std::string>& entries, bool escape_allowed,
       sound_play(sounds().mComm, 1, 1);
       return static_cast<int>(*chosen) + 1;
     }
-    if (e.key == key::f4) game_exit();
+    if (e.key == key::f4) throw QuitRequested{};
     if (e.text == "r" || e.text == "R") {
       story_loop(repeat_line());
       story_loop(entries[current]);

@@ -9,7 +9,7 @@
 namespace zw {
 
 // Gives the 1-based number of the chosen entry. Escape (when allowed) goes to
-// the main menu; F4 ends the game. Neither returns.
+// the main menu (GoToMainMenu); F4 asks to quit (QuitRequested). Neither returns.
 int scroll_menu(const std::vector<std::string>& entries, bool escape_allowed,
                 const std::optional<Message>& prompt);
 // 1 for "Yes", 2 for "No".

@@ -3,7 +3,7 @@
 #include "input/list_menu.h"
 #include "output/speech.h"
 #include "settings/arrow_adjusting.h"
-#include "shell/navigation.h"
+#include "input/transitions.h"
 #include "settings/music_and_speedplay.h"
 #include "settings/speech_settings.h"
 #include "state/save_files.h"

@@ -3,7 +3,7 @@
 #include "build_settings.h"
 #include "output/speech.h"
 #include "platform/current.h"
-#include "shell/navigation.h"
+#include "input/transitions.h"
 
 namespace zw {
 

@@ -2,7 +2,7 @@
 
 #include "output/speech.h"
 #include "platform/current.h"
-#include "shell/navigation.h"
+#include "input/transitions.h"
 #include "state/files.h"
 
 namespace zw {

@@ -16,7 +16,7 @@
 #include "shell/decided_game.h"
 #include "shell/farewell.h"
 #include "shell/help_page.h"
-#include "shell/navigation.h"
+#include "input/transitions.h"
 #include "state/files.h"
 #include "state/save_files.h"
 
@@ -76,12 +76,16 @@ void start_menu(Game& game) {
 void main_loop(Game& game) {
   for (;;) {
     try {
-      set_screen();
-      prime_menu(game);
+      try {
+        set_screen();
+        prime_menu(game);
+      } catch (const GameDecided& decided) {
+        finish_decided_game(game, decided.outcome);
+      }
     } catch (const GoToMainMenu&) {
       // the activity was left for good; the main menu starts over
-    } catch (const GameDecided& decided) {
-      finish_decided_game(game, decided.outcome);
+    } catch (const QuitRequested&) {
+      game_exit();
     }
   }
 }

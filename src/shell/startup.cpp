@@ -6,9 +6,10 @@
 #include "output/speech.h"
 #include "platform/current.h"
 #include "shell/diagnostics.h"
+#include "shell/farewell.h"
 #include "shell/hub_menus.h"
 #include "shell/loading_screen.h"
-#include "shell/navigation.h"
+#include "input/transitions.h"
 #include "shell/title_sequence.h"
 #include "business/fresh_records.h"
 #include "output/player_settings.h"
@@ -46,7 +47,11 @@ int play_game(Game& game) {
   } uninstall;
   try {
     loading_screen();
-    game_unit(game);
+    try {
+      game_unit(game);
+    } catch (const QuitRequested&) {
+      game_exit();  // F4 before the main loop, in the start menu
+    }
   } catch (const ProgramEnds& end) {
     return end.status;
   } catch (const std::exception& e) {

@@ -8,8 +8,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "output/sounds.h"
-#include "output/speech.h"
 #include "platform/current.h"
 #include "state/files.h"
 #include "state/game.h"
@@ -152,20 +150,14 @@ void save_settings(const Settings& s) {
   }
 }
 
-void save_game(const Game& game) {
-  story_loop(std::string("You make some notes on the progress that you have made so far on your tablet."));
-  sound_play(sounds().save_song, 1, 1);
-  io().clock.sleep_ms(500);
+bool save_game(const Game& game) {
   try {
     pack(game_map(saved_game_of(game.stand, game.tablet)), save_file);
+    return true;
   } catch (const DataFileError& e) {
     log_fault(e, "the game was not saved");
-    error();
-    story_loop(std::string("Your progress could not be saved."));
-    return;
+    return false;
   }
-  story_loop(std::string("Gamed Saved."));
-  save_settings(game.stand.settings);
 }
 
 bool restore_game(Game& game) {

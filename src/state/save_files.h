@@ -39,9 +39,9 @@ std::optional<std::string> saved_name();
 
 // A settings file that cannot be written is logged and the game goes on.
 void save_settings(const Settings& s);
-// The tablet's "Save your progress". A save file that cannot be written is
-// logged and the player hears that the game was not saved.
-void save_game(const Game& game);
+// Writes the save file. False, with a line in data/Errors.log, when it
+// cannot be written (the old file then stays as it was).
+bool save_game(const Game& game);
 // Fills the stand and the tablet from the save file. False, with the records
 // untouched and a line in data/Errors.log, when the file cannot be read or is
 // damaged.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "output/word_wrap.h"
-#include "shell/navigation.h"
+#include "input/transitions.h"
 #include "business/advertising.h"
 #include "state/game.h"
 #include "support/game_fixture.h"

@@ -5,7 +5,7 @@
 #include "business/game_end.h"
 #include "business/tablet_draws.h"
 #include "shell/decided_game.h"
-#include "shell/navigation.h"
+#include "input/transitions.h"
 #include "business/fresh_records.h"
 #include "state/game.h"
 #include "state/save_files.h"

@@ -3,7 +3,7 @@
 #include "platform/current.h"
 #include "shell/credits.h"
 #include "shell/hub_menus.h"
-#include "shell/navigation.h"
+#include "input/transitions.h"
 #include "business/fresh_records.h"
 #include "state/game.h"
 #include "state/save_files.h"

@@ -1,6 +1,6 @@
 // The inventory screen: the stock of the moment, and what each item is for.
 #include "output/word_wrap.h"
-#include "shell/navigation.h"
+#include "input/transitions.h"
 #include "business/inventory.h"
 #include "state/game.h"
 #include "support/game_fixture.h"

@@ -4,7 +4,7 @@
 
 #include "input/list_menu.h"
 #include "platform/current.h"
-#include "shell/navigation.h"
+#include "input/transitions.h"
 #include "input/repeat_line.h"
 #include "state/game.h"
 #include "support/game_fixture.h"
@@ -128,15 +128,12 @@ TEST_F(ListMenuTest, EscapeWhereAllowedEmptiesLastMsgAndGoesToMainMenu) {
   EXPECT_THAT(heard_and_played(sp), ElementsAre("<menu appear 1/1>", "Where to?", "Apples"));
 }
 
-TEST_F(ListMenuTest, F4SaysFarewellAndEndsTheProgram) {
+// The farewell itself is the shell's: see the main loop's and the start's F4 tests.
+TEST_F(ListMenuTest, F4AsksToQuitAndLeavesTheFarewellToTheShell) {
   sp.press(ev::key(key::f4));
-  try {
-    scroll_menu(fruits, false, std::nullopt);
-    FAIL() << "the menu returned";
-  } catch (const ProgramEnds& end) {
-    EXPECT_EQ(end.status, 0);
-  }
-  EXPECT_THAT(sp.heard(), ::testing::Contains("Thank you for playing!"));
+  EXPECT_THROW(scroll_menu(fruits, false, std::nullopt), QuitRequested);
+  EXPECT_THAT(sp.heard(), ::testing::Not(::testing::Contains("Thank you for playing!")));
+  EXPECT_TRUE(sp.of_kind("clipboard").empty());
 }
 
 TEST_F(ListMenuTest, KeyPressedDuringAnAnnouncementIsConsumed) {

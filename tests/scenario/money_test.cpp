@@ -5,7 +5,7 @@
 #include "business/game_end.h"
 #include "business/shop_catalogue.h"
 #include "business/tablet_menu.h"
-#include "shell/navigation.h"
+#include "input/transitions.h"
 #include "business/day_cycle.h"
 #include "business/fresh_records.h"
 #include "business/shop.h"

@@ -5,7 +5,7 @@
 
 #include "platform/current.h"
 #include "settings/options.h"
-#include "shell/navigation.h"
+#include "input/transitions.h"
 #include "business/fresh_records.h"
 #include "settings/speech_settings.h"
 #include "state/save_files.h"

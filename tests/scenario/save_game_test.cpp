@@ -13,6 +13,7 @@
 #include "state/save_files.h"
 #include "state/save_format.h"
 #include "state/save_maps.h"
+#include "business/tablet_menu.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -129,7 +130,7 @@ TEST_F(SaveGameTest, SavingSpeaksPlaysWaitsAndWritesTheSaveFileThenTheSettings) 
   play_into_day_nine(game.stand, game.tablet);
   game.stand.settings.tts_settings = {std::nullopt, 300, 0.5};
   game.stand.settings.music_volume = 0.75;
-  save_game(game);
+  save_progress(game);
 
   EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Gamed Saved."));
   auto effects = sp.of_kind("effect");
@@ -310,7 +311,7 @@ TEST_F(SaveGameTest, AFileThatCannotBeWrittenIsLoggedAndTheOldOneStays) {
   folder.write("data/dsave", "the old settings");
   // A folder where the new file would be written makes each write fail.
   std::filesystem::create_directory(folder.path() / "data/psave.new");
-  save_game(game);
+  save_progress(game);
   EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Your progress could not be saved."));
   auto effects = sp.of_kind("effect");
   ASSERT_EQ(effects.size(), 2u);
@@ -323,11 +324,17 @@ TEST_F(SaveGameTest, AFileThatCannotBeWrittenIsLoggedAndTheOldOneStays) {
   std::filesystem::create_directory(folder.path() / "data/dsave.new");
   std::filesystem::remove(folder.path() / "data/Errors.log");
   sp.record.clear();
-  save_game(game);
+  save_progress(game);
   EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Gamed Saved."));
   EXPECT_EQ(folder.read("data/psave"), day_nine_save_file());
   EXPECT_EQ(folder.read("data/dsave"), "the old settings");
   EXPECT_THAT(error_log(), ElementsAre("data/dsave could not be written: Is a directory; the settings were not saved"));
+  // The save file alone: written quietly, the outcome handed back.
+  sp.record.clear();
+  EXPECT_TRUE(save_game(game));
+  std::filesystem::create_directory(folder.path() / "data/psave.new");
+  EXPECT_FALSE(save_game(game));
+  EXPECT_TRUE(sp.record.empty());
 }
 
 }  // namespace

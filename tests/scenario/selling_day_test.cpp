@@ -8,7 +8,7 @@
 #include "output/sounds.h"
 #include "output/word_wrap.h"
 #include "platform/current.h"
-#include "shell/navigation.h"
+#include "input/transitions.h"
 #include "business/fresh_records.h"
 #include "business/tablet_draws.h"
 #include "state/game.h"

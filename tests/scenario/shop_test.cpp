@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "business/tablet_menu.h"
-#include "shell/navigation.h"
+#include "input/transitions.h"
 #include "business/fresh_records.h"
 #include "business/shop.h"
 #include "business/tablet_menu.h"

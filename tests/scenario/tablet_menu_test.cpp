@@ -1,7 +1,7 @@
 // The tablet menu: greeting, forecast, bank, local events, saving, switch-off.
 #include <algorithm>
 
-#include "shell/navigation.h"
+#include "input/transitions.h"
 #include "business/tablet_draws.h"
 #include "business/tablet_menu.h"
 #include "input/repeat_line.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "shell/hub_menus.h"
-#include "shell/navigation.h"
+#include "input/transitions.h"
 #include "state/game.h"
 #include "support/game_fixture.h"
 
