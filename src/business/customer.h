@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "business/customer_rules.h"
 #include "state/stand.h"
 
 namespace zw {
@@ -29,9 +30,8 @@ class customer {
   // About half the time, outside speed play, the customer says the comment
   // of this kind out loud.
   void speak(Kind kind) const;
-  // -1 disliked it and puts one more customer off, 0 disliked it, 1 liked
-  // it, 2 liked it and buys a second glass.
-  int like_check(int lemons_per_gallon, int sugar_per_gallon) const;
+  // The taste test, with what the customer says about it.
+  Taste like_check(int lemons_per_gallon, int sugar_per_gallon) const;
   // 1 when the passer-by scoffs at the price, else 0.
   int scoff_check(double price) const;
 };

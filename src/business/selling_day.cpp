@@ -137,11 +137,11 @@ Serving serve_gallon(SellingDay& day, Stand& p) {
     p.cups -= 1;
     day.gallon -= 1;
 
-    const int taste = buyer.like_check(day.lemons_per_gallon, day.sugar_per_gallon);
-    if (taste == -1) {
+    const Taste taste = buyer.like_check(day.lemons_per_gallon, day.sugar_per_gallon);
+    if (taste == Taste::puts_off) {
       day.angry += 1;
       day.total_customers -= 1;
-    } else if (taste == 2) {
+    } else if (taste == Taste::second_glass) {
       day.bonusc += 1;
       day.sold += 1;
       p.cash = to_the_cent(p.cash + day.price);

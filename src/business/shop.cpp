@@ -9,6 +9,7 @@
 #include "business/shop_checkout.h"
 #include "input/repeat_line.h"
 #include "business/shop_catalogue.h"
+#include "business/shop_rules.h"
 #include "business/tablet_menu.h"
 #include "input/list_menu.h"
 #include "input/text_box.h"
@@ -58,9 +59,8 @@ After shopping_pass(Game& game, double cash_on_hand) {
 
   const ShopItem& item = CATALOGUE[entry - 1];
   const Package& package = ask_package(item);
-  // The day's coupon lowers every package of its item, as often as bought.
-  const bool coupon = t.sale && t.sale->item == item.item;
-  const double price = coupon ? package.price - t.sale->discount : package.price;
+  const bool coupon = coupon_applies(item, t.sale);
+  const double price = package_price(item, package, t.sale);
   if (coupon) speak("E-coupon applied to purchase! You will save " + format_cash(t.sale->discount) + "!");
   speak(package.text);
   if (coupon) {
@@ -69,18 +69,19 @@ After shopping_pass(Game& game, double cash_on_hand) {
   }
 
   const std::int64_t packages = num_menu_int("How many would you like to order?");
-  const double total = to_the_cent(static_cast<double>(packages) * price);
+  const double total = order_total(packages, price);
   speak("This will cost " + format_cash(total) + " before shipping.");
-  // No stand holds more than the largest count of anything, however rich.
-  const bool too_many = packages > largest_count / package.quantity;
-  if (cents(total) <= 0) return refuse_amount();
-  if (cents(total) > cents(cash_on_hand)) {
-    error();
-    speak("You do not have enough money to place this order.");
-    holdup(0);
-    return After::shop_from_start;
+  switch (judge_order(packages, package, total, cash_on_hand)) {
+    case OrderVerdict::invalid_amount:
+      return refuse_amount();
+    case OrderVerdict::not_enough_money:
+      error();
+      speak("You do not have enough money to place this order.");
+      holdup(0);
+      return After::shop_from_start;
+    case OrderVerdict::accepted:
+      break;
   }
-  if (too_many) return refuse_amount();
   if (ask_y_or_n("Add this to the shopping cart?") != 1) {
     speak("You exit the menu.");
     return After::shop_from_start;

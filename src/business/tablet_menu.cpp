@@ -19,13 +19,21 @@ namespace zw {
 namespace {
 void speak(const std::string& line) { story_loop(line); }
 
+enum class Choice { weather, shopping, banking, local_events, save, shut_down };
+
+const std::vector<MenuEntry<Choice>> MENU = {
+    {"Weather", Choice::weather},           {"Shopping", Choice::shopping},
+    {"Banking", Choice::banking},           {"Local Events", Choice::local_events},
+    {"Save your progress", Choice::save},   {"Shutdown the tablet", Choice::shut_down},
+};
+
 // The greeting is spoken anew every time the menu comes back.
-int ask_tablet_menu(const Tablet& t, const Stand& p) {
+Choice ask_tablet_menu(const Tablet& t, const Stand& p) {
   speak("Hello " + p.name + "!");
   speak("Today is " + t.day_list.front() + ".");
   speak("This is the " + ordinal(p.day) + " day since you began your business.");
   repeat_line() = "Main Menu";
-  return scroll_menu(t.menu, true, Message(repeat_line()));
+  return ask_menu(MENU, true, Message(repeat_line()));
 }
 }  // namespace
 
@@ -33,26 +41,26 @@ void tablet_menu(Game& game) {
   for (;;) {
     try {
       switch (ask_tablet_menu(game.tablet, game.stand)) {
-        case 1:
+        case Choice::weather:
           speak("You tap the icon of a happy yellow sunshine on your tablet.");
           speak(std::string("Today's weather will be ") + weather_word(game.tablet.daily_weather) + ".");
           holdup(1);
           break;
-        case 2:
+        case Choice::shopping:
           shop_menu(game);
           break;
-        case 3:
+        case Choice::banking:
           speak("You tap an icon of a green dollar sign on your tablet.");
           bank(game.stand);
           break;
-        case 4:
+        case Choice::local_events:
           speak("You tap an icon of a calendar on your tablet.");
           local_events_screen(game.tablet);
           break;
-        case 5:
+        case Choice::save:
           save_progress(game);
           break;
-        case 6:
+        case Choice::shut_down:
           speak("You press and hold the power button on your tablet. The device shuts off.");
           throw GoToMainMenu{};
       }

@@ -91,33 +91,37 @@ void main_loop(Game& game) {
 }
 
 void prime_menu(Game& game) {
+  enum class Choice { tablet, inventory, advertising, sell, end_day, options, help, quit };
+  static const std::vector<MenuEntry<Choice>> menu = {
+      {"Use your tablet computer", Choice::tablet}, {"check your inventory", Choice::inventory},
+      {"Manage Advertisements", Choice::advertising}, {"Sell Lemonade", Choice::sell},
+      {"End the day", Choice::end_day},             {"Options", Choice::options},
+      {"Help", Choice::help},                       {"Quit the game", Choice::quit},
+  };
   repeat_line() = "Select an available option.";
-  int n = scroll_menu({"Use your tablet computer", "check your inventory", "Manage Advertisements", "Sell Lemonade",
-                       "End the day", "Options", "Help", "Quit the game"},
-                      false, Message(repeat_line()));
-  switch (n) {
-    case 1:
+  switch (ask_menu(menu, false, Message(repeat_line()))) {
+    case Choice::tablet:
       story_loop(std::string("You activate your tablet computer."));
       tablet_menu(game);
       break;
-    case 2:
+    case Choice::inventory:
       check_inventory(game.stand);
       break;
-    case 3:
+    case Choice::advertising:
       adverts(game);
       break;
-    case 4:
+    case Choice::sell:
       sell_lemonade(game);
       break;
-    case 5:
+    case Choice::end_day:
       end_day(game);
-    case 6:
+    case Choice::options:
       options(game.stand, true);
       break;
-    case 7:
+    case Choice::help:
       get_help(1);
       break;
-    case 8:
+    case Choice::quit:
       game_exit();
   }
 }

@@ -35,8 +35,6 @@ inline constexpr int weather_count = 4;
 const char* weather_word(Weather w);
 
 struct Tablet {
-  std::vector<std::string> menu = {"Weather", "Shopping", "Banking", "Local Events", "Save your progress",
-                                   "Shutdown the tablet"};
   std::vector<std::string> day_list = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
   Weather daily_weather = Weather::cloudy;
   bool raining = false;

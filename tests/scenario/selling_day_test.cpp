@@ -455,29 +455,30 @@ TEST_F(SellingDayTest, TheReportCountsInTheSingularAndKeepsItsHintsForEasy) {
 // The buyer is a young man; the comment roll is 49, silent, outside speed play.
 TEST_F(SellingDayTest, TheTasteTestFollowsTheRecipeTheLevelAndSpeedPlay) {
   struct Case {
-    int mode, speedplay, lemons, sugar, taste, result;
+    int mode, speedplay, lemons, sugar, taste;
+    Taste result;
     std::string line;  // heard, or "" for nothing at all
   };
   const std::string mutters = "a young man mutters something about the lemonade tasting too ";
   const std::string again = "a young man decides to purchase another glass.";
   const std::string puts_off = "a young man complains so much, they discourage an old lady from trying your product.";
   const Case cases[] = {
-      {1, 0, 3, 1, 74, 1, ""},
-      {1, 0, 7, 3, 75, 2, again},
-      {2, 0, 5, 2, 84, 1, ""},
-      {2, 0, 5, 2, 85, 2, again},
-      {3, 0, 5, 2, 89, 1, ""},
-      {3, 0, 5, 2, 90, 2, again},
-      {1, 0, 2, 3, 89, 0, mutters + "weak."},
-      {1, 0, 2, 3, 90, -1, puts_off},
-      {1, 0, 8, 4, 2, 0, mutters + "sour."},
-      {1, 0, 2, 4, 2, 0, mutters + "sweet."},
-      {2, 0, 8, 1, 84, 0, ""},
-      {2, 0, 8, 1, 85, -1, puts_off},
-      {3, 0, 5, 4, 74, 0, ""},
-      {3, 0, 5, 4, 75, -1, puts_off},
-      {1, 1, 2, 3, 100, 0, ""},  // nobody is put off in speed play
-      {3, 1, 5, 2, 100, 2, ""},  // but the second glass is sold
+      {1, 0, 3, 1, 74, Taste::liked, ""},
+      {1, 0, 7, 3, 75, Taste::second_glass, again},
+      {2, 0, 5, 2, 84, Taste::liked, ""},
+      {2, 0, 5, 2, 85, Taste::second_glass, again},
+      {3, 0, 5, 2, 89, Taste::liked, ""},
+      {3, 0, 5, 2, 90, Taste::second_glass, again},
+      {1, 0, 2, 3, 89, Taste::disliked, mutters + "weak."},
+      {1, 0, 2, 3, 90, Taste::puts_off, puts_off},
+      {1, 0, 8, 4, 2, Taste::disliked, mutters + "sour."},
+      {1, 0, 2, 4, 2, Taste::disliked, mutters + "sweet."},
+      {2, 0, 8, 1, 84, Taste::disliked, ""},
+      {2, 0, 8, 1, 85, Taste::puts_off, puts_off},
+      {3, 0, 5, 4, 74, Taste::disliked, ""},
+      {3, 0, 5, 4, 75, Taste::puts_off, puts_off},
+      {1, 1, 2, 3, 100, Taste::disliked, ""},  // nobody is put off in speed play
+      {3, 1, 5, 2, 100, Taste::second_glass, ""},  // but the second glass is sold
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.mode << " speed " << c.speedplay << " recipe " << c.lemons
@@ -487,7 +488,7 @@ TEST_F(SellingDayTest, TheTasteTestFollowsTheRecipeTheLevelAndSpeedPlay) {
     game.stand.speed_play = c.speedplay == 1;
     sp.queue_random({3, 0, 0, roll(c.taste)});
     if (c.speedplay == 0) sp.queue_random({roll(49)});
-    if (c.result == -1) sp.queue_random({0});
+    if (c.result == Taste::puts_off) sp.queue_random({0});
     const customer buyer(game.stand);
     EXPECT_EQ(buyer.like_check(c.lemons, c.sugar), c.result);
     auto heard = sp.heard();
@@ -496,7 +497,7 @@ TEST_F(SellingDayTest, TheTasteTestFollowsTheRecipeTheLevelAndSpeedPlay) {
     } else {
       EXPECT_TRUE(heard_in_a_row(heard, {c.line}));
     }
-    EXPECT_EQ(sp.of_kind("random").size(), 5u - c.speedplay + (c.result == -1));
+    EXPECT_EQ(sp.of_kind("random").size(), 5u - c.speedplay + (c.result == Taste::puts_off));
   }
 }
 
