@@ -16,18 +16,18 @@ namespace zw {
 namespace {
 
 void check_posters(const Stand& p) {
-  story_loop("You have placed " + std::to_string(p.posters) + " around the neighborhood.");
+  speak_lines("You have placed " + std::to_string(p.posters) + " around the neighborhood.");
   if (p.posters > 0)
-    story_loop("You think this will help you bring in anywhere from " + std::to_string(p.posters) + " to " +
+    speak_lines("You think this will help you bring in anywhere from " + std::to_string(p.posters) + " to " +
                std::to_string(3 * p.posters) + " additional customers.");
-  holdup(1);
+  press_any_key();
 }
 
 // Refuses with the error cue and a key wait; the screen then starts over.
 void refuse(const std::string& why) {
-  error();
-  story_loop(why);
-  holdup(1);
+  play_error_sound();
+  speak_lines(why);
+  press_any_key();
 }
 
 // Gives back only when nothing was made; making posters ends the day.
@@ -38,9 +38,9 @@ void make_posters(Game& game) {
     refuse("You do not have any poster boards.");
     return;
   }
-  story_loop("You have enough poster boards to make " + std::to_string(p.boards) + " advertising posters.");
+  speak_lines("You have enough poster boards to make " + std::to_string(p.boards) + " advertising posters.");
   std::int64_t made =
-      num_menu_int("How many advertising posters do you wish to make and set up around the neighborhood?");
+      ask_whole_number("How many advertising posters do you wish to make and set up around the neighborhood?");
   // Decided before anything changes: a refused amount leaves the stock as it was.
   if (made < 1 || made > p.boards) {
     refuse("Invalid amount.");
@@ -48,15 +48,15 @@ void make_posters(Game& game) {
   }
   p.boards -= static_cast<int>(made);
   p.posters += static_cast<int>(made);
-  story_loop("You made " + std::to_string(made) + " advertising posters and spend the day hanging them.");
+  speak_lines("You made " + std::to_string(made) + " advertising posters and spend the day hanging them.");
   end_day(game);
 }
 
 }  // namespace
 
-void adverts(Game& game) {
+void advertising_screen(Game& game) {
   for (;;) {
-    int choice = scroll_menu({"Check how many advertising posters I have out now", "Put out more advertising posters",
+    int choice = list_menu({"Check how many advertising posters I have out now", "Put out more advertising posters",
                               "Go back"},
                              true, std::nullopt);
     if (choice == 1) {
@@ -64,7 +64,7 @@ void adverts(Game& game) {
     } else if (choice == 2) {
       make_posters(game);
     } else {
-      story_loop(std::string("Exiting menu."));
+      speak_lines(std::string("Exiting menu."));
       throw GoToMainMenu{};
     }
   }

@@ -84,7 +84,7 @@ void customer::speak(Kind kind) const {
   if (roll() < 50) return;
   const bool liked = kind == Kind::like;
   const std::string& verb = choose(io().random, liked ? LIKE_VERBS : DISLIKE_VERBS);
-  story_loop(name + " " + verb + ", \"" + (liked ? like : dislike) + "\"");
+  speak_lines(name + " " + verb + ", \"" + (liked ? like : dislike) + "\"");
 }
 
 Taste customer::like_check(int lemons_per_gallon, int sugar_per_gallon) const {
@@ -94,22 +94,22 @@ Taste customer::like_check(int lemons_per_gallon, int sugar_per_gallon) const {
     speak(Kind::dislike);
     if (speed_play) return taste;  // quietly disliked
     if (difficulty == Difficulty::easy)
-      story_loop(name + " mutters something about the lemonade tasting too " + fault + ".");
+      speak_lines(name + " mutters something about the lemonade tasting too " + fault + ".");
     if (taste == Taste::puts_off)
-      story_loop(name + " complains so much, they discourage " + choose(io().random, PERSONS) +
+      speak_lines(name + " complains so much, they discourage " + choose(io().random, PERSONS) +
                  " from trying your product.");
     return taste;
   }
 
   speak(Kind::like);
-  if (taste == Taste::second_glass && !speed_play) story_loop(name + " decides to purchase another glass.");
+  if (taste == Taste::second_glass && !speed_play) speak_lines(name + " decides to purchase another glass.");
   return taste;
 }
 
 int customer::scoff_check(double price) const {
   if (!price_may_scare(price)) return 0;
   if (!scared_away(roll())) return 0;
-  if (!speed_play) story_loop(name + " scoffs at your price and walks away.");
+  if (!speed_play) speak_lines(name + " scoffs at your price and walks away.");
   return 1;
 }
 

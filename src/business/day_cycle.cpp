@@ -16,15 +16,15 @@ void poster_damage(Stand& p) {
   if (!weather_damages_posters(p.posters, io().random.between(1, 99))) return;
   const int lost = posters_lost(io().random.between(1, p.posters - 1));
   p.posters -= lost;
-  story_loop(std::to_string(lost) + (lost == 1 ? " of your advertisement posters was lost to weather damage."
+  speak_lines(std::to_string(lost) + (lost == 1 ? " of your advertisement posters was lost to weather damage."
                                                 : " of your advertisement posters were lost to weather damage."));
 }
 
 void end_day(Game& game) {
   clear_debts(game.stand);
-  story_loop(std::string("The day comes to a close and a new day begins."));
+  speak_lines(std::string("The day comes to a close and a new day begins."));
   change_day(game);
-  music_picker();
+  play_random_track();
   throw GoToMainMenu{};
 }
 
@@ -33,9 +33,9 @@ void change_day(Game& game) {
   Tablet& t = game.tablet;
   turn_the_week(game);
   draw_local_event(t);
-  change_weather(t);
+  draw_weather(t);
   // Deliveries are judged against the new day.
-  do_delivery(game);
+  deliver_due_orders(game);
   drop_coupon(t);
   draw_coupon(t);
   close_the_books(p);
@@ -43,9 +43,9 @@ void change_day(Game& game) {
   poster_damage(p);
 }
 
-void do_delivery(Game& game) {
+void deliver_due_orders(Game& game) {
   while (const auto order = deliver_next_order(game))
-    story_loop("Your order of " + std::to_string(order->quantity) + " " + order->item + " has arrived.");
+    speak_lines("Your order of " + std::to_string(order->quantity) + " " + order->item + " has arrived.");
 }
 
 }  // namespace zw

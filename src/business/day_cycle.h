@@ -11,7 +11,7 @@ namespace zw {
 // decided game leaves it after the goal test (GameDecided).
 void change_day(Game& game);
 // The orders whose day has come reach the stock, each one heard.
-void do_delivery(Game& game);
+void deliver_due_orders(Game& game);
 // Wind and rain tear down some of the posters, but never the last one.
 void poster_damage(Stand& p);
 

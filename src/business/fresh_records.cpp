@@ -8,7 +8,7 @@ namespace zw {
 void make_fresh_records(Game& game) {
   game.tablet = Tablet{};
   draw_coupon(game.tablet);
-  change_weather(game.tablet);
+  draw_weather(game.tablet);
   game.stand = Stand{};
   read_settings_into(game.stand.settings);
 }

@@ -28,7 +28,7 @@ Outcome judge_goal(const Stand& p) {
 
 namespace {
 
-void say(const std::string& line) { story_loop(line); }
+void say(const std::string& line) { speak_lines(line); }
 
 }  // namespace
 
@@ -36,12 +36,12 @@ void announce_outcome(const Stand& p, Outcome outcome) {
   io().audio.stop_effects();  // the music track keeps playing
   const std::string goal_text = format_cash(p.goal->amount) + " in " + std::to_string(p.goal->days) + " days";
   if (outcome == Outcome::won) {
-    sound_play(sounds().win_sound, 1, 1);
+    play_effect(sounds().win_sound, 1, 1);
     say("Congratulations to you, " + p.name + "!");
     say("You met your goal of earning " + goal_text + "!");
     say("it took you " + std::to_string(p.day) + " days to achieve your goal.");
   } else {
-    sound_play(sounds().lose_sound, 1, 1);
+    play_effect(sounds().lose_sound, 1, 1);
     say("tough luck " + p.name + "!");
     say("You failed to meet your goal of earning " + goal_text + ".");
   }

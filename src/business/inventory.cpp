@@ -21,9 +21,9 @@ const std::array<std::string, 4> ITEM_USES = {
 }  // namespace
 
 // Left only by Escape in its menu, which goes to the main menu.
-void check_inventory(const Stand& p) {
+void inventory_screen(const Stand& p) {
   for (;;) {
-    story_loop(std::string("You have the following items in your inventory:"));
+    speak_lines(std::string("You have the following items in your inventory:"));
     // Rebuilt on every pass so the numbers are those of the moment; the sugar
     // line runs the cups straight into "cups.)" as the player has always heard it.
     const std::vector<std::string> entries = {
@@ -32,9 +32,9 @@ void check_inventory(const Stand& p) {
         "Disposable cups = " + std::to_string(p.cups) + ".",
         "Blank poster board = " + std::to_string(p.boards) + ".",
     };
-    int choice = scroll_menu(entries, true, std::nullopt);
-    story_loop(ITEM_USES[choice - 1]);
-    holdup(1);
+    int choice = list_menu(entries, true, std::nullopt);
+    speak_lines(ITEM_USES[choice - 1]);
+    press_any_key();
   }
 }
 

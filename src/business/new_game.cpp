@@ -51,12 +51,12 @@ const std::array<Level, 3> LEVELS = {{
 }};
 }  // namespace
 
-void begin(Stand& p) {
-  background_music(sounds().credits_music, -1);
-  story_loop(INTRO1);
+void set_up_new_game(Stand& p) {
+  play_music(sounds().credits_music, -1);
+  speak_lines(INTRO1);
 
   repeat_line() = "Select the difficulty level.";
-  p.difficulty = static_cast<Difficulty>(scroll_menu({"Easy", "Challenging", "Difficult"}, false, Message(repeat_line())));
+  p.difficulty = static_cast<Difficulty>(list_menu({"Easy", "Challenging", "Difficult"}, false, Message(repeat_line())));
   const Level& level = LEVELS[static_cast<std::size_t>(p.difficulty) - 1];
   if (p.difficulty != Difficulty::difficult) {
     p.lemons = level.lemons;
@@ -71,30 +71,30 @@ void begin(Stand& p) {
     goal_menu.push_back("Earn " + format_cash(g.amount) + " in " + std::to_string(g.days) + " days.");
   goal_menu.push_back("Set a custom goal.");
   repeat_line() = "Select your goal.";
-  int choice = scroll_menu(goal_menu, false, Message(repeat_line()));
+  int choice = list_menu(goal_menu, false, Message(repeat_line()));
   if (choice <= 3) {
     p.goal = level.goal_list[choice - 1];
   } else {
-    set_custom_goal(p);
+    ask_custom_goal(p);
   }
 
-  story_loop("What luck! Your parents have given you " + format_cash(p.cash) +
+  speak_lines("What luck! Your parents have given you " + format_cash(p.cash) +
              " to help you get started. You will need this to get supplies. ");
 }
 
-void set_custom_goal(Stand& p) {
+void ask_custom_goal(Stand& p) {
   for (;;) {
-    double amount = num_menu_float("How much cash are you trying to earn? Minimum is $100.00");
+    double amount = ask_decimal_number("How much cash are you trying to earn? Minimum is $100.00");
     // Infinity or not-a-number is no goal a game can be judged by: refused like a small amount.
     if (!std::isfinite(amount) || cents(amount) < cents(100.0)) {
-      error();
-      story_loop(std::string("value must be higher than $100.00"));
+      play_error_sound();
+      speak_lines(std::string("value must be higher than $100.00"));
       continue;
     }
-    std::int64_t days = num_menu_int("In how many days? Minimum is 15");
+    std::int64_t days = ask_whole_number("In how many days? Minimum is 15");
     if (days < 15) {
-      error();
-      story_loop(std::string("Value must be at least 15 days."));
+      play_error_sound();
+      speak_lines(std::string("Value must be at least 15 days."));
       continue;
     }
     // Days beyond any game's length are held as the largest count the record keeps.

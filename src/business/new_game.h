@@ -5,8 +5,8 @@ namespace zw {
 
 // The new-game set-up: the opening story, the difficulty, the starting stock
 // and cash, and the goal.
-void begin(Stand& p);
+void set_up_new_game(Stand& p);
 // Asks for a goal of at least $100.00 in at least 15 days.
-void set_custom_goal(Stand& p);
+void ask_custom_goal(Stand& p);
 
 }  // namespace zw

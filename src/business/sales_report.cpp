@@ -50,9 +50,9 @@ std::vector<std::string> sales_report(const SellingDay& d, const Stand& p, const
     r.push_back("That was " + format_cash(d.angry * d.price * 2) + " you lost in potential sales.");
     if (easy) r.push_back("Could your recipe need perfecting?");
   }
-  if (d.bonusc > 0) {
-    r.push_back(count_of(d.bonusc, "person", "people") + " loved your product and bought an extra glass.");
-    r.push_back("You made " + format_cash(d.bonusc * d.price) + " in repeat business!");
+  if (d.repeat_buyers > 0) {
+    r.push_back(count_of(d.repeat_buyers, "person", "people") + " loved your product and bought an extra glass.");
+    r.push_back("You made " + format_cash(d.repeat_buyers * d.price) + " in repeat business!");
   }
   // The day's loss counts each discouraging buyer once, unlike the line above.
   r.push_back("You lost " + format_cash(unsold * d.price + d.angry * d.price + d.scoff * d.price) +

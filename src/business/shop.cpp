@@ -20,12 +20,12 @@
 namespace zw {
 
 namespace {
-void speak(const std::string& line) { story_loop(line); }
+void speak(const std::string& line) { speak_lines(line); }
 
 enum class After { next_pass, shop_from_start };
 
 [[noreturn]] After refuse_amount() {
-  error();
+  play_error_sound();
   speak("Invalid amount.");
   throw ShowTabletMenu{};
 }
@@ -35,7 +35,7 @@ const Package& ask_package(const ShopItem& item) {
   repeat_line() = "Select a package to order.";
   std::vector<std::string> texts;
   for (const Package& package : item.packages) texts.emplace_back(package.text);
-  return item.packages[scroll_menu(texts, true, Message(repeat_line())) - 1];
+  return item.packages[list_menu(texts, true, Message(repeat_line())) - 1];
 }
 
 // One pass of the shopping loop. Each purchase is weighed alone against the
@@ -47,13 +47,13 @@ After shopping_pass(Game& game, double cash_on_hand) {
   speak("You have " + format_cash(cash_on_hand) + " cash on hand.");
   speak("There are " + format_cash(cart_worth(cart)) + " worth of items in your shopping cart.");
   repeat_line() = "What do you wish to buy? You can also edit your shopping cart here.";
-  const int entry = scroll_menu(t.shop_list, true, Message(repeat_line()));
+  const int entry = list_menu(t.shop_list, true, Message(repeat_line()));
   if (entry == 6) {
-    do_checkout(game);
+    checkout(game);
     return After::shop_from_start;
   }
   if (entry == 5) {
-    remove_shop(cart);
+    edit_cart(cart);
     return After::shop_from_start;
   }
 
@@ -68,21 +68,21 @@ After shopping_pass(Game& game, double cash_on_hand) {
     speak("You will pay " + format_cash(price) + " per unit.");
   }
 
-  const std::int64_t packages = num_menu_int("How many would you like to order?");
+  const std::int64_t packages = ask_whole_number("How many would you like to order?");
   const double total = order_total(packages, price);
   speak("This will cost " + format_cash(total) + " before shipping.");
   switch (judge_order(packages, package, total, cash_on_hand)) {
     case OrderVerdict::invalid_amount:
       return refuse_amount();
     case OrderVerdict::not_enough_money:
-      error();
+      play_error_sound();
       speak("You do not have enough money to place this order.");
-      holdup(0);
+      wait_for_any_key();
       return After::shop_from_start;
     case OrderVerdict::accepted:
       break;
   }
-  if (ask_y_or_n("Add this to the shopping cart?") != 1) {
+  if (ask_yes_or_no("Add this to the shopping cart?") != 1) {
     speak("You exit the menu.");
     return After::shop_from_start;
   }
@@ -93,7 +93,7 @@ After shopping_pass(Game& game, double cash_on_hand) {
 }
 }  // namespace
 
-void shop_menu(Game& game) {
+void shop(Game& game) {
   for (;;) {  // the shop from the start
     if (!game.tablet.orders.empty()) {
       // Pending deliveries close the shop until the last of them arrives.
@@ -128,7 +128,7 @@ void track_orders(const Game& game) {
                                              : "arriving on " + day_list[ahead % 7] + ".";
     speak("You have a delivery of " + std::to_string(order.quantity) + order.item + " " + arrival);
   }
-  holdup(1);
+  press_any_key();
   throw ShowTabletMenu{};
 }
 

@@ -6,7 +6,7 @@ namespace zw {
 // The tablet's shop: the coupon, the packages and the cart. Pending
 // deliveries close it: then only their tracking is heard. Left for the
 // tablet menu (ShowTabletMenu) or, by Escape, the main menu.
-[[noreturn]] void shop_menu(Game& game);
+[[noreturn]] void shop(Game& game);
 // The day's coupon, or that there is none.
 void announce_coupon(const Tablet& t);
 // Each pending delivery and its arrival; then the tablet menu.

@@ -17,17 +17,17 @@
 namespace zw {
 
 namespace {
-void speak(const std::string& line) { story_loop(line); }
+void speak(const std::string& line) { speak_lines(line); }
 
 void refuse(const std::string& reason) {
-  error();
+  play_error_sound();
   speak(reason);
 }
 }  // namespace
 
 // Returns to the shop, which starts over, unless the order is placed: then the
 // tablet menu follows.
-void do_checkout(Game& game) {
+void checkout(Game& game) {
   Stand& p = game.stand;
   std::vector<CartItem>& cart = p.cart;
   if (cart.empty()) return refuse("Your shopping cart is empty!");
@@ -39,7 +39,7 @@ void do_checkout(Game& game) {
   repeat_line() = "Select your shipping method.";
   std::vector<std::string> entries;
   for (const Shipping& s : SHIPPING) entries.emplace_back(s.entry);
-  const Shipping& shipping = SHIPPING[scroll_menu(entries, true, Message(repeat_line())) - 1];
+  const Shipping& shipping = SHIPPING[list_menu(entries, true, Message(repeat_line())) - 1];
   const double total = to_the_cent(bill + shipping.fee);
   if (cents(total) > cents(p.cash)) return refuse("You do not have enough money to complete this order.");
 
@@ -50,9 +50,9 @@ void do_checkout(Game& game) {
   speak("Subtotal: " + format_cash(bill));
   speak("Shipping fees: " + format_cash(shipping.fee));
   speak("Total: " + format_cash(total));
-  if (ask_y_or_n("Place order?") != 1) {
+  if (ask_yes_or_no("Place order?") != 1) {
     speak("Order canceled.");
-    holdup(1);
+    press_any_key();
     return;
   }
 
@@ -65,7 +65,7 @@ void do_checkout(Game& game) {
     placed.push_back({p.day + shipping.days_ahead, entry.item, entry.quantity, entry.cost});
   game.tablet.orders = std::move(placed);
   cart = {};
-  do_delivery(game);  // same-day orders arrive now
+  deliver_due_orders(game);  // same-day orders arrive now
   throw ShowTabletMenu{};
 }
 

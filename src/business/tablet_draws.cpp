@@ -27,12 +27,12 @@ const std::vector<Coupon> COUPONS = {
     {"25 cents off on arts and crafts", 0.25, "poster board"},
 };
 
-void change_weather(Tablet& t) {
+void draw_weather(Tablet& t) {
   t.daily_weather = static_cast<Weather>(io().random.between(0, weather_count - 1));
-  check_rain(t);
+  draw_rain(t);
 }
 
-void check_rain(Tablet& t) {
+void draw_rain(Tablet& t) {
   if (t.daily_weather == Weather::stormy) {
     t.raining = true;
   } else if (t.daily_weather == Weather::cloudy) {

@@ -11,9 +11,9 @@ extern const std::vector<LocalEvent> EVENTS;
 extern const std::vector<Coupon> COUPONS;
 
 // A weather of the four, then the rain that goes with it.
-void change_weather(Tablet& t);
+void draw_weather(Tablet& t);
 // Stormy always rains, cloudy sometimes, sunny and hot never.
-void check_rain(Tablet& t);
+void draw_rain(Tablet& t);
 // One local event of the table, in place of any before.
 void draw_local_event(Tablet& t);
 void clear_local_events(Tablet& t);

@@ -17,7 +17,7 @@
 namespace zw {
 
 namespace {
-void speak(const std::string& line) { story_loop(line); }
+void speak(const std::string& line) { speak_lines(line); }
 
 enum class Choice { weather, shopping, banking, local_events, save, shut_down };
 
@@ -44,14 +44,14 @@ void tablet_menu(Game& game) {
         case Choice::weather:
           speak("You tap the icon of a happy yellow sunshine on your tablet.");
           speak(std::string("Today's weather will be ") + weather_word(game.tablet.daily_weather) + ".");
-          holdup(1);
+          press_any_key();
           break;
         case Choice::shopping:
-          shop_menu(game);
+          shop(game);
           break;
         case Choice::banking:
           speak("You tap an icon of a green dollar sign on your tablet.");
-          bank(game.stand);
+          bank_screen(game.stand);
           break;
         case Choice::local_events:
           speak("You tap an icon of a calendar on your tablet.");
@@ -70,7 +70,7 @@ void tablet_menu(Game& game) {
   }
 }
 
-void bank(const Stand& p) {
+void bank_screen(const Stand& p) {
   const Goal goal = p.goal.value_or(Goal{});
   speak("You currently have " + format_cash(p.cash) + " cash to spend.");
   speak("You have sold " + std::to_string(p.glasses_sold.today) + " glasses today and " +
@@ -80,15 +80,15 @@ void bank(const Stand& p) {
   // No blank before "days.": the line has always read "in 30days."
   speak("This is the " + ordinal(p.day) + " day of your enterprise and you are attempting to earn " +
         format_cash(goal.amount) + " in " + std::to_string(goal.days) + "days.");
-  holdup(1);
+  press_any_key();
 }
 
 void save_progress(const Game& game) {
   speak("You make some notes on the progress that you have made so far on your tablet.");
-  sound_play(sounds().save_song, 1, 1);
+  play_effect(sounds().save_chime, 1, 1);
   io().clock.sleep_ms(500);
   if (!save_game(game)) {
-    error();
+    play_error_sound();
     speak("Your progress could not be saved.");
     return;
   }
@@ -102,7 +102,7 @@ void local_events_screen(const Tablet& t) {
     return;
   }
   for (const LocalEvent& e : t.event_list) speak(e.place + " - " + e.text);
-  holdup(1);
+  press_any_key();
 }
 
 }  // namespace zw

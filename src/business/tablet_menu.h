@@ -8,7 +8,7 @@ namespace zw {
 // Escape): control then goes to the main menu.
 [[noreturn]] void tablet_menu(Game& game);
 // The bank: cash, glasses, profits and the goal.
-void bank(const Stand& p);
+void bank_screen(const Stand& p);
 // "Save your progress": the save file, then the settings file. A save that
 // cannot be written is heard as such.
 void save_progress(const Game& game);

@@ -20,14 +20,14 @@ constexpr int window_columns = 50;
 std::string gamename() { return std::string(title) + " " + game_version; }
 
 void append_transcript(const std::string& text) {
-  std::ofstream out(rel_path(transcript_file), std::ios::app | std::ios::binary);
-  if (!out) throw PlatformError("cannot open " + rel_path(transcript_file) + " for appending");
+  std::ofstream out(data_file_path(transcript_file), std::ios::app | std::ios::binary);
+  if (!out) throw PlatformError("cannot open " + data_file_path(transcript_file) + " for appending");
   out << text << '\n';
 }
 
-void set_screen() { set_screen(gamename()); }
+void show_menu_window() { show_menu_window(gamename()); }
 
-void set_screen(const std::string& caption) {
+void show_menu_window(const std::string& caption) {
   Window& w = io().window;
   w.set_size(500, 500);
   w.set_caption(caption);
@@ -35,9 +35,9 @@ void set_screen(const std::string& caption) {
   w.present();
 }
 
-void render_text(const std::string& text) {
+void show_text(const std::string& text) {
   Window& w = io().window;
-  auto font = w.open_font(rel_path(font_file), 40);
+  auto font = w.open_font(data_file_path(font_file), 40);
   w.set_size(1240, 340);
   w.set_caption(gamename());
   int n = 0;
@@ -52,18 +52,18 @@ void render_text(const std::string& text) {
   }
 }
 
-void talk(const std::string& text) {
-  render_text(text);
+void send_to_screen_reader(const std::string& text) {
+  show_text(text);
   io().reader.say(text);
   append_transcript(text);
 }
 
-void talk2(const std::string& text) {
-  render_text(text);
-  const TtsSettings& tts = player_settings().tts_settings;
+void speak_line(const std::string& text) {
+  show_text(text);
+  const SpeechSettings& tts = player_settings().tts_settings;
   auto voices = io().speech.voices();
   if (voices.empty() || !tts.voice) {
-    talk(text);
+    send_to_screen_reader(text);
     return;
   }
   // A voice index past the end of the list (a settings file written where more
@@ -79,15 +79,15 @@ void talk2(const std::string& text) {
   io().clock.sleep_ms(1);
 }
 
-void story_loop(const Message& message) {
+void speak_lines(const Message& message) {
   Lines lines = std::holds_alternative<std::string>(message)
                     ? word_wrap(std::get<std::string>(message), message_width)
                     : std::get<Lines>(message);
   // Keys pressed before the message never skip it.
   io().input.discard_events();
-  set_screen();
+  show_menu_window();
   for (const auto& line : lines) {
-    talk2(line);
+    speak_line(line);
     io().clock.sleep_ms(1);
     io().clock.sleep_ms(30);
     auto events = io().input.poll_events();

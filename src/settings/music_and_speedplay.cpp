@@ -8,7 +8,7 @@
 
 namespace zw {
 
-void set_music_volume(Settings& s, Direction d) {
+void step_music_volume(Settings& s, Direction d) {
   // Each step starts from what the mixer holds (whole 128ths), not from the
   // stored volume, so a louder step gains 6 steps and a quieter one loses 7.
   double v = io().audio.music_volume();
@@ -21,16 +21,16 @@ void set_music_volume(Settings& s, Direction d) {
   }
   io().audio.set_music_volume(v);
   s.music_volume = v;
-  story_loop("The music volume is now at " + std::to_string(static_cast<int>(v * 100)) + "%");
+  speak_lines("The music volume is now at " + std::to_string(static_cast<int>(v * 100)) + "%");
 }
 
-void set_speedplay(Stand& p) {
-  if (ask_y_or_n("Do you want to use speed play mode? (not recommended)") == 1) {
+void ask_speed_play(Stand& p) {
+  if (ask_yes_or_no("Do you want to use speed play mode? (not recommended)") == 1) {
     p.speed_play = true;
-    story_loop(std::string("Speed play mode activated."));
+    speak_lines(std::string("Speed play mode activated."));
   } else {
     p.speed_play = false;
-    story_loop(std::string("Speed play mode disabled."));
+    speak_lines(std::string("Speed play mode disabled."));
   }
 }
 

@@ -5,8 +5,8 @@
 namespace zw {
 
 // One step of the music volume, heard at once and said as a percentage.
-void set_music_volume(Settings& s, Direction d);
+void step_music_volume(Settings& s, Direction d);
 // The speed play question.
-void set_speedplay(Stand& p);
+void ask_speed_play(Stand& p);
 
 }  // namespace zw

@@ -12,24 +12,24 @@ namespace zw {
 
 namespace {
 void music_volume_loop(Settings& s) {
-  set_screen();
-  story_loop(std::string("Use the up and down keys to adjust the music volume. Press ENTER or SPACE to confirm."));
-  adjust_until_confirmed([&s](Direction d) { set_music_volume(s, d); });
+  show_menu_window();
+  speak_lines(std::string("Use the up and down keys to adjust the music volume. Press ENTER or SPACE to confirm."));
+  adjust_until_confirmed([&s](Direction d) { step_music_volume(s, d); });
 }
 }  // namespace
 
 void options(Stand& p, bool from_main_menu) {
   try {
-    switch (scroll_menu({"Adjust music volume", "Set speed play mode", "Change text-to-speech settings"}, false,
+    switch (list_menu({"Adjust music volume", "Set speed play mode", "Change text-to-speech settings"}, false,
                         Message(std::string("Please choose an option.")))) {
       case 1:
         music_volume_loop(p.settings);
         break;
       case 2:
-        set_speedplay(p);
+        ask_speed_play(p);
         break;
       case 3:
-        tts_menu(p.settings);
+        speech_settings_menu(p.settings);
         break;
     }
   } catch (const GoToMainMenu&) {

@@ -11,13 +11,13 @@ namespace zw {
 
 void finish_decided_game(Game& game, Outcome outcome) {
   announce_outcome(game.stand, outcome);
-  holdup(1);
+  press_any_key();
   make_fresh_records(game);
-  Credits();
-  holdup(0);
+  play_credits();
+  wait_for_any_key();
   start_menu(game);
   poster_damage(game.stand);
-  music_picker();
+  play_random_track();
 }
 
 }  // namespace zw

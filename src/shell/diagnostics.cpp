@@ -14,9 +14,9 @@ bool log_open = false;
 }
 
 void open_diagnostics() {
-  std::ofstream log(rel_path(errors_file), std::ios::app | std::ios::binary);
+  std::ofstream log(data_file_path(errors_file), std::ios::app | std::ios::binary);
   if (!log)
-    throw std::runtime_error("cannot open " + rel_path(errors_file) +
+    throw std::runtime_error("cannot open " + data_file_path(errors_file) +
                              " for appending: the game folder needs its data folder");
   log_open = true;
 }

@@ -27,48 +27,48 @@ namespace {
 enum class StartChoice { new_game, continue_game, help, credits, options, quit };
 
 StartChoice ask_start_menu() {
-  bool saved = good_file(save_file);
+  bool saved = file_exists(save_file);
   repeat_line() = "Please choose an option.";
   if (saved) {
     static const std::vector<StartChoice> choices = {StartChoice::new_game, StartChoice::continue_game,
                                                      StartChoice::help,     StartChoice::credits,
                                                      StartChoice::options,  StartChoice::quit};
-    int n = scroll_menu({"Start a new game", "continue a game", "help", "View credits", "Options", "Quit"}, false,
+    int n = list_menu({"Start a new game", "continue a game", "help", "View credits", "Options", "Quit"}, false,
                         Message(repeat_line()));
     return choices[n - 1];
   }
   static const std::vector<StartChoice> choices = {StartChoice::new_game, StartChoice::help, StartChoice::credits,
                                                    StartChoice::options, StartChoice::quit};
-  int n = scroll_menu({"Start game", "help", "View credits", "Options", "Quit"}, false, Message(repeat_line()));
+  int n = list_menu({"Start game", "help", "View credits", "Options", "Quit"}, false, Message(repeat_line()));
   return choices[n - 1];
 }
 }  // namespace
 
 void start_menu(Game& game) {
   for (;;) {
-    background_music(sounds().menu_music, -1);
+    play_music(sounds().menu_music, -1);
     switch (ask_start_menu()) {
       case StartChoice::new_game:
-        game.stand.name = get_name();
-        begin(game.stand);
+        game.stand.name = ask_name();
+        set_up_new_game(game.stand);
         return;
       case StartChoice::continue_game:
         if (restore_game(game)) return;
         // A damaged save file is logged; the player hears why and chooses again.
-        error();
-        story_loop(std::string("Your saved game could not be read, so it cannot be continued."));
+        play_error_sound();
+        speak_lines(std::string("Your saved game could not be read, so it cannot be continued."));
         break;
       case StartChoice::help:
-        get_help(0);
+        show_help(0);
         break;
       case StartChoice::credits:
-        Credits();
+        play_credits();
         break;
       case StartChoice::options:
         options(game.stand, false);
         break;
       case StartChoice::quit:
-        game_exit();
+        farewell();
     }
   }
 }
@@ -77,20 +77,20 @@ void main_loop(Game& game) {
   for (;;) {
     try {
       try {
-        set_screen();
-        prime_menu(game);
+        show_menu_window();
+        main_menu(game);
       } catch (const GameDecided& decided) {
         finish_decided_game(game, decided.outcome);
       }
     } catch (const GoToMainMenu&) {
       // the activity was left for good; the main menu starts over
     } catch (const QuitRequested&) {
-      game_exit();
+      farewell();
     }
   }
 }
 
-void prime_menu(Game& game) {
+void main_menu(Game& game) {
   enum class Choice { tablet, inventory, advertising, sell, end_day, options, help, quit };
   static const std::vector<MenuEntry<Choice>> menu = {
       {"Use your tablet computer", Choice::tablet}, {"check your inventory", Choice::inventory},
@@ -101,17 +101,17 @@ void prime_menu(Game& game) {
   repeat_line() = "Select an available option.";
   switch (ask_menu(menu, false, Message(repeat_line()))) {
     case Choice::tablet:
-      story_loop(std::string("You activate your tablet computer."));
+      speak_lines(std::string("You activate your tablet computer."));
       tablet_menu(game);
       break;
     case Choice::inventory:
-      check_inventory(game.stand);
+      inventory_screen(game.stand);
       break;
     case Choice::advertising:
-      adverts(game);
+      advertising_screen(game);
       break;
     case Choice::sell:
-      sell_lemonade(game);
+      selling_day(game);
       break;
     case Choice::end_day:
       end_day(game);
@@ -119,10 +119,10 @@ void prime_menu(Game& game) {
       options(game.stand, true);
       break;
     case Choice::help:
-      get_help(1);
+      show_help(1);
       break;
     case Choice::quit:
-      game_exit();
+      farewell();
   }
 }
 

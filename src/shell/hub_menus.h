@@ -9,6 +9,6 @@ void start_menu(Game& game);
 // The main loop: shows the main menu for as long as the program runs.
 [[noreturn]] void main_loop(Game& game);
 // One showing of the main menu and the activity chosen.
-void prime_menu(Game& game);
+void main_menu(Game& game);
 
 }  // namespace zw

@@ -27,10 +27,10 @@ namespace {
   use_player_settings(&game.stand.settings);
   io().audio.fade_out_music(2000);
   io().clock.sleep_ms(2000);
-  Welcome();
-  if (auto name = saved_name()) talk2("Welcome back " + *name + "!");
+  title_sequence();
+  if (auto name = saved_name()) speak_line("Welcome back " + *name + "!");
   start_menu(game);
-  music_picker();
+  play_random_track();
   main_loop(game);
 }
 }  // namespace
@@ -50,7 +50,7 @@ int play_game(Game& game) {
     try {
       game_unit(game);
     } catch (const QuitRequested&) {
-      game_exit();  // F4 before the main loop, in the start menu
+      farewell();  // F4 before the main loop, in the start menu
     }
   } catch (const ProgramEnds& end) {
     return end.status;

@@ -10,17 +10,17 @@
 
 namespace zw {
 
-std::string rel_path(const std::string& data_path) { return std::filesystem::current_path().string() + data_path; }
+std::string data_file_path(const std::string& data_path) { return std::filesystem::current_path().string() + data_path; }
 
-bool good_file(const std::string& data_path) {
-  std::FILE* f = std::fopen(rel_path(data_path).c_str(), "r");
+bool file_exists(const std::string& data_path) {
+  std::FILE* f = std::fopen(data_file_path(data_path).c_str(), "r");
   if (f) {
     std::fclose(f);
     return true;
   }
   if (errno == ENOENT) return false;
   // Anything but a missing file (a folder in its place, no permission) is not ours to hide.
-  throw std::runtime_error("cannot open " + rel_path(data_path) + ": " + std::strerror(errno));
+  throw std::runtime_error("cannot open " + data_file_path(data_path) + ": " + std::strerror(errno));
 }
 
 std::string stamped(const std::string& line) {
@@ -31,8 +31,8 @@ std::string stamped(const std::string& line) {
 }
 
 void append_error_log(const std::string& line) {
-  std::ofstream log(rel_path(errors_file), std::ios::app | std::ios::binary);
-  if (!log) throw std::runtime_error("cannot open " + rel_path(errors_file) + " for appending");
+  std::ofstream log(data_file_path(errors_file), std::ios::app | std::ios::binary);
+  if (!log) throw std::runtime_error("cannot open " + data_file_path(errors_file) + " for appending");
   log << stamped(line) << '\n';
 }
 

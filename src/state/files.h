@@ -4,9 +4,9 @@
 namespace zw {
 
 // "/data/psave" becomes the working directory followed by "/data/psave".
-std::string rel_path(const std::string& data_path);
+std::string data_file_path(const std::string& data_path);
 // Whether a data file exists (only a missing file counts as absent).
-bool good_file(const std::string& data_path);
+bool file_exists(const std::string& data_path);
 
 inline constexpr const char* save_file = "/data/psave";
 inline constexpr const char* settings_file = "/data/dsave";

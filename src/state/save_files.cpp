@@ -64,7 +64,7 @@ int replace_file(const std::string& path, const std::string& bytes) {
 // there but cannot be opened counts as a fault of that file.
 bool present(const std::string& data_path) {
   try {
-    return good_file(data_path);
+    return file_exists(data_path);
   } catch (const std::runtime_error& e) {
     throw DataFileError(shown(data_path) + " could not be opened: " + e.what());
   }
@@ -99,12 +99,12 @@ std::optional<SavedSettings> read_settings(const std::string& consequence) {
 }  // namespace
 
 void pack(const Map& content, const std::string& data_path) {
-  if (int err = replace_file(rel_path(data_path), encode(content)))
+  if (int err = replace_file(data_file_path(data_path), encode(content)))
     throw DataFileError(shown(data_path) + " could not be written: " + std::strerror(err));
 }
 
 Map unpack(const std::string& data_path) {
-  std::FILE* f = std::fopen(rel_path(data_path).c_str(), "rb");
+  std::FILE* f = std::fopen(data_file_path(data_path).c_str(), "rb");
   if (!f) throw DataFileError(shown(data_path) + " could not be read: " + std::strerror(errno));
   std::string bytes;
   char buffer[8192];

@@ -135,7 +135,7 @@ Weather weather_of(const std::string& word) {
 }  // namespace
 
 Map settings_map(const SavedSettings& s) {
-  const TtsSettings& t = s.tts_settings;
+  const SpeechSettings& t = s.tts_settings;
   Value voice = t.voice ? Value(*t.voice) : Value(NoValue{});
   return {{"music_volume", money(s.music_volume)}, {"tts_settings", List{voice, whole(t.rate), money(t.volume)}}};
 }

@@ -28,17 +28,17 @@ struct Goal {
   bool operator==(const Goal&) const = default;
 };
 
-struct TtsSettings {
+struct SpeechSettings {
   std::optional<int> voice = 0;  // no value: self-voicing off, the screen reader speaks
   int rate = 230;
   double volume = 1.0;
-  bool operator==(const TtsSettings&) const = default;
+  bool operator==(const SpeechSettings&) const = default;
 };
 
 // What the settings file keeps: the music volume and the game's voice.
 struct Settings {
   double music_volume = 0.125;
-  TtsSettings tts_settings;
+  SpeechSettings tts_settings;
   bool operator==(const Settings&) const = default;
 };
 

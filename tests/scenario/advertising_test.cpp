@@ -47,7 +47,7 @@ class AdvertisingTest : public GameTest {
   // ran out first.
   bool went_to_main_menu() {
     try {
-      adverts(game);
+      advertising_screen(game);
     } catch (const GoToMainMenu&) {
       return true;
     } catch (const ScriptEnded&) {

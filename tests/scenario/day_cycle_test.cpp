@@ -136,7 +136,7 @@ TEST_F(DayCycleTest, OrdersWaitForTheirDayAndArriveInListOrder) {
   game.stand.day = 9;
   game.tablet.orders = {{7, "lemons", 12, 3.0}, {10, "lemons", 5, 1.0}};
   sp.record.clear();
-  do_delivery(game);
+  deliver_due_orders(game);
   EXPECT_THAT(sp.heard(), ElementsAre("Your order of 12 lemons has arrived."));
   EXPECT_EQ(game.stand.lemons, 12);
   EXPECT_EQ(game.tablet.orders, (std::vector<Order>{{10, "lemons", 5, 1.0}}));

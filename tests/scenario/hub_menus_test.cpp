@@ -98,7 +98,7 @@ TEST_F(HubMenusTest, ADamagedSaveIsRefusedAndTheStartMenuComesBack) {
   EXPECT_THAT(heard_after("continue a game"),
               ElementsAre("Your saved game could not be read, so it cannot be continued.",
                           "Please choose an option.", "Start a new game"));
-  EXPECT_EQ(sp.of_kind("effect")[2].text, "sfx/error.ogg");  // after menu_appear and mComm
+  EXPECT_EQ(sp.of_kind("effect")[2].text, "sfx/error.ogg");  // after menu_appear and menu_command
   EXPECT_THAT(folder.read("data/Errors.log"), ::testing::HasSubstr("psave"));
 }
 
@@ -183,7 +183,7 @@ TEST_F(HubMenusTest, CreditsHaveFiftyTwoLinesAndAKeySkipsTheRest) {
   EXPECT_EQ(credits_list().back(), "All rights reserved.");
   sp.press_during(credits_list().front(), ev::space());
   sp.press(ev::space());
-  Credits();
+  play_credits();
   EXPECT_THAT(sp.heard(), ElementsAre("Zestwick", "Game Credits:", "Press any key to continue."));
   EXPECT_EQ(sp.music_label(), "sfx/credits.ogg");
   EXPECT_EQ(sp.record.front().kind, "stop_effects");

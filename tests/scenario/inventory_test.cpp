@@ -24,7 +24,7 @@ class InventoryTest : public GameTest {
 
   bool went_to_main_menu() {
     try {
-      check_inventory(game.stand);
+      inventory_screen(game.stand);
     } catch (const GoToMainMenu&) {
       return true;
     } catch (const ScriptEnded&) {

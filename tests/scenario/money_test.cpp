@@ -58,7 +58,7 @@ class MoneyTest : public GameTest {
   // Plays the shop until it hands over; true when the order was placed.
   bool shop() {
     try {
-      shop_menu(game);
+      zw::shop(game);
     } catch (const ShowTabletMenu&) {
       return true;
     } catch (const ScriptEnded&) {
@@ -73,7 +73,7 @@ class MoneyTest : public GameTest {
     check_out(shipping);
     ASSERT_TRUE(shop());
     game.stand.day = game.tablet.orders.front().arrival_day;
-    do_delivery(game);
+    deliver_due_orders(game);
     game.tablet.sale = cups_coupon();
     sp.record.clear();
   }

@@ -286,7 +286,7 @@ TEST_F(OptionsTest, SelfVoicingOffGoesToTheScreenReaderAndOnReturnsToTheFirstVoi
   EXPECT_EQ(spoken[0].voice, "en-us");
   EXPECT_EQ(spoken[0].rate, 180);
   EXPECT_EQ(spoken[0].left, 0.5);
-  EXPECT_EQ(from_settings_file().tts_settings, (TtsSettings{0, 180, 0.5}));
+  EXPECT_EQ(from_settings_file().tts_settings, (SpeechSettings{0, 180, 0.5}));
 }
 
 TEST_F(OptionsTest, WithoutVoicesTheVoiceMenuIsRefusedAndNothingChanges) {

@@ -192,7 +192,7 @@ TEST_F(SaveGameTest, ARestoreInANewRunGivesBackEveryFieldAndNothingElse) {
     EXPECT_EQ(saved_now(), saved) << under_way;
     EXPECT_EQ(repeat_line(), "Please choose an option.");
     EXPECT_EQ(game.stand.settings.music_volume, 0.5);
-    EXPECT_EQ(game.stand.settings.tts_settings, (TtsSettings{2, 180, 0.25}));
+    EXPECT_EQ(game.stand.settings.tts_settings, (SpeechSettings{2, 180, 0.25}));
     EXPECT_EQ(game.tablet.shop_list.back(), "Pay now");
     EXPECT_THAT(sp.heard(), IsEmpty());
     // Saved again, the game writes the same bytes.

@@ -87,7 +87,7 @@ TEST_F(SellingDayTest, LackingSuppliesGoesToTheMainMenuWithNothingChanged) {
     game.stand.lemons = c.lemons;
     game.stand.sugar = c.sugar;
     game.stand.cups = c.cups;
-    EXPECT_THROW(sell_lemonade(game), GoToMainMenu);
+    EXPECT_THROW(selling_day(game), GoToMainMenu);
     auto heard = sp.heard();
     EXPECT_EQ(heard.back(), "you do not have enough supplies to make lemonade.");
     EXPECT_EQ(sp.of_kind("effect").back().text, "sfx/error.ogg");
@@ -99,7 +99,7 @@ TEST_F(SellingDayTest, LackingSuppliesGoesToTheMainMenuWithNothingChanged) {
 
 TEST_F(SellingDayTest, EscapeInThePlaceMenuGoesToTheMainMenu) {
   sp.press(ev::escape());
-  EXPECT_THROW(sell_lemonade(game), GoToMainMenu);
+  EXPECT_THROW(selling_day(game), GoToMainMenu);
   auto heard = sp.heard();
   EXPECT_TRUE(heard_in_a_row(heard, {supply_summary,
                                      "You have unlimited water and ice thanks to the holding tank and built-in ice "
@@ -139,7 +139,7 @@ TEST_F(SellingDayTest, ABadRecipeOrNoAtTheConfirmationStartsTheSetUpOver) {
       fresh.press(ev::letter('n'));
     }
     // The set-up begins again and waits in the place menu.
-    EXPECT_THROW(sell_lemonade(game), ScriptEnded);
+    EXPECT_THROW(selling_day(game), ScriptEnded);
     auto heard = fresh.heard();
     EXPECT_EQ(count_of(heard, supply_summary), 2);
     EXPECT_TRUE(heard_in_a_row(heard, {c.refusal, supply_summary}));
@@ -155,7 +155,7 @@ TEST_F(SellingDayTest, APriceOutsideFiveCentsToTwoDollarsIsAskedAgain) {
   answer("2");
   for (const char* bad : {"0.04", "2.01", "nan", "inf"}) answer(bad);
   answer("2");
-  EXPECT_THROW(sell_lemonade(game), ScriptEnded);
+  EXPECT_THROW(selling_day(game), ScriptEnded);
   auto heard = sp.heard();
   EXPECT_EQ(count_of(heard, "invalid price. Please try again."), 4);
   EXPECT_EQ(count_of(heard, "How much will you charge per glass?"), 5);
@@ -296,7 +296,7 @@ TEST_F(SellingDayTest, AWholeDayOfCustomers) {
     for (const Visit& v : c.visits) fresh.queue_random(draws(v));
     for (int k = 0; k < 3; ++k) fresh.press(ev::space());  // opening, ending, report
 
-    EXPECT_THROW(sell_lemonade(game), GoToMainMenu);
+    EXPECT_THROW(selling_day(game), GoToMainMenu);
     const Stand& after = game.stand;
     EXPECT_EQ(after.lemons, c.lemons);
     EXPECT_EQ(after.sugar, c.sugar);
@@ -367,7 +367,7 @@ TEST_F(SellingDayTest, SellingStopsWhenAGallonOrACupIsLacking) {
     for (int i = 0; i < c.buyers; ++i) fresh.queue_random(draws({.taste = 2}));
     for (int k = 0; k < 3; ++k) fresh.press(ev::space());  // opening, ending, report
 
-    EXPECT_THROW(sell_lemonade(game), GoToMainMenu);
+    EXPECT_THROW(selling_day(game), GoToMainMenu);
     const Stand& after = game.stand;
     EXPECT_EQ(after.lemons, c.lemons_left);
     EXPECT_EQ(after.sugar, c.sugar_left);
@@ -395,7 +395,7 @@ TEST_F(SellingDayTest, RainStopsTheDayBeforeTheFirstGallon) {
   set_up(ev::letter('t'), "5", "2", "1");
   sp.queue_random({5, 1, 10, 0});  // passers-by, posters, the event, the music
   for (int k = 0; k < 3; ++k) sp.press(ev::space());  // opening, rain, report
-  EXPECT_THROW(sell_lemonade(game), GoToMainMenu);
+  EXPECT_THROW(selling_day(game), GoToMainMenu);
 
   auto heard = sp.heard();
   EXPECT_TRUE(heard_in_a_row(heard, {"Ok Ann, it's time to sell some lemonade!", "Press any key to continue.",
@@ -437,7 +437,7 @@ TEST_F(SellingDayTest, TheReportCountsInTheSingularAndKeepsItsHintsForEasy) {
   day.net = 1.5;
   day.scoff = 1;
   day.angry = 1;
-  day.bonusc = 1;
+  day.repeat_buyers = 1;
   game.stand.difficulty = Difficulty::difficult;
   auto report = sales_report(day, game.stand, game.tablet);
   EXPECT_THAT(std::vector<std::string>(report.begin() + 3, report.end()),

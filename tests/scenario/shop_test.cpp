@@ -21,7 +21,7 @@ const Coupon sugar_coupon = {"$1 discount on sugar", 1.00, "sugar"};
 const Coupon lemon_coupon = {"50 cents off any purchase of lemons", 0.50, "lemons"};
 const Coupon board_coupon = {"25 cents off on arts and crafts", 0.25, "poster board"};
 const char* empty_icon = "You tap the icon of an empty shopping cart on your tablet.";
-const char* oops = "<error 0.25/0.25>";
+const char* error_sound = "<error 0.25/0.25>";
 
 enum class Left { tablet_menu, main_menu, script_ended };
 
@@ -34,7 +34,7 @@ class ShopTest : public GameTest {
   }
   Left shop() {
     try {
-      shop_menu(game);
+      zw::shop(game);
     } catch (const ShowTabletMenu&) {
       return Left::tablet_menu;
     } catch (const GoToMainMenu&) {
@@ -66,7 +66,7 @@ class ShopTest : public GameTest {
   std::vector<std::string> lines_and_errors() const {
     std::vector<std::string> out;
     for (const auto& line : heard_and_played(sp))
-      if (line[0] != '<' || line == oops) out.push_back(line);
+      if (line[0] != '<' || line == error_sound) out.push_back(line);
     return out;
   }
   long count(const std::string& line) const {
@@ -149,15 +149,15 @@ TEST_F(ShopTest, RefusedPurchasesLeaveCartAndCashAlone) {
     Left left;
   };
   const Case cases[] = {
-      {"none", 0, 0, "0", {}, {"This will cost $0.00 before shipping.", oops, "Invalid amount."}, Left::tablet_menu},
-      {"negative", 0, 0, "-2", {}, {"This will cost $-5.50 before shipping.", oops, "Invalid amount."},
+      {"none", 0, 0, "0", {}, {"This will cost $0.00 before shipping.", error_sound, "Invalid amount."}, Left::tablet_menu},
+      {"negative", 0, 0, "-2", {}, {"This will cost $-5.50 before shipping.", error_sound, "Invalid amount."},
        Left::tablet_menu},
       {"above the cash",
        0,
        2,
        "3",
        {ev::space()},  // the silent key wait
-       {"This will cost $39.00 before shipping.", oops, "You do not have enough money to place this order.",
+       {"This will cost $39.00 before shipping.", error_sound, "You do not have enough money to place this order.",
         empty_icon, "There are no sales going on right now."},
        Left::script_ended},
       {"declined",
@@ -192,7 +192,7 @@ TEST_F(ShopTest, PurchasesAreWeighedAloneAndTheCheckoutWeighsTheWholeCart) {
   EXPECT_THAT(game.stand.cart, ElementsAre(CartItem{"cups", 200, 20.0}, CartItem{"cups", 100, 10.0}));
   EXPECT_TRUE(has_run(sp.heard(), {"You have $25.00 cash to spend.",
                                    "There are $30.00 worth of items in your shopping cart."}));
-  EXPECT_TRUE(has_run(lines_and_errors(), {oops, "You do not have enough money to complete this order."}));
+  EXPECT_TRUE(has_run(lines_and_errors(), {error_sound, "You do not have enough money to complete this order."}));
   EXPECT_EQ(count(empty_icon), 2);
 }
 
@@ -228,7 +228,7 @@ TEST_F(ShopTest, EditingTheCartRemovesOneEntryOnlyWhenConfirmed) {
     for (const Event& k : c.keys) sp.press(k);
     EXPECT_EQ(shop(), Left::script_ended);
     EXPECT_TRUE(has_run(sp.heard(), c.run));
-    EXPECT_THAT(heard_and_played(sp), Not(Contains(oops)));
+    EXPECT_THAT(heard_and_played(sp), Not(Contains(error_sound)));
     EXPECT_EQ(game.stand.cart, c.after);
   }
 }
@@ -250,7 +250,7 @@ TEST_F(ShopTest, CheckoutChargesTheShippingAndTurnsTheCartIntoOrders) {
   };
   const Case cases[] = {
       {"same day above the cash", 25.0, 0, 'y',
-       {"Same day - $5", oops, "You do not have enough money to complete this order.", empty_icon},
+       {"Same day - $5", error_sound, "You do not have enough money to complete this order.", empty_icon},
        Left::script_ended, 25.0, {}, 0},
       {"next day costs exactly the cash", 25.0, 1, 'y',
        {"Shipping fees: $3.00", "Total: $25.00", "Place order?", "Yes", "You spend $25.00.",

@@ -23,7 +23,7 @@ TEST_F(TabletDrawTest, RainFollowsTheWeather) {
   for (const auto& c : cases) {
     sp.queue_random({c.weather_index});
     sp.queue_random(c.roll);
-    change_weather(game.tablet);
+    draw_weather(game.tablet);
     EXPECT_EQ(game.tablet.daily_weather, static_cast<Weather>(c.weather_index));
     EXPECT_EQ(game.tablet.raining, c.rain == 1)
         << weather_word(game.tablet.daily_weather) << " roll " << (c.roll.empty() ? 0 : c.roll[0]);
@@ -87,7 +87,7 @@ TEST_F(TabletDrawTest, FreshRecordsHoldTheirStartingValues) {
   EXPECT_DOUBLE_EQ(p.cash, 25.0);
   EXPECT_EQ(p.day, 1);
   EXPECT_DOUBLE_EQ(p.settings.music_volume, 0.125);
-  EXPECT_EQ(p.settings.tts_settings, (TtsSettings{0, 230, 1.0}));
+  EXPECT_EQ(p.settings.tts_settings, (SpeechSettings{0, 230, 1.0}));
   EXPECT_FALSE(p.goal.has_value());
 }
 
