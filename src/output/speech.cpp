@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "build_settings.h"
 #include "output/word_wrap.h"
 #include "platform/current.h"
 #include "state/files.h"
@@ -17,7 +18,7 @@ constexpr int message_width = 70;
 constexpr int window_columns = 50;
 }  // namespace
 
-std::string gamename() { return std::string(title) + " " + game_version; }
+std::string gamename() { return std::string(title) + " " + build::version; }
 
 void append_transcript(const std::string& text) {
   std::ofstream out(data_file_path(transcript_file), std::ios::app | std::ios::binary);

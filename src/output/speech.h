@@ -9,8 +9,9 @@
 namespace zw {
 
 inline constexpr const char* title = "Zestwick";
-inline constexpr const char* game_version = "1.1.0";
-std::string gamename();  // "Zestwick 1.1.0", every window's caption
+// The title and the version (the project's, as CMake has it): every window's
+// caption, as in "Zestwick 1.1.0".
+std::string gamename();
 
 // Delivers a message line by line; a key pressed during a line ends the
 // message after that line. Keys pressed before it never skip it.
