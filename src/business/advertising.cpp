@@ -7,9 +7,9 @@
 #include "business/day_cycle.h"
 #include "input/list_menu.h"
 #include "input/text_box.h"
+#include "input/transitions.h"
 #include "output/sounds.h"
 #include "output/speech.h"
-#include "input/transitions.h"
 
 namespace zw {
 
@@ -55,17 +55,23 @@ void make_posters(Game& game) {
 }  // namespace
 
 void advertising_screen(Game& game) {
+  enum class Choice { check, make, go_back };
+  static const std::vector<MenuEntry<Choice>> menu = {
+      {"Check how many advertising posters I have out now", Choice::check},
+      {"Put out more advertising posters", Choice::make},
+      {"Go back", Choice::go_back},
+  };
   for (;;) {
-    int choice = list_menu({"Check how many advertising posters I have out now", "Put out more advertising posters",
-                              "Go back"},
-                             true, std::nullopt);
-    if (choice == 1) {
-      check_posters(game.stand);
-    } else if (choice == 2) {
-      make_posters(game);
-    } else {
-      speak_lines(std::string("Exiting menu."));
-      throw GoToMainMenu{};
+    switch (ask_menu(menu, true, std::nullopt)) {
+      case Choice::check:
+        check_posters(game.stand);
+        break;
+      case Choice::make:
+        make_posters(game);
+        break;
+      case Choice::go_back:
+        speak_lines(std::string("Exiting menu."));
+        throw GoToMainMenu{};
     }
   }
 }

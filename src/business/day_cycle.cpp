@@ -4,11 +4,11 @@
 
 #include "business/day_rules.h"
 #include "business/game_end.h"
+#include "business/tablet_draws.h"
+#include "input/transitions.h"
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "platform/current.h"
-#include "input/transitions.h"
-#include "business/tablet_draws.h"
 
 namespace zw {
 

@@ -7,8 +7,8 @@
 
 #include "business/money.h"
 #include "business/new_game.h"
-#include "input/repeat_line.h"
 #include "input/list_menu.h"
+#include "input/repeat_line.h"
 #include "input/text_box.h"
 #include "output/format.h"
 #include "output/sounds.h"

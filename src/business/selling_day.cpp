@@ -11,11 +11,11 @@
 #include "business/places.h"
 #include "input/list_menu.h"
 #include "input/text_box.h"
+#include "input/transitions.h"
 #include "output/format.h"
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "platform/current.h"
-#include "input/transitions.h"
 
 namespace zw {
 

@@ -2,14 +2,14 @@
 // pending orders.
 #include <string>
 
+#include "business/day_cycle.h"
 #include "business/money.h"
 #include "business/shop_cart.h"
-#include "business/shop_checkout.h"
-#include "business/day_cycle.h"
-#include "input/repeat_line.h"
 #include "business/shop_catalogue.h"
+#include "business/shop_checkout.h"
 #include "business/tablet_menu.h"
 #include "input/list_menu.h"
+#include "input/repeat_line.h"
 #include "output/format.h"
 #include "output/sounds.h"
 #include "output/speech.h"

@@ -1,17 +1,20 @@
-// The tablet computer: greeting, forecast, bank, local events, saving and
-// the switch-off. The shop has files of its own.
+// The tablet computer's menu: greeting, forecast and the switch-off; the
+// shop, the bank, the local events and saving have files of their own.
 #include "business/tablet_menu.h"
 
 #include <string>
 
+#include "business/bank_screen.h"
+#include "business/local_events_screen.h"
+#include "business/save_progress.h"
 #include "business/shop.h"
 #include "input/list_menu.h"
 #include "input/repeat_line.h"
+#include "input/transitions.h"
 #include "output/format.h"
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "platform/current.h"
-#include "input/transitions.h"
 #include "state/save_files.h"
 
 namespace zw {
@@ -68,41 +71,6 @@ void tablet_menu(Game& game) {
       // a screen of the shop is done; the tablet menu comes back
     }
   }
-}
-
-void bank_screen(const Stand& p) {
-  const Goal goal = p.goal.value_or(Goal{});
-  speak("You currently have " + format_cash(p.cash) + " cash to spend.");
-  speak("You have sold " + std::to_string(p.glasses_sold.today) + " glasses today and " +
-        std::to_string(p.glasses_sold.overall) + " overall.");
-  speak("You earned " + format_cash(p.profits.today) + " today and " + format_cash(p.profits.overall) +
-        " overall.");
-  // No blank before "days.": the line has always read "in 30days."
-  speak("This is the " + ordinal(p.day) + " day of your enterprise and you are attempting to earn " +
-        format_cash(goal.amount) + " in " + std::to_string(goal.days) + "days.");
-  press_any_key();
-}
-
-void save_progress(const Game& game) {
-  speak("You make some notes on the progress that you have made so far on your tablet.");
-  play_effect(sounds().save_chime, 1, 1);
-  io().clock.sleep_ms(500);
-  if (!save_game(game)) {
-    play_error_sound();
-    speak("Your progress could not be saved.");
-    return;
-  }
-  speak("Gamed Saved.");
-  save_settings(game.stand.settings);
-}
-
-void local_events_screen(const Tablet& t) {
-  if (t.event_list.empty()) {
-    speak("You do not see any noteworthy events going on today.");
-    return;
-  }
-  for (const LocalEvent& e : t.event_list) speak(e.place + " - " + e.text);
-  press_any_key();
 }
 
 }  // namespace zw

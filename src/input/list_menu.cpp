@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "output/sounds.h"
-#include "output/speech.h"
 #include "input/repeat_line.h"
 #include "input/transitions.h"
+#include "output/sounds.h"
+#include "output/speech.h"
 #include "platform/current.h"
 #include "text/unicode.h"
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "build_settings.h"
-#include "platform/current.h"
 #include "output/player_settings.h"
+#include "platform/current.h"
 
 namespace zw {
 

@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "build_settings.h"
+#include "output/player_settings.h"
 #include "output/word_wrap.h"
 #include "platform/current.h"
 #include "state/files.h"
-#include "output/player_settings.h"
 
 namespace zw {
 

@@ -1,9 +1,9 @@
 #include "settings/options.h"
 
 #include "input/list_menu.h"
+#include "input/transitions.h"
 #include "output/speech.h"
 #include "settings/arrow_adjusting.h"
-#include "input/transitions.h"
 #include "settings/music_and_speedplay.h"
 #include "settings/speech_settings.h"
 #include "state/save_files.h"
@@ -19,16 +19,21 @@ void music_volume_loop(Settings& s) {
 }  // namespace
 
 void options(Stand& p, bool from_main_menu) {
+  enum class Choice { music_volume, speed_play, speech };
+  static const std::vector<MenuEntry<Choice>> menu = {
+      {"Adjust music volume", Choice::music_volume},
+      {"Set speed play mode", Choice::speed_play},
+      {"Change text-to-speech settings", Choice::speech},
+  };
   try {
-    switch (list_menu({"Adjust music volume", "Set speed play mode", "Change text-to-speech settings"}, false,
-                        Message(std::string("Please choose an option.")))) {
-      case 1:
+    switch (ask_menu(menu, false, Message(std::string("Please choose an option.")))) {
+      case Choice::music_volume:
         music_volume_loop(p.settings);
         break;
-      case 2:
+      case Choice::speed_play:
         ask_speed_play(p);
         break;
-      case 3:
+      case Choice::speech:
         speech_settings_menu(p.settings);
         break;
     }

@@ -22,19 +22,24 @@ void speech_settings_menu(Settings& s) {
     speak_line("Self-voicing enabled.");
     return;
   }
-  switch (list_menu({"Adjust the TTS speaking rate", "Adjust the TTs volume", "change the TTS voice",
-                       "Disable self-voicing and use my screen reader (Not recommended)"},
-                      true, prompt)) {
-    case 1:
+  enum class Choice { rate, volume, voice, screen_reader };
+  static const std::vector<MenuEntry<Choice>> menu = {
+      {"Adjust the TTS speaking rate", Choice::rate},
+      {"Adjust the TTs volume", Choice::volume},
+      {"change the TTS voice", Choice::voice},
+      {"Disable self-voicing and use my screen reader (Not recommended)", Choice::screen_reader},
+  };
+  switch (ask_menu(menu, true, prompt)) {
+    case Choice::rate:
       adjust_speech(s, Property::rate);
       break;
-    case 2:
+    case Choice::volume:
       adjust_speech(s, Property::volume);
       break;
-    case 3:
+    case Choice::voice:
       choose_voice(s);
       break;
-    case 4:
+    case Choice::screen_reader:
       tts_settings.voice = std::nullopt;
       speak_line("Self-voicing disabled.");  // already through the screen reader
       break;

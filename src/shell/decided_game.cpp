@@ -5,7 +5,7 @@
 #include "input/list_menu.h"
 #include "output/sounds.h"
 #include "shell/credits.h"
-#include "shell/hub_menus.h"
+#include "shell/start_menu.h"
 
 namespace zw {
 

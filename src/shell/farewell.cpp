@@ -1,9 +1,9 @@
 #include "shell/farewell.h"
 
 #include "build_settings.h"
+#include "input/transitions.h"
 #include "output/speech.h"
 #include "platform/current.h"
-#include "input/transitions.h"
 
 namespace zw {
 

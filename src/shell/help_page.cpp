@@ -1,8 +1,8 @@
 #include "shell/help_page.h"
 
+#include "input/transitions.h"
 #include "output/speech.h"
 #include "platform/current.h"
-#include "input/transitions.h"
 #include "state/files.h"
 
 namespace zw {

@@ -2,17 +2,18 @@
 
 #include <exception>
 
+#include "business/fresh_records.h"
+#include "input/transitions.h"
+#include "output/player_settings.h"
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "platform/current.h"
 #include "shell/diagnostics.h"
 #include "shell/farewell.h"
-#include "shell/hub_menus.h"
 #include "shell/loading_screen.h"
-#include "input/transitions.h"
+#include "shell/main_menu.h"
+#include "shell/start_menu.h"
 #include "shell/title_sequence.h"
-#include "business/fresh_records.h"
-#include "output/player_settings.h"
 #include "state/game.h"
 #include "state/save_files.h"
 

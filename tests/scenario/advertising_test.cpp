@@ -2,9 +2,9 @@
 // blank boards, which ends the day.
 #include <algorithm>
 
-#include "output/word_wrap.h"
-#include "input/transitions.h"
 #include "business/advertising.h"
+#include "input/transitions.h"
+#include "output/word_wrap.h"
 #include "state/game.h"
 #include "support/game_fixture.h"
 

@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "business/day_cycle.h"
+#include "business/fresh_records.h"
 #include "business/game_end.h"
 #include "business/tablet_draws.h"
-#include "shell/decided_game.h"
 #include "input/transitions.h"
-#include "business/fresh_records.h"
+#include "shell/decided_game.h"
 #include "state/game.h"
 #include "state/save_files.h"
 #include "support/game_fixture.h"

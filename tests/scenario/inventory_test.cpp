@@ -1,7 +1,7 @@
 // The inventory screen: the stock of the moment, and what each item is for.
-#include "output/word_wrap.h"
-#include "input/transitions.h"
 #include "business/inventory.h"
+#include "input/transitions.h"
+#include "output/word_wrap.h"
 #include "state/game.h"
 #include "support/game_fixture.h"
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "input/list_menu.h"
-#include "platform/current.h"
-#include "input/transitions.h"
 #include "input/repeat_line.h"
+#include "input/transitions.h"
+#include "platform/current.h"
 #include "state/game.h"
 #include "support/game_fixture.h"
 

@@ -2,14 +2,14 @@
 // shop, the checkout and the goal, however the sums that made them drifted.
 #include <algorithm>
 
-#include "business/game_end.h"
-#include "business/shop_catalogue.h"
-#include "business/tablet_menu.h"
-#include "input/transitions.h"
 #include "business/day_cycle.h"
 #include "business/fresh_records.h"
+#include "business/game_end.h"
 #include "business/shop.h"
+#include "business/shop_catalogue.h"
 #include "business/tablet_draws.h"
+#include "business/tablet_menu.h"
+#include "input/transitions.h"
 #include "state/game.h"
 #include "support/game_fixture.h"
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "business/fresh_records.h"
+#include "input/repeat_line.h"
+#include "input/transitions.h"
 #include "platform/current.h"
 #include "settings/options.h"
-#include "input/transitions.h"
-#include "business/fresh_records.h"
 #include "settings/speech_settings.h"
-#include "state/save_files.h"
-#include "input/repeat_line.h"
 #include "state/game.h"
+#include "state/save_files.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {

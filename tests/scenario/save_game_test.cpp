@@ -6,14 +6,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "state/files.h"
 #include "business/fresh_records.h"
+#include "business/save_progress.h"
 #include "input/repeat_line.h"
+#include "state/files.h"
 #include "state/game.h"
 #include "state/save_files.h"
 #include "state/save_format.h"
 #include "state/save_maps.h"
-#include "business/tablet_menu.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {

@@ -4,13 +4,13 @@
 #include <functional>
 
 #include "business/customer.h"
+#include "business/fresh_records.h"
 #include "business/selling_day.h"
+#include "business/tablet_draws.h"
+#include "input/transitions.h"
 #include "output/sounds.h"
 #include "output/word_wrap.h"
 #include "platform/current.h"
-#include "input/transitions.h"
-#include "business/fresh_records.h"
-#include "business/tablet_draws.h"
 #include "state/game.h"
 #include "support/game_fixture.h"
 

@@ -1,11 +1,10 @@
 // The tablet's shop: coupon, packages, cart, checkout, deliveries.
 #include <algorithm>
 
-#include "business/tablet_menu.h"
-#include "input/transitions.h"
 #include "business/fresh_records.h"
 #include "business/shop.h"
 #include "business/tablet_menu.h"
+#include "input/transitions.h"
 #include "state/game.h"
 #include "support/game_fixture.h"
 

@@ -1,10 +1,10 @@
 // The tablet menu: greeting, forecast, bank, local events, saving, switch-off.
 #include <algorithm>
 
-#include "input/transitions.h"
 #include "business/tablet_draws.h"
 #include "business/tablet_menu.h"
 #include "input/repeat_line.h"
+#include "input/transitions.h"
 #include "state/game.h"
 #include "support/game_fixture.h"
 

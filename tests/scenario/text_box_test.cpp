@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <limits>
 
+#include "input/repeat_line.h"
 #include "input/text_box.h"
 #include "platform/current.h"
-#include "input/repeat_line.h"
 #include "state/game.h"
 #include "support/game_fixture.h"
 

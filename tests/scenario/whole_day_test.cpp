@@ -2,8 +2,9 @@
 // falls and the main menu comes back, then the player quits.
 #include <cstdio>
 
-#include "shell/hub_menus.h"
 #include "input/transitions.h"
+#include "shell/main_menu.h"
+#include "shell/start_menu.h"
 #include "state/game.h"
 #include "support/game_fixture.h"
 

@@ -5,11 +5,11 @@
 #include <random>
 #include <sstream>
 
-#include "output/sounds.h"
-#include "platform/current.h"
 #include "business/fresh_records.h"
 #include "input/repeat_line.h"
 #include "output/player_settings.h"
+#include "output/sounds.h"
+#include "platform/current.h"
 
 namespace zw::test {
 

@@ -1,8 +1,8 @@
 // The tablet's daily draws, with the random numbers scripted.
-#include "business/tablet_draws.h"
-#include "platform/current.h"
 #include "business/fresh_records.h"
+#include "business/tablet_draws.h"
 #include "input/repeat_line.h"
+#include "platform/current.h"
 #include "state/game.h"
 #include "support/game_fixture.h"
 
