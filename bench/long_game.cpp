@@ -9,7 +9,6 @@
 #include <fstream>
 #include <string>
 
-#include "state/records.h"
 #include "support/long_game.h"
 
 int main(int argc, char** argv) {
@@ -35,7 +34,7 @@ int main(int argc, char** argv) {
   });
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-  std::printf("days played: %d (%d selling days), exit status %d, %.1f s\n", zw::player().day,
+  std::printf("days played: %d (%d selling days), exit status %d, %.1f s\n", game.day(),
               game.selling_days(), status, seconds);
   std::printf("day %6d: resident memory %ld kB, main menu stack %td bytes\n", 100, at_100.rss_kb, at_100.stack);
   std::printf("day %6d: resident memory %ld kB, main menu stack %td bytes\n", last, at_last.rss_kb, at_last.stack);

@@ -3,43 +3,44 @@
 #include <cstdint>
 #include <string>
 
+#include "business/advertising.h"
 #include "business/day_cycle.h"
 #include "input/list_menu.h"
 #include "input/text_box.h"
+#include "input/transitions.h"
 #include "output/sounds.h"
 #include "output/speech.h"
-#include "shell/navigation.h"
-#include "state/records.h"
 
 namespace zw {
 
 namespace {
 
-void check_posters(const stand& p) {
-  story_loop("You have placed " + std::to_string(p.posters) + " around the neighborhood.");
+void check_posters(const Stand& p) {
+  speak_lines("You have placed " + std::to_string(p.posters) + " around the neighborhood.");
   if (p.posters > 0)
-    story_loop("You think this will help you bring in anywhere from " + std::to_string(p.posters) + " to " +
+    speak_lines("You think this will help you bring in anywhere from " + std::to_string(p.posters) + " to " +
                std::to_string(3 * p.posters) + " additional customers.");
-  holdup(1);
+  press_any_key();
 }
 
 // Refuses with the error cue and a key wait; the screen then starts over.
 void refuse(const std::string& why) {
-  error();
-  story_loop(why);
-  holdup(1);
+  play_error_sound();
+  speak_lines(why);
+  press_any_key();
 }
 
 // Gives back only when nothing was made; making posters ends the day.
-void make_posters(stand& p) {
+void make_posters(Game& game) {
+  Stand& p = game.stand;
   if (p.boards < 1) {
     p.boards = 0;
     refuse("You do not have any poster boards.");
     return;
   }
-  story_loop("You have enough poster boards to make " + std::to_string(p.boards) + " advertising posters.");
+  speak_lines("You have enough poster boards to make " + std::to_string(p.boards) + " advertising posters.");
   std::int64_t made =
-      num_menu_int("How many advertising posters do you wish to make and set up around the neighborhood?");
+      ask_whole_number("How many advertising posters do you wish to make and set up around the neighborhood?");
   // Decided before anything changes: a refused amount leaves the stock as it
   // was. No more go up than the count of posters can hold.
   if (made < 1 || made > p.boards || made > std::int64_t{largest_count} - p.posters) {
@@ -48,24 +49,30 @@ void make_posters(stand& p) {
   }
   p.boards -= static_cast<int>(made);
   p.posters += static_cast<int>(made);
-  story_loop("You made " + std::to_string(made) + " advertising posters and spend the day hanging them.");
-  end_day();
+  speak_lines("You made " + std::to_string(made) + " advertising posters and spend the day hanging them.");
+  end_day(game);
 }
 
 }  // namespace
 
-void comp::adverts() {
+void advertising_screen(Game& game) {
+  enum class Choice { check, make, go_back };
+  static const std::vector<MenuEntry<Choice>> menu = {
+      {"Check how many advertising posters I have out now", Choice::check},
+      {"Put out more advertising posters", Choice::make},
+      {"Go back", Choice::go_back},
+  };
   for (;;) {
-    int choice = scroll_menu({"Check how many advertising posters I have out now", "Put out more advertising posters",
-                              "Go back"},
-                             true, std::nullopt);
-    if (choice == 1) {
-      check_posters(player());
-    } else if (choice == 2) {
-      make_posters(player());
-    } else {
-      story_loop(std::string("Exiting menu."));
-      throw GoToMainMenu{};
+    switch (ask_menu(menu, true, std::nullopt)) {
+      case Choice::check:
+        check_posters(game.stand);
+        break;
+      case Choice::make:
+        make_posters(game);
+        break;
+      case Choice::go_back:
+        speak_lines(std::string("Exiting menu."));
+        throw GoToMainMenu{};
     }
   }
 }

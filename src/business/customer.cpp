@@ -1,11 +1,7 @@
 #include "business/customer.h"
 
-#include <array>
-
-#include "business/money.h"
 #include "output/speech.h"
 #include "platform/current.h"
-#include "state/records.h"
 
 namespace zw {
 
@@ -73,70 +69,47 @@ const std::vector<std::string> DISLIKE_VERBS = {"groans", "mutters", "grimaces a
 
 namespace {
 
-// A taste that reaches `discourage` (with a fault) puts one more customer
-// off; one that reaches `second_glass` (without) sells another glass.
-struct TasteThresholds {
-  int discourage;
-  int second_glass;
-};
-constexpr std::array<TasteThresholds, 3> THRESHOLDS = {{
-    {90, 75},  // Easy
-    {85, 85},  // Challenging
-    {75, 90},  // Difficult
-}};
-
 // The customers' rolls run from 2 to 100: 99 equally likely values.
 int roll() { return io().random.between(1, 99) + 1; }
 
-bool speed_play() { return player().speedplay == 1; }
-
-// The last fault that applies wins: sour over sweet, sweet over weak.
-const char* fault_word(int lemons, int sugar) {
-  const char* word = nullptr;
-  if (lemons < 3) word = "weak";
-  if (sugar > 3) word = "sweet";
-  if (lemons > 7) word = "sour";
-  return word;
-}
-
 }  // namespace
 
-customer::customer()
-    : name(choose(io().random, PERSONS)), like(choose(io().random, LIKES)), dislike(choose(io().random, DISLIKES)) {}
+customer::customer(const Stand& p)
+    : speed_play(p.speed_play),
+      difficulty(p.difficulty),
+      name(choose(io().random, PERSONS)), like(choose(io().random, LIKES)), dislike(choose(io().random, DISLIKES)) {}
 
 void customer::speak(Kind kind) const {
-  if (speed_play()) return;
+  if (speed_play) return;
   if (roll() < 50) return;
   const bool liked = kind == Kind::like;
   const std::string& verb = choose(io().random, liked ? LIKE_VERBS : DISLIKE_VERBS);
-  story_loop(name + " " + verb + ", \"" + (liked ? like : dislike) + "\"");
+  speak_lines(name + " " + verb + ", \"" + (liked ? like : dislike) + "\"");
 }
 
-int customer::like_check(int lemons_per_gallon, int sugar_per_gallon) const {
-  const int taste = roll();
-  const TasteThresholds& level = THRESHOLDS[static_cast<std::size_t>(player().mode - 1)];
+Taste customer::like_check(int lemons_per_gallon, int sugar_per_gallon) const {
+  const Taste taste = judge_taste(lemons_per_gallon, sugar_per_gallon, difficulty, speed_play, roll());
 
-  if (const char* fault = fault_word(lemons_per_gallon, sugar_per_gallon)) {
+  if (const char* fault = recipe_fault(lemons_per_gallon, sugar_per_gallon)) {
     speak(Kind::dislike);
-    if (speed_play()) return 0;  // nobody is put off in speed play
-    if (player().mode == 1)
-      story_loop(name + " mutters something about the lemonade tasting too " + fault + ".");
-    if (taste < level.discourage) return 0;
-    story_loop(name + " complains so much, they discourage " + choose(io().random, PERSONS) +
-               " from trying your product.");
-    return -1;
+    if (speed_play) return taste;  // quietly disliked
+    if (difficulty == Difficulty::easy)
+      speak_lines(name + " mutters something about the lemonade tasting too " + fault + ".");
+    if (taste == Taste::puts_off)
+      speak_lines(name + " complains so much, they discourage " + choose(io().random, PERSONS) +
+                 " from trying your product.");
+    return taste;
   }
 
   speak(Kind::like);
-  if (taste < level.second_glass) return 1;
-  if (!speed_play()) story_loop(name + " decides to purchase another glass.");
-  return 2;
+  if (taste == Taste::second_glass && !speed_play) speak_lines(name + " decides to purchase another glass.");
+  return taste;
 }
 
 int customer::scoff_check(double price) const {
-  if (cents(price) <= cents(1.00)) return 0;
-  if (roll() < 75) return 0;
-  if (!speed_play()) story_loop(name + " scoffs at your price and walks away.");
+  if (!price_may_scare(price)) return 0;
+  if (!scared_away(roll())) return 0;
+  if (!speed_play) speak_lines(name + " scoffs at your price and walks away.");
   return 1;
 }
 

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "business/customer_rules.h"
+#include "state/stand.h"
+
 namespace zw {
 
 extern const std::vector<std::string> PERSONS;
@@ -13,8 +16,12 @@ extern const std::vector<std::string> DISLIKE_VERBS;
 
 class customer {
  public:
-  customer();  // draws the name, then the liking and the disliking comment
+  // Draws the name, then the liking and the disliking comment; the stand's
+  // difficulty and speed play set how the visit goes.
+  explicit customer(const Stand& p);
 
+  bool speed_play;
+  Difficulty difficulty;
   std::string name;
   std::string like;
   std::string dislike;
@@ -23,9 +30,8 @@ class customer {
   // About half the time, outside speed play, the customer says the comment
   // of this kind out loud.
   void speak(Kind kind) const;
-  // -1 disliked it and puts one more customer off, 0 disliked it, 1 liked
-  // it, 2 liked it and buys a second glass.
-  int like_check(int lemons_per_gallon, int sugar_per_gallon) const;
+  // The taste test, with what the customer says about it.
+  Taste like_check(int lemons_per_gallon, int sugar_per_gallon) const;
   // 1 when the passer-by scoffs at the price, else 0.
   int scoff_check(double price) const;
 };

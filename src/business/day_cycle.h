@@ -1,14 +1,18 @@
 #pragma once
+#include "state/game.h"
 
 namespace zw {
 
-class stand;
-
-// Ends the current day; control then goes to the main menu, never back.
-[[noreturn]] void end_day();
-// Returns at once while the game goes on; a decided game is summed up, both
-// records are replaced, the credits play and the start menu is shown, and it
-// returns once the start menu hands back.
-void check_goal(stand& p);
+// Ends the current day; control then goes to the main menu (or, for a
+// decided game, to the main loop's ending of it), never back.
+[[noreturn]] void end_day(Game& game);
+// The day change: the week turns, the day's draws, the deliveries due, the
+// day's figures into the totals, the goal test and the poster damage. A
+// decided game leaves it after the goal test (GameDecided).
+void change_day(Game& game);
+// The orders whose day has come reach the stock, each one heard.
+void deliver_due_orders(Game& game);
+// Wind and rain tear down some of the posters, but never the last one.
+void poster_damage(Stand& p);
 
 }  // namespace zw

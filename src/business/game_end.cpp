@@ -3,18 +3,14 @@
 #include <string>
 
 #include "business/money.h"
-#include "input/list_menu.h"
 #include "output/format.h"
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "platform/current.h"
-#include "shell/credits.h"
-#include "shell/hub_menus.h"
-#include "state/records.h"
 
 namespace zw {
 
-Outcome judge_goal(const stand& p) {
+Outcome judge_goal(const Stand& p) {
   if (!p.goal) return Outcome::goes_on;  // no game has been set up
   // Money is weighed in whole cents, as the bank speaks it.
   const std::int64_t a = cents(p.goal->amount);
@@ -32,18 +28,20 @@ Outcome judge_goal(const stand& p) {
 
 namespace {
 
-void say(const std::string& line) { story_loop(line); }
+void say(const std::string& line) { speak_lines(line); }
 
-void announce(const stand& p, Outcome outcome) {
+}  // namespace
+
+void announce_outcome(const Stand& p, Outcome outcome) {
   io().audio.stop_effects();  // the music track keeps playing
   const std::string goal_text = format_cash(p.goal->amount) + " in " + std::to_string(p.goal->days) + " days";
   if (outcome == Outcome::won) {
-    sound_play(sounds().win_sound, 1, 1);
+    play_effect(sounds().win_sound, 1, 1);
     say("Congratulations to you, " + p.name + "!");
     say("You met your goal of earning " + goal_text + "!");
     say("it took you " + std::to_string(p.day) + " days to achieve your goal.");
   } else {
-    sound_play(sounds().lose_sound, 1, 1);
+    play_effect(sounds().lose_sound, 1, 1);
     say("tough luck " + p.name + "!");
     say("You failed to meet your goal of earning " + goal_text + ".");
   }
@@ -51,22 +49,12 @@ void announce(const stand& p, Outcome outcome) {
   say("You had " + format_cash(p.cash) + " on hand.");
   say("You made " + format_cash(p.profits.overall) + " selling lemonade.");
   say("You sold " + std::to_string(p.glasses_sold.overall) + " glasses of lemonade.");
-  if (outcome == Outcome::won && p.mode != 3) say("Try again on a higher difficulty level for a greater challenge.");
+  if (outcome == Outcome::won && p.difficulty != Difficulty::difficult) say("Try again on a higher difficulty level for a greater challenge.");
 }
 
-}  // namespace
-
-bool decide_game(stand& p) {
+void check_goal(const Stand& p) {
   const Outcome outcome = judge_goal(p);
-  if (outcome == Outcome::goes_on) return false;
-  announce(p, outcome);
-  holdup(1);
-  // p and the tablet are gone after this; only player() and tablet() remain.
-  make_records();
-  Credits();
-  holdup(0);
-  start_menu(player());
-  return true;
+  if (outcome != Outcome::goes_on) throw GameDecided{outcome};
 }
 
 }  // namespace zw

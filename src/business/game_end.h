@@ -1,17 +1,23 @@
 #pragma once
+#include "state/stand.h"
 
 namespace zw {
-
-class stand;
 
 enum class Outcome { goes_on, won, lost };
 
 // The goal test on the player's cash, overall profit and day.
-Outcome judge_goal(const stand& p);
+Outcome judge_goal(const Stand& p);
 
-// Runs the goal test; a decided game is summed up, both records are replaced,
-// the credits play and the start menu is shown. Gives whether the game was
-// decided: p and the old tablet no longer exist then.
-bool decide_game(stand& p);
+// The transition of a decided game: the day change stops where the goal test
+// decided it, and the main loop, which owns the records, takes over.
+struct GameDecided {
+  Outcome outcome;
+};
+
+// Returns at once while the game goes on; throws GameDecided otherwise.
+void check_goal(const Stand& p);
+
+// The outcome and the summary of the game, as the player hears them.
+void announce_outcome(const Stand& p, Outcome outcome);
 
 }  // namespace zw

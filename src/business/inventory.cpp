@@ -2,9 +2,9 @@
 #include <array>
 #include <string>
 
+#include "business/inventory.h"
 #include "input/list_menu.h"
 #include "output/speech.h"
-#include "state/records.h"
 
 namespace zw {
 
@@ -21,20 +21,20 @@ const std::array<std::string, 4> ITEM_USES = {
 }  // namespace
 
 // Left only by Escape in its menu, which goes to the main menu.
-void stand::check_inventory() {
+void inventory_screen(const Stand& p) {
   for (;;) {
-    story_loop(std::string("You have the following items in your inventory:"));
+    speak_lines(std::string("You have the following items in your inventory:"));
     // Rebuilt on every pass so the numbers are those of the moment; the sugar
     // line runs the cups straight into "cups.)" as the player has always heard it.
     const std::vector<std::string> entries = {
-        "Lemons = " + std::to_string(lemons) + ".",
-        "Bags of sugar = " + std::to_string(sugar) + " (equivalent to " + std::to_string(3 * sugar) + "cups.)",
-        "Disposable cups = " + std::to_string(cups) + ".",
-        "Blank poster board = " + std::to_string(boards) + ".",
+        "Lemons = " + std::to_string(p.lemons) + ".",
+        "Bags of sugar = " + std::to_string(p.sugar) + " (equivalent to " + std::to_string(3 * p.sugar) + "cups.)",
+        "Disposable cups = " + std::to_string(p.cups) + ".",
+        "Blank poster board = " + std::to_string(p.boards) + ".",
     };
-    int choice = scroll_menu(entries, true, std::nullopt);
-    story_loop(ITEM_USES[choice - 1]);
-    holdup(1);
+    int choice = list_menu(entries, true, std::nullopt);
+    speak_lines(ITEM_USES[choice - 1]);
+    press_any_key();
   }
 }
 

@@ -6,12 +6,13 @@
 #include <limits>
 
 #include "business/money.h"
+#include "business/new_game.h"
 #include "input/list_menu.h"
+#include "input/repeat_line.h"
 #include "input/text_box.h"
 #include "output/format.h"
 #include "output/sounds.h"
 #include "output/speech.h"
-#include "state/records.h"
 
 namespace zw {
 
@@ -50,54 +51,54 @@ const std::array<Level, 3> LEVELS = {{
 }};
 }  // namespace
 
-void stand::begin() {
-  background_music(sounds().credits_music, -1);
-  story_loop(INTRO1);
+void set_up_new_game(Stand& p) {
+  play_music(sounds().credits_music, -1);
+  speak_lines(INTRO1);
 
-  last_msg = "Select the difficulty level.";
-  mode = scroll_menu({"Easy", "Challenging", "Difficult"}, false, Message(last_msg));
-  const Level& level = LEVELS[mode - 1];
-  if (mode != 3) {
-    lemons = level.lemons;
-    sugar = level.sugar;
-    cups = level.cups;
-    boards = level.boards;
+  repeat_line() = "Select the difficulty level.";
+  p.difficulty = static_cast<Difficulty>(list_menu({"Easy", "Challenging", "Difficult"}, false, Message(repeat_line())));
+  const Level& level = LEVELS[static_cast<std::size_t>(p.difficulty) - 1];
+  if (p.difficulty != Difficulty::difficult) {
+    p.lemons = level.lemons;
+    p.sugar = level.sugar;
+    p.cups = level.cups;
+    p.boards = level.boards;
   }
-  cash = level.starting_cash;
+  p.cash = level.starting_cash;
 
   std::vector<std::string> goal_menu;
   for (const Goal& g : level.goal_list)
     goal_menu.push_back("Earn " + format_cash(g.amount) + " in " + std::to_string(g.days) + " days.");
   goal_menu.push_back("Set a custom goal.");
-  last_msg = "Select your goal.";
-  int choice = scroll_menu(goal_menu, false, Message(last_msg));
+  repeat_line() = "Select your goal.";
+  int choice = list_menu(goal_menu, false, Message(repeat_line()));
   if (choice <= 3) {
-    goal = level.goal_list[choice - 1];
+    p.goal = level.goal_list[choice - 1];
   } else {
-    set_custom_goal();
+    ask_custom_goal(p);
   }
 
-  story_loop("What luck! Your parents have given you " + format_cash(cash) +
+  speak_lines("What luck! Your parents have given you " + format_cash(p.cash) +
              " to help you get started. You will need this to get supplies. ");
 }
 
-void stand::set_custom_goal() {
+void ask_custom_goal(Stand& p) {
   for (;;) {
-    double amount = num_menu_float("How much cash are you trying to earn? Minimum is $100.00");
+    double amount = ask_decimal_number("How much cash are you trying to earn? Minimum is $100.00");
     // Infinity or not-a-number is no goal a game can be judged by: refused like a small amount.
     if (!std::isfinite(amount) || cents(amount) < cents(100.0)) {
-      error();
-      story_loop(std::string("value must be higher than $100.00"));
+      play_error_sound();
+      speak_lines(std::string("value must be higher than $100.00"));
       continue;
     }
-    std::int64_t days = num_menu_int("In how many days? Minimum is 15");
+    std::int64_t days = ask_whole_number("In how many days? Minimum is 15");
     if (days < 15) {
-      error();
-      story_loop(std::string("Value must be at least 15 days."));
+      play_error_sound();
+      speak_lines(std::string("Value must be at least 15 days."));
       continue;
     }
     // Days beyond any game's length are held as the largest count the record keeps.
-    goal = Goal{to_the_cent(amount), static_cast<int>(std::min<std::int64_t>(days, std::numeric_limits<int>::max()))};
+    p.goal = Goal{to_the_cent(amount), static_cast<int>(std::min<std::int64_t>(days, std::numeric_limits<int>::max()))};
     return;
   }
 }

@@ -2,7 +2,6 @@
 
 #include "business/selling_day.h"
 #include "output/format.h"
-#include "state/records.h"
 
 namespace zw {
 
@@ -12,8 +11,8 @@ std::string count_of(int n, const char* one, const char* many) {
 }
 }  // namespace
 
-std::vector<std::string> sales_report(const SellingDay& d, const stand& p, const comp& t) {
-  const bool easy = p.mode == 1;
+std::vector<std::string> sales_report(const SellingDay& d, const Stand& p, const Tablet& t) {
+  const bool easy = p.difficulty == Difficulty::easy;
   // Glasses left in a gallon that went unused; a gallon overdrawn by a
   // second glass leaves none.
   const int unsold = d.gallon > 0 ? d.gallon : 0;
@@ -21,7 +20,7 @@ std::vector<std::string> sales_report(const SellingDay& d, const stand& p, const
   std::vector<std::string> r;
   r.push_back("Sales report for " + t.day_list.front() + ", the " + ordinal(p.day) +
               " day of your business enterprise.");
-  r.push_back("Today's weather was " + t.daily_weather + ".");
+  r.push_back(std::string("Today's weather was ") + weather_word(t.daily_weather) + ".");
   r.push_back("Today, there were " + std::to_string(d.all_customers) + " potential customers at your selected location, " +
               d.place + ".");
   if (d.weather_bonus > 0)
@@ -51,9 +50,9 @@ std::vector<std::string> sales_report(const SellingDay& d, const stand& p, const
     r.push_back("That was " + format_cash(d.angry * d.price * 2) + " you lost in potential sales.");
     if (easy) r.push_back("Could your recipe need perfecting?");
   }
-  if (d.bonusc > 0) {
-    r.push_back(count_of(d.bonusc, "person", "people") + " loved your product and bought an extra glass.");
-    r.push_back("You made " + format_cash(d.bonusc * d.price) + " in repeat business!");
+  if (d.repeat_buyers > 0) {
+    r.push_back(count_of(d.repeat_buyers, "person", "people") + " loved your product and bought an extra glass.");
+    r.push_back("You made " + format_cash(d.repeat_buyers * d.price) + " in repeat business!");
   }
   // The day's loss counts each discouraging buyer once, unlike the line above.
   r.push_back("You lost " + format_cash(unsold * d.price + d.angry * d.price + d.scoff * d.price) +

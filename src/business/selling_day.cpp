@@ -11,12 +11,11 @@
 #include "business/places.h"
 #include "input/list_menu.h"
 #include "input/text_box.h"
+#include "input/transitions.h"
 #include "output/format.h"
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "platform/current.h"
-#include "shell/navigation.h"
-#include "state/records.h"
 
 namespace zw {
 
@@ -25,21 +24,21 @@ namespace {
 constexpr int glasses_per_gallon = 8;
 constexpr int cups_of_sugar_per_bag = 3;
 
-bool out_of_supplies(const stand& p) { return p.cups <= 0 || p.sugar <= 0 || p.lemons <= 0; }
+bool out_of_supplies(const Stand& p) { return p.cups <= 0 || p.sugar <= 0 || p.lemons <= 0; }
 
 bool whole_amount_in(std::int64_t amount, int most) { return amount >= 1 && amount <= most; }
 
 void refuse(const std::string& message) {
-  error();
-  story_loop(message);
+  play_error_sound();
+  speak_lines(message);
 }
 
 // Asks until the price lies from $0.05 to $2.00 to the cent; infinity and
 // not-a-number never do. The price is kept to the cent: 1.004 sells at $1.00.
 double ask_price() {
   for (;;) {
-    story_loop(std::string("How much will you charge per glass?"));
-    double price = num_menu_float("How much will you charge per glass? Enter a value between $.05 and $2.00");
+    speak_lines(std::string("How much will you charge per glass?"));
+    double price = ask_decimal_number("How much will you charge per glass? Enter a value between $.05 and $2.00");
     if (std::isfinite(price) && cents(price) >= cents(0.05) && cents(price) <= cents(2.00)) return to_the_cent(price);
     refuse("invalid price. Please try again.");
   }
@@ -47,28 +46,28 @@ double ask_price() {
 
 // The place, recipe and price the player settles on; nothing when the set-up
 // has to start over. Lacking supplies and Escape go to the main menu.
-std::optional<SellingDay> set_up(stand& p) {
+std::optional<SellingDay> set_up(Stand& p) {
   const int lemons = p.lemons;
   const int sugar_cups = p.sugar * cups_of_sugar_per_bag;
-  story_loop("You have " + std::to_string(lemons) + " lemons, " + std::to_string(sugar_cups) +
+  speak_lines("You have " + std::to_string(lemons) + " lemons, " + std::to_string(sugar_cups) +
              " cups of sugar and " + std::to_string(p.cups) + " disposable cups.");
-  story_loop(std::string("You have unlimited water and ice thanks to the holding tank and built-in ice machine!"));
+  speak_lines(std::string("You have unlimited water and ice thanks to the holding tank and built-in ice machine!"));
   if (out_of_supplies(p)) {
     refuse("you do not have enough supplies to make lemonade.");
     throw GoToMainMenu{};
   }
 
   SellingDay day;
-  story_loop(std::string("Where in town do you wish to do business today?"));
-  day.place = p.set_location();
+  speak_lines(std::string("Where in town do you wish to do business today?"));
+  day.place = choose_place();
 
-  const std::int64_t lemons_per_gallon = num_menu_int("How many lemons will you use per gallon of lemonade?");
+  const std::int64_t lemons_per_gallon = ask_whole_number("How many lemons will you use per gallon of lemonade?");
   if (!whole_amount_in(lemons_per_gallon, lemons)) {
     refuse("Invalid amount.");
     return std::nullopt;
   }
   day.lemons_per_gallon = static_cast<int>(lemons_per_gallon);
-  const std::int64_t sugar_per_gallon = num_menu_int("How many cups of sugar will you use per gallon of lemonade?");
+  const std::int64_t sugar_per_gallon = ask_whole_number("How many cups of sugar will you use per gallon of lemonade?");
   if (!whole_amount_in(sugar_per_gallon, sugar_cups)) {
     refuse("Invalid amount.");
     return std::nullopt;
@@ -76,8 +75,8 @@ std::optional<SellingDay> set_up(stand& p) {
   day.sugar_per_gallon = static_cast<int>(sugar_per_gallon);
 
   day.price = ask_price();
-  if (ask_y_or_n("Are you sure you want to sell lemonade at " + format_cash(day.price) + "?") != 1) {
-    story_loop(std::string("Ok, Let's start over."));
+  if (ask_yes_or_no("Are you sure you want to sell lemonade at " + format_cash(day.price) + "?") != 1) {
+    speak_lines(std::string("Ok, Let's start over."));
     return std::nullopt;
   }
   return day;
@@ -85,9 +84,9 @@ std::optional<SellingDay> set_up(stand& p) {
 
 // The day's customers: a base count, the hot weather, the posters and an
 // event at the chosen place.
-void draw_customers(SellingDay& day, const stand& p, const comp& t) {
+void draw_customers(SellingDay& day, const Stand& p, const Tablet& t) {
   const int base = io().random.between(5, 14);
-  day.weather_bonus = t.daily_weather == "hot" ? io().random.between(5, 9) : 0;
+  day.weather_bonus = t.daily_weather == Weather::hot ? io().random.between(5, 9) : 0;
   // From one poster on, the range posters .. 3 * posters - 1 is never empty.
   day.advert_bonus = p.posters > 0 ? io().random.between(p.posters, 3 * p.posters - 1) : 0;
   day.loc_bonus = 0;
@@ -99,38 +98,38 @@ void draw_customers(SellingDay& day, const stand& p, const comp& t) {
 
 void rained_out() {
   io().audio.stop_effects();  // the music plays on
-  sound_play(sounds().thunder, 0.125, 0.125);
+  play_effect(sounds().thunder, 0.125, 0.125);
   io().clock.sleep_ms(3000);
   io().input.discard_events();
-  story_loop(std::string("Oh no! It is raining. You will not sell any lemonade today."));
-  holdup(1);
+  speak_lines(std::string("Oh no! It is raining. You will not sell any lemonade today."));
+  press_any_key();
   io().audio.stop_effects();
 }
 
-void make_gallon(SellingDay& day, stand& p) {
+void make_gallon(SellingDay& day, Stand& p) {
   p.lemons -= day.lemons_per_gallon;
   p.sugar -= day.sugar_per_gallon;
   day.gallon = glasses_per_gallon;
-  story_loop("You prepare a gallon of lemonade using water, ice, " + std::to_string(day.lemons_per_gallon) +
+  speak_lines("You prepare a gallon of lemonade using water, ice, " + std::to_string(day.lemons_per_gallon) +
              " lemons and " + std::to_string(day.sugar_per_gallon) + " cups of sugar.");
-  if (p.speedplay == 1) story_loop(std::string("People come and they go, but you do not pay close attention."));
+  if (p.speed_play) speak_lines(std::string("People come and they go, but you do not pay close attention."));
 }
 
 enum class Serving { gallon_finished, no_more_customers, out_of_cups };
 
 // One passer-by tests the price, another buys, tastes and may buy again.
-Serving serve_gallon(SellingDay& day, stand& p) {
-  const bool speed_play = p.speedplay == 1;
+Serving serve_gallon(SellingDay& day, Stand& p) {
+  const bool speed_play = p.speed_play;
   while (day.total_customers > 0) {
     day.total_customers -= 1;
     // A scoff never stops this visit's sale nor lowers the count.
-    day.scoff += customer().scoff_check(day.price);
+    day.scoff += customer(p).scoff_check(day.price);
 
-    const customer buyer;
+    const customer buyer(p);
     if (!speed_play) {
-      story_loop("You sell a glass of lemonade to " + buyer.name);
-      sound_play(sounds().money_sound, 1, 1);
-      story_loop("You earned " + format_cash(day.price) + "!");
+      speak_lines("You sell a glass of lemonade to " + buyer.name);
+      play_effect(sounds().money_sound, 1, 1);
+      speak_lines("You earned " + format_cash(day.price) + "!");
     }
     p.glasses_sold.today += 1;
     p.cash = to_the_cent(p.cash + day.price);
@@ -138,20 +137,20 @@ Serving serve_gallon(SellingDay& day, stand& p) {
     p.cups -= 1;
     day.gallon -= 1;
 
-    const int taste = buyer.like_check(day.lemons_per_gallon, day.sugar_per_gallon);
-    if (taste == -1) {
+    const Taste taste = buyer.like_check(day.lemons_per_gallon, day.sugar_per_gallon);
+    if (taste == Taste::puts_off) {
       day.angry += 1;
       day.total_customers -= 1;
-    } else if (taste == 2) {
-      day.bonusc += 1;
+    } else if (taste == Taste::second_glass) {
+      day.repeat_buyers += 1;
       day.sold += 1;
       p.cash = to_the_cent(p.cash + day.price);
       day.net += day.price;
       p.profits.today = to_the_cent(p.profits.today + day.price);
       p.glasses_sold.today += 1;
       if (!speed_play) {
-        sound_play(sounds().money_sound, 1, 1);
-        story_loop("You earned an additional " + format_cash(day.price) + "!");
+        play_effect(sounds().money_sound, 1, 1);
+        speak_lines("You earned an additional " + format_cash(day.price) + "!");
       }
       day.gallon -= 1;  // the second glass needs no cup
     }
@@ -159,8 +158,8 @@ Serving serve_gallon(SellingDay& day, stand& p) {
     day.net += day.price;
 
     if (day.total_customers < 1) {
-      story_loop(std::string("Hmm, it doesn't look like any more customers are showing up today."));
-      holdup(1);
+      speak_lines(std::string("Hmm, it doesn't look like any more customers are showing up today."));
+      press_any_key();
       return Serving::no_more_customers;
     }
     // A second glass from the last one takes the gallon below zero.
@@ -173,21 +172,21 @@ Serving serve_gallon(SellingDay& day, stand& p) {
 }
 
 // A whole gallon's lemons and sugar, and a cup for its first buyer.
-bool gallon_in_stock(const SellingDay& day, const stand& p) {
+bool gallon_in_stock(const SellingDay& day, const Stand& p) {
   return p.lemons >= day.lemons_per_gallon && p.sugar >= day.sugar_per_gallon && p.cups >= 1;
 }
 
 void ran_out_of_supplies() {
-  story_loop(std::string("You ran out of supplies!"));
-  holdup(1);
+  speak_lines(std::string("You ran out of supplies!"));
+  press_any_key();
 }
 
 // Gallon after gallon until the rain, the supplies or the customers end it.
 // The stock never goes below zero.
-void sell(SellingDay& day, stand& p, const comp& t) {
+void sell(SellingDay& day, Stand& p, const Tablet& t) {
   for (;;) {
     io().clock.sleep_ms(50);
-    if (t.rain == 1) {
+    if (t.raining) {
       rained_out();
       return;
     }
@@ -203,30 +202,31 @@ void sell(SellingDay& day, stand& p, const comp& t) {
 
 }  // namespace
 
-std::string stand::set_location() {
-  return PLACES[static_cast<std::size_t>(scroll_menu(PLACES, true, std::nullopt) - 1)];
+std::string choose_place() {
+  return PLACES[static_cast<std::size_t>(list_menu(PLACES, true, std::nullopt) - 1)];
 }
 
-void stand::sell_lemonade() {
+void selling_day(Game& game) {
+  Stand& p = game.stand;
+  const Tablet& t = game.tablet;
   std::optional<SellingDay> chosen;
-  while (!chosen) chosen = set_up(*this);
+  while (!chosen) chosen = set_up(p);
   SellingDay& day = *chosen;
-  const comp& t = tablet();
-  draw_customers(day, *this, t);
+  draw_customers(day, p, t);
 
-  story_loop("Ok " + name + ", it's time to sell some lemonade!");
-  holdup(1);
-  music_picker();
+  speak_lines("Ok " + p.name + ", it's time to sell some lemonade!");
+  press_any_key();
+  play_random_track();
   // The sugar is counted in cups while selling; bags again at the end.
-  sugar *= cups_of_sugar_per_bag;
+  p.sugar *= cups_of_sugar_per_bag;
 
-  sell(day, *this, t);
+  sell(day, p, t);
 
-  sugar /= cups_of_sugar_per_bag;  // a cup or two left over is lost
-  for (const std::string& line : sales_report(day, *this, t)) story_loop(line);
-  profits.today = to_the_cent(day.price * day.sold);
-  holdup(1);
-  end_day();
+  p.sugar /= cups_of_sugar_per_bag;  // a cup or two left over is lost
+  for (const std::string& line : sales_report(day, p, t)) speak_lines(line);
+  p.profits.today = to_the_cent(day.price * day.sold);
+  press_any_key();
+  end_day(game);
 }
 
 }  // namespace zw

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "state/game.h"
+
 namespace zw {
 
-class stand;
-class comp;
 
 struct SellingDay {
   std::string place;
@@ -25,10 +25,15 @@ struct SellingDay {
   double net = 0.0;
   int scoff = 0;
   int angry = 0;
-  int bonusc = 0;
+  int repeat_buyers = 0;
 };
 
 // The report's messages in order, for the day as it ended.
-std::vector<std::string> sales_report(const SellingDay& day, const stand& p, const comp& t);
+std::vector<std::string> sales_report(const SellingDay& day, const Stand& p, const Tablet& t);
+
+// The selling day from the place to the report; it ends the day.
+[[noreturn]] void selling_day(Game& game);
+// The place menu: gives the chosen place.
+std::string choose_place();
 
 }  // namespace zw

@@ -4,59 +4,63 @@
 #include <string>
 
 #include "business/money.h"
+#include "business/shop.h"
 #include "business/shop_cart.h"
 #include "business/shop_catalogue.h"
+#include "business/shop_checkout.h"
+#include "business/shop_rules.h"
 #include "business/tablet_menu.h"
 #include "input/list_menu.h"
+#include "input/repeat_line.h"
 #include "input/text_box.h"
 #include "output/format.h"
 #include "output/sounds.h"
 #include "output/speech.h"
-#include "state/records.h"
 
 namespace zw {
 
 namespace {
-void speak(const std::string& line) { story_loop(line); }
+void speak(const std::string& line) { speak_lines(line); }
 
 enum class After { next_pass, shop_from_start };
 
 [[noreturn]] After refuse_amount() {
-  error();
+  play_error_sound();
   speak("Invalid amount.");
   throw ShowTabletMenu{};
 }
 
 // The package the player picks for the item, by its menu entry.
-const Package& ask_package(const ShopItem& item, stand& p) {
-  p.last_msg = "Select a package to order.";
+const Package& ask_package(const ShopItem& item) {
+  repeat_line() = "Select a package to order.";
   std::vector<std::string> texts;
   for (const Package& package : item.packages) texts.emplace_back(package.text);
-  return item.packages[scroll_menu(texts, true, Message(p.last_msg)) - 1];
+  return item.packages[list_menu(texts, true, Message(repeat_line())) - 1];
 }
 
 // One pass of the shopping loop. Each purchase is weighed alone against the
 // cash on hand; only the checkout weighs the whole cart.
-After shopping_pass(comp& t, std::vector<CartItem>& cart, double cash_on_hand) {
-  stand& p = player();
+After shopping_pass(Game& game, double cash_on_hand) {
+  const Stand& p = game.stand;
+  const Tablet& t = game.tablet;
+  std::vector<CartItem>& cart = game.stand.cart;
   speak("You have " + format_cash(cash_on_hand) + " cash on hand.");
   speak("There are " + format_cash(cart_worth(cart)) + " worth of items in your shopping cart.");
-  p.last_msg = "What do you wish to buy? You can also edit your shopping cart here.";
-  const int entry = scroll_menu(t.shop_list, true, Message(p.last_msg));
+  repeat_line() = "What do you wish to buy? You can also edit your shopping cart here.";
+  const int entry = list_menu(t.shop_list, true, Message(repeat_line()));
   if (entry == 6) {
-    t.do_checkout(cart);
+    checkout(game);
     return After::shop_from_start;
   }
   if (entry == 5) {
-    t.remove_shop(cart);
+    edit_cart(cart);
     return After::shop_from_start;
   }
 
   const ShopItem& item = CATALOGUE[entry - 1];
-  const Package& package = ask_package(item, p);
-  // The day's coupon lowers every package of its item, as often as bought.
-  const bool coupon = t.sale && t.sale->item == item.item;
-  const double price = coupon ? package.price - t.sale->discount : package.price;
+  const Package& package = ask_package(item);
+  const bool coupon = coupon_applies(item, t.sale);
+  const double price = package_price(item, package, t.sale);
   if (coupon) speak("E-coupon applied to purchase! You will save " + format_cash(t.sale->discount) + "!");
   speak(package.text);
   if (coupon) {
@@ -64,20 +68,21 @@ After shopping_pass(comp& t, std::vector<CartItem>& cart, double cash_on_hand) {
     speak("You will pay " + format_cash(price) + " per unit.");
   }
 
-  const std::int64_t packages = num_menu_int("How many would you like to order?");
-  const double total = to_the_cent(static_cast<double>(packages) * price);
+  const std::int64_t packages = ask_whole_number("How many would you like to order?");
+  const double total = order_total(packages, price);
   speak("This will cost " + format_cash(total) + " before shipping.");
-  // No stand holds more than the largest count of anything, however rich.
-  const bool too_many = packages > largest_count / package.quantity;
-  if (cents(total) <= 0) return refuse_amount();
-  if (cents(total) > cents(cash_on_hand)) {
-    error();
-    speak("You do not have enough money to place this order.");
-    holdup(0);
-    return After::shop_from_start;
+  switch (judge_order(packages, package, total, cash_on_hand)) {
+    case OrderVerdict::invalid_amount:
+      return refuse_amount();
+    case OrderVerdict::not_enough_money:
+      play_error_sound();
+      speak("You do not have enough money to place this order.");
+      wait_for_any_key();
+      return After::shop_from_start;
+    case OrderVerdict::accepted:
+      break;
   }
-  if (too_many) return refuse_amount();
-  if (ask_y_or_n("Add this to the shopping cart?") != 1) {
+  if (ask_yes_or_no("Add this to the shopping cart?") != 1) {
     speak("You exit the menu.");
     return After::shop_from_start;
   }
@@ -88,42 +93,42 @@ After shopping_pass(comp& t, std::vector<CartItem>& cart, double cash_on_hand) {
 }
 }  // namespace
 
-void comp::shop_menu(std::vector<CartItem>& cart) {
+void shop(Game& game) {
   for (;;) {  // the shop from the start
-    if (!orders.empty()) {
+    if (!game.tablet.orders.empty()) {
       // Pending deliveries close the shop until the last of them arrives.
       speak("You tap the icon of a loaded shopping cart on your tablet.");
-      track_orders();
-      return;
+      track_orders(game);
     }
     speak("You tap the icon of an empty shopping cart on your tablet.");
-    do_sale(Selector::check);
-    const double cash_on_hand = player().cash;
-    while (shopping_pass(*this, cart, cash_on_hand) == After::next_pass) {
+    announce_coupon(game.tablet);
+    const double cash_on_hand = game.stand.cash;
+    while (shopping_pass(game, cash_on_hand) == After::next_pass) {
     }
   }
 }
 
-void comp::check_sale() {
-  if (!sale) {
+void announce_coupon(const Tablet& t) {
+  if (!t.sale) {
     speak("There are no sales going on right now.");
     return;
   }
   speak("We found an E-coupon!");
-  speak(sale->text);
+  speak(t.sale->text);
   speak("E-coupons are automatically added to any online purchase.");
 }
 
-void comp::track_orders() {
-  const int today = player().day;
-  for (const Order& order : orders) {
+void track_orders(const Game& game) {
+  const int today = game.stand.day;
+  const std::vector<std::string>& day_list = game.tablet.day_list;
+  for (const Order& order : game.tablet.orders) {
     const int ahead = order.arrival_day - today;
     const std::string arrival = ahead <= 0   ? "arriving today."
                                 : ahead == 1 ? "arriving tomorrow."
                                              : "arriving on " + day_list[ahead % 7] + ".";
     speak("You have a delivery of " + std::to_string(order.quantity) + order.item + " " + arrival);
   }
-  holdup(1);
+  press_any_key();
   throw ShowTabletMenu{};
 }
 

@@ -5,6 +5,7 @@
 
 #include "business/money.h"
 #include "input/list_menu.h"
+#include "input/repeat_line.h"
 #include "output/format.h"
 #include "output/speech.h"
 
@@ -17,9 +18,9 @@ double cart_worth(const std::vector<CartItem>& cart) {
 }
 
 // Returns to the shop, which starts over.
-void comp::remove_shop(std::vector<CartItem>& cart) {
+void edit_cart(std::vector<CartItem>& cart) {
   if (cart.empty()) {
-    story_loop(std::string("There are 0 items in your shopping cart."));
+    speak_lines(std::string("There are 0 items in your shopping cart."));
     return;
   }
   std::vector<std::string> entries;
@@ -27,13 +28,12 @@ void comp::remove_shop(std::vector<CartItem>& cart) {
     entries.push_back(entry.item + " - " + std::to_string(entry.quantity) + " " + format_cash(entry.cost));
   entries.emplace_back("Go back");
 
-  stand& p = player();
-  p.last_msg = "Select an item to remove.";
-  const auto chosen = static_cast<std::size_t>(scroll_menu(entries, false, Message(p.last_msg)) - 1);
+  repeat_line() = "Select an item to remove.";
+  const auto chosen = static_cast<std::size_t>(list_menu(entries, false, Message(repeat_line())) - 1);
   if (chosen == cart.size()) return;  // "Go back"
-  if (ask_y_or_n("Are you sure you want to delete this item from your shopping cart?") == 1) {
+  if (ask_yes_or_no("Are you sure you want to delete this item from your shopping cart?") == 1) {
     cart.erase(cart.begin() + static_cast<std::ptrdiff_t>(chosen));
-    story_loop(std::string("Item removed."));
+    speak_lines(std::string("Item removed."));
   }
 }
 

@@ -2,11 +2,14 @@
 // pending orders.
 #include <string>
 
+#include "business/day_cycle.h"
 #include "business/money.h"
 #include "business/shop_cart.h"
 #include "business/shop_catalogue.h"
+#include "business/shop_checkout.h"
 #include "business/tablet_menu.h"
 #include "input/list_menu.h"
+#include "input/repeat_line.h"
 #include "output/format.h"
 #include "output/sounds.h"
 #include "output/speech.h"
@@ -14,28 +17,29 @@
 namespace zw {
 
 namespace {
-void speak(const std::string& line) { story_loop(line); }
+void speak(const std::string& line) { speak_lines(line); }
 
 void refuse(const std::string& reason) {
-  error();
+  play_error_sound();
   speak(reason);
 }
 }  // namespace
 
 // Returns to the shop, which starts over, unless the order is placed: then the
 // tablet menu follows.
-void comp::do_checkout(std::vector<CartItem>& cart) {
-  stand& p = player();
+void checkout(Game& game) {
+  Stand& p = game.stand;
+  std::vector<CartItem>& cart = p.cart;
   if (cart.empty()) return refuse("Your shopping cart is empty!");
   const double bill = cart_worth(cart);
   if (cents(bill) > cents(p.cash)) return refuse("You do not have enough money to complete this order.");
   speak("You have " + format_cash(p.cash) + " cash to spend.");
   speak("There are " + format_cash(bill) + " worth of items in your shopping cart.");
 
-  p.last_msg = "Select your shipping method.";
+  repeat_line() = "Select your shipping method.";
   std::vector<std::string> entries;
   for (const Shipping& s : SHIPPING) entries.emplace_back(s.entry);
-  const Shipping& shipping = SHIPPING[scroll_menu(entries, true, Message(p.last_msg)) - 1];
+  const Shipping& shipping = SHIPPING[list_menu(entries, true, Message(repeat_line())) - 1];
   const double total = to_the_cent(bill + shipping.fee);
   if (cents(total) > cents(p.cash)) return refuse("You do not have enough money to complete this order.");
 
@@ -46,9 +50,9 @@ void comp::do_checkout(std::vector<CartItem>& cart) {
   speak("Subtotal: " + format_cash(bill));
   speak("Shipping fees: " + format_cash(shipping.fee));
   speak("Total: " + format_cash(total));
-  if (ask_y_or_n("Place order?") != 1) {
+  if (ask_yes_or_no("Place order?") != 1) {
     speak("Order canceled.");
-    holdup(1);
+    press_any_key();
     return;
   }
 
@@ -59,9 +63,9 @@ void comp::do_checkout(std::vector<CartItem>& cart) {
   std::vector<Order> placed;
   for (const CartItem& entry : cart)
     placed.push_back({p.day + shipping.days_ahead, entry.item, entry.quantity, entry.cost});
-  orders = std::move(placed);
+  game.tablet.orders = std::move(placed);
   cart = {};
-  do_delivery();  // same-day orders arrive now
+  deliver_due_orders(game);  // same-day orders arrive now
   throw ShowTabletMenu{};
 }
 

@@ -1,55 +1,69 @@
-// The tablet computer: greeting, forecast, bank, local events, saving and
-// the switch-off. The shop has files of its own.
+// The tablet computer's menu: greeting, forecast and the switch-off; the
+// shop, the bank, the local events and saving have files of their own.
 #include "business/tablet_menu.h"
 
 #include <string>
 
+#include "business/bank_screen.h"
+#include "business/local_events_screen.h"
+#include "business/save_progress.h"
+#include "business/shop.h"
 #include "input/list_menu.h"
+#include "input/repeat_line.h"
+#include "input/transitions.h"
 #include "output/format.h"
+#include "output/sounds.h"
 #include "output/speech.h"
-#include "shell/navigation.h"
-#include "state/records.h"
+#include "platform/current.h"
 #include "state/save_files.h"
 
 namespace zw {
 
 namespace {
-void speak(const std::string& line) { story_loop(line); }
+void speak(const std::string& line) { speak_lines(line); }
+
+enum class Choice { weather, shopping, banking, local_events, save, shut_down };
+
+const std::vector<MenuEntry<Choice>> MENU = {
+    {"Weather", Choice::weather},           {"Shopping", Choice::shopping},
+    {"Banking", Choice::banking},           {"Local Events", Choice::local_events},
+    {"Save your progress", Choice::save},   {"Shutdown the tablet", Choice::shut_down},
+};
 
 // The greeting is spoken anew every time the menu comes back.
-int ask_tablet_menu(const comp& t, stand& p) {
+Choice ask_tablet_menu(const Tablet& t, const Stand& p) {
   speak("Hello " + p.name + "!");
   speak("Today is " + t.day_list.front() + ".");
   speak("This is the " + ordinal(p.day) + " day since you began your business.");
-  p.last_msg = "Main Menu";
-  return scroll_menu(t.menu, true, Message(p.last_msg));
+  repeat_line() = "Main Menu";
+  return ask_menu(MENU, true, Message(repeat_line()));
 }
 }  // namespace
 
-void comp::main_menu() {
+void tablet_menu(Game& game) {
   for (;;) {
     try {
-      switch (ask_tablet_menu(*this, player())) {
-        case 1:
+      switch (ask_tablet_menu(game.tablet, game.stand)) {
+        case Choice::weather:
           speak("You tap the icon of a happy yellow sunshine on your tablet.");
-          speak("Today's weather will be " + daily_weather + ".");
-          holdup(1);
+          speak(std::string("Today's weather will be ") + weather_word(game.tablet.daily_weather) + ".");
+          press_any_key();
           break;
-        case 2:
-          shop_menu(player().cart);
+        case Choice::shopping:
+          shop(game);
           break;
-        case 3:
+        case Choice::banking:
           speak("You tap an icon of a green dollar sign on your tablet.");
-          bank();
+          bank_screen(game.stand);
           break;
-        case 4:
+        case Choice::local_events:
           speak("You tap an icon of a calendar on your tablet.");
-          events(Selector::check);
+          local_events_screen(game.tablet);
           break;
-        case 5:
-          save_game();
+        case Choice::save:
+          save_progress(game);
           break;
-        case 6:
+        case Choice::shut_down:
           speak("You press and hold the power button on your tablet. The device shuts off.");
           throw GoToMainMenu{};
       }
@@ -57,29 +71,6 @@ void comp::main_menu() {
       // a screen of the shop is done; the tablet menu comes back
     }
   }
-}
-
-void comp::bank() {
-  const stand& p = player();
-  const Goal goal = p.goal.value_or(Goal{});
-  speak("You currently have " + format_cash(p.cash) + " cash to spend.");
-  speak("You have sold " + std::to_string(p.glasses_sold.today) + " glasses today and " +
-        std::to_string(p.glasses_sold.overall) + " overall.");
-  speak("You earned " + format_cash(p.profits.today) + " today and " + format_cash(p.profits.overall) +
-        " overall.");
-  // No blank before "days.": the line has always read "in 30days."
-  speak("This is the " + ordinal(p.day) + " day of your enterprise and you are attempting to earn " +
-        format_cash(goal.amount) + " in " + std::to_string(goal.days) + "days.");
-  holdup(1);
-}
-
-void comp::check_events() {
-  if (event_list.empty()) {
-    speak("You do not see any noteworthy events going on today.");
-    return;
-  }
-  for (const LocalEvent& e : event_list) speak(e.place + " - " + e.text);
-  holdup(1);
 }
 
 }  // namespace zw

@@ -2,12 +2,11 @@
 
 #include <stdexcept>
 
+#include "input/repeat_line.h"
+#include "input/transitions.h"
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "platform/current.h"
-#include "shell/farewell.h"
-#include "shell/navigation.h"
-#include "state/records.h"
 #include "text/unicode.h"
 
 namespace zw {
@@ -35,68 +34,74 @@ bool is_previous_key(int k) { return k == key::up || k == key::left || k == key:
 
 }  // namespace
 
-int scroll_menu(const std::vector<std::string>& entries, bool escape_allowed,
+int list_menu(const std::vector<std::string>& entries, bool escape_allowed,
                 const std::optional<Message>& prompt) {
   // The game's own menus always have entries; a list without any has no
   // number to give back.
   if (entries.empty()) throw std::invalid_argument("a list menu needs at least one entry");
 
-  set_screen();
+  show_menu_window();
   io().input.discard_events();
-  sound_play(sounds().menu_appear, 1, 1);
-  if (prompt) story_loop(*prompt);
+  play_effect(sounds().menu_appear, 1, 1);
+  if (prompt) speak_lines(*prompt);
   std::size_t current = 0;
-  story_loop(entries[current]);
+  speak_lines(entries[current]);
 
   for (;;) {
     Event e = io().input.wait_event();
     if (!e.is_key_down()) continue;
 
     if (auto chosen = chosen_by_first_letter(entries, e.key)) {
-      story_loop(entries[*chosen]);
-      sound_play(sounds().mComm, 1, 1);
+      speak_lines(entries[*chosen]);
+      play_effect(sounds().menu_command, 1, 1);
       return static_cast<int>(*chosen) + 1;
     }
-    if (e.key == key::f4) game_exit();
+    if (e.key == key::f4) throw QuitRequested{};
     if (e.text == "r" || e.text == "R") {
-      story_loop(player().last_msg);
-      story_loop(entries[current]);
+      speak_lines(repeat_line());
+      speak_lines(entries[current]);
     } else if (e.key == key::escape) {
       if (escape_allowed) {
-        player().last_msg = "";
+        repeat_line() = "";
         throw GoToMainMenu{};
       }
     } else if (is_choose_key(e.key)) {
-      player().last_msg = "";
-      sound_play(sounds().mComm, 1, 1);
+      repeat_line() = "";
+      play_effect(sounds().menu_command, 1, 1);
       return static_cast<int>(current) + 1;
     } else if (is_next_key(e.key)) {
-      sound_play(sounds().menu_scroll, 1, 1);
+      play_effect(sounds().menu_scroll, 1, 1);
       current = (current + 1) % entries.size();
-      story_loop(entries[current]);
+      speak_lines(entries[current]);
     } else if (is_previous_key(e.key)) {
-      sound_play(sounds().menu_scroll, 1, 1);
+      play_effect(sounds().menu_scroll, 1, 1);
       current = (current + entries.size() - 1) % entries.size();
-      story_loop(entries[current]);
+      speak_lines(entries[current]);
     }
   }
 }
 
-int ask_y_or_n(const std::string& question) {
+int ask_yes_or_no(const std::string& question) {
   io().input.discard_events();
-  player().last_msg = question;
-  return scroll_menu({"Yes", "No"}, false, question);
+  repeat_line() = question;
+  return list_menu({"Yes", "No"}, false, question);
 }
 
-void holdup(int with_prompt) {
+namespace {
+void wait_in_menu_window(bool with_prompt) {
   io().input.discard_events();
-  set_screen();
-  if (with_prompt == 1) {
-    sound_play(sounds().story_sound, 1, 1);
-    story_loop("Press any key to continue.");
+  show_menu_window();
+  if (with_prompt) {
+    play_effect(sounds().story_sound, 1, 1);
+    speak_lines("Press any key to continue.");
   }
   while (!io().input.wait_event().is_key_down()) {
   }
 }
+}  // namespace
+
+void press_any_key() { wait_in_menu_window(true); }
+
+void wait_for_any_key() { wait_in_menu_window(false); }
 
 }  // namespace zw

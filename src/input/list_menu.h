@@ -9,12 +9,30 @@
 namespace zw {
 
 // Gives the 1-based number of the chosen entry. Escape (when allowed) goes to
-// the main menu; F4 ends the game. Neither returns.
-int scroll_menu(const std::vector<std::string>& entries, bool escape_allowed,
+// the main menu (GoToMainMenu); F4 asks to quit (QuitRequested). Neither returns.
+int list_menu(const std::vector<std::string>& entries, bool escape_allowed,
                 const std::optional<Message>& prompt);
+// One entry of a menu given as a table: the text heard and the choice it
+// stands for.
+template <class Choice>
+struct MenuEntry {
+  const char* text;
+  Choice choice;
+};
+
+// The list menu over a table of entries: gives the chosen entry's choice.
+template <class Choice>
+Choice ask_menu(const std::vector<MenuEntry<Choice>>& menu, bool escape_allowed,
+                const std::optional<Message>& prompt) {
+  std::vector<std::string> texts;
+  for (const auto& entry : menu) texts.emplace_back(entry.text);
+  return menu[static_cast<std::size_t>(list_menu(texts, escape_allowed, prompt) - 1)].choice;
+}
+
 // 1 for "Yes", 2 for "No".
-int ask_y_or_n(const std::string& question);
+int ask_yes_or_no(const std::string& question);
 // Waits for any key; with_prompt plays the story cue and asks for a key first.
-void holdup(int with_prompt);
+void press_any_key();  // plays the story cue and asks for a key first
+void wait_for_any_key();  // silently
 
 }  // namespace zw

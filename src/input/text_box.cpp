@@ -48,8 +48,8 @@ class Box {
  public:
   Box(const std::string& prompt, Mode mode) : prompt_(prompt), mode_(mode) {
     io().window.set_size(640, 480);
-    font_ = io().window.open_font(rel_path(font_file), 32);
-    story_loop(prompt_);
+    font_ = io().window.open_font(data_file_path(font_file), 32);
+    speak_lines(prompt_);
   }
 
   // The confirmed value, or nothing when the box has to start over.
@@ -98,12 +98,12 @@ class Box {
       say(prompt_);
     }
     if (e.key == key::escape) {
-      sound_play(sounds().menu_clear, 0.05, 0.05);
+      play_effect(sounds().menu_clear, 0.05, 0.05);
       say("Entry cleared.");
       entry_.clear();
     }
     if (e.key == key::enter && (entry_.empty() || entry_ == " ")) {
-      error();
+      play_error_sound();
       say("You must enter something.");
       return Outcome::start_over;
     }
@@ -119,10 +119,10 @@ class Box {
 
   void erase() {
     if (entry_.empty()) {
-      error();
+      play_error_sound();
       return;
     }
-    sound_play(sounds().menu_back, 0.05, 0.05);
+    play_effect(sounds().menu_back, 0.05, 0.05);
     erase_last_character(entry_);
     // Nothing left to hear is still a message: the menu window comes back
     // and keys pressed meanwhile are dropped.
@@ -134,9 +134,9 @@ class Box {
     std::string character = e.key == key::escape ? "" : e.text;
     bool own_handling = e.key == key::f1 || e.key == key::f2 || e.key == key::escape;
     if (!character.empty()) {
-      sound_play(choose(io().random, sounds().kb_keys), 1, 1);
+      play_effect(choose(io().random, sounds().kb_keys), 1, 1);
     } else if (!own_handling) {
-      error();
+      play_error_sound();
     }
     entry_ += character;
   }
@@ -146,13 +146,13 @@ class Box {
     // Whole-number mode takes only whole numbers that fit in 64 bits: 2.5,
     // 1e3, inf or a twenty-digit number are refused like any non-number.
     if (!value) {
-      error();
+      play_error_sound();
       say("That is not a valid number.");
       return Outcome::start_over;
     }
     say(entry_);
-    sound_play(sounds().mComm, 0.05, 0.05);
-    if (ask_y_or_n("You entered, " + value_text(*value) + ". Is this ok?") != 1) return Outcome::start_over;
+    play_effect(sounds().menu_command, 0.05, 0.05);
+    if (ask_yes_or_no("You entered, " + value_text(*value) + ". Is this ok?") != 1) return Outcome::start_over;
     confirmed_ = std::move(*value);
     return Outcome::confirmed;
   }
@@ -179,7 +179,7 @@ class Box {
 
   // Speaking draws the text window over the box.
   void say(const std::string& text) {
-    story_loop(text);
+    speak_lines(text);
     needs_drawing_ = true;
   }
 
@@ -211,14 +211,14 @@ Value text_box(const std::string& prompt, Mode mode) {
 
 }  // namespace
 
-std::string alpha_menu(const std::string& prompt) { return std::get<std::string>(text_box(prompt, Mode::text)); }
+std::string ask_text(const std::string& prompt) { return std::get<std::string>(text_box(prompt, Mode::text)); }
 
-std::int64_t num_menu_int(const std::string& prompt) {
+std::int64_t ask_whole_number(const std::string& prompt) {
   return std::get<std::int64_t>(text_box(prompt, Mode::whole));
 }
 
-double num_menu_float(const std::string& prompt) { return std::get<double>(text_box(prompt, Mode::decimal)); }
+double ask_decimal_number(const std::string& prompt) { return std::get<double>(text_box(prompt, Mode::decimal)); }
 
-std::string get_name() { return alpha_menu("What is your name?"); }
+std::string ask_name() { return ask_text("What is your name?"); }
 
 }  // namespace zw

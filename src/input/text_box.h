@@ -9,9 +9,9 @@ namespace zw {
 bool is_number(const std::string& text);
 
 // The box in its three modes; each returns only an entry the player confirmed.
-std::string alpha_menu(const std::string& prompt);
-std::int64_t num_menu_int(const std::string& prompt);
-double num_menu_float(const std::string& prompt);
-std::string get_name();  // "What is your name?"
+std::string ask_text(const std::string& prompt);
+std::int64_t ask_whole_number(const std::string& prompt);
+double ask_decimal_number(const std::string& prompt);
+std::string ask_name();  // "What is your name?"
 
 }  // namespace zw

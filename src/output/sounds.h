@@ -16,7 +16,7 @@ struct Track {
 using Sound = std::shared_ptr<Effect>;
 
 struct Sounds {
-  Sound vorp, menu_scroll, menu_back, menu_clear, menu_appear, mComm, save_song, oops, story_sound,
+  Sound jingle, menu_scroll, menu_back, menu_clear, menu_appear, menu_command, save_chime, error_sound, story_sound,
       lose_sound, win_sound, money_sound, thunder;
   Track intro_music, menu_music, credits_music;
   std::array<Track, 10> random_music;
@@ -28,13 +28,13 @@ Sounds& sounds();
 // Loads every sound in the table's order (the archive is opened anew for each).
 void load_sounds();
 
-Sound soundzip(const std::string& entry);
-Track musiczip(const std::string& entry);
+Sound load_effect(const std::string& entry);
+Track load_track(const std::string& entry);
 
-void sound_play(const Sound& effect, double left, double right);
-void music_play(const Track& track, int loops);
-void background_music(const Track& track, int loops);
-void music_picker();
-void error();  // the refusal cue
+void play_effect(const Sound& effect, double left, double right);
+// Starts the track (loops: -1 for ever) at the player's music volume.
+void play_music(const Track& track, int loops);
+void play_random_track();
+void play_error_sound();  // the refusal cue
 
 }  // namespace zw

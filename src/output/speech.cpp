@@ -6,10 +6,11 @@
 #include <cstring>
 #include <iostream>
 
+#include "build_settings.h"
+#include "output/player_settings.h"
 #include "output/word_wrap.h"
 #include "platform/current.h"
 #include "state/files.h"
-#include "state/records.h"
 
 namespace zw {
 
@@ -20,27 +21,27 @@ constexpr int message_width = 70;
 constexpr int window_columns = 50;
 }  // namespace
 
-std::string gamename() { return std::string(title) + " " + game_version; }
+std::string gamename() { return std::string(title) + " " + build::version; }
 
 void append_transcript(const std::string& text) {
   const std::string line = text + "\n";
-  std::FILE* out = std::fopen(rel_path(transcript_file).c_str(), "ab");
+  std::FILE* out = std::fopen(data_file_path(transcript_file).c_str(), "ab");
   bool written = out && std::fwrite(line.data(), 1, line.size(), out) == line.size();
   if (out && std::fclose(out) != 0) written = false;
   // A transcript that cannot be written (a read-only folder) costs the
   // player nothing they hear: the game plays on, and says why once.
   const int reason = errno;
   static std::string failure_told_for;
-  if (written || failure_told_for == rel_path(transcript_file)) return;
-  failure_told_for = rel_path(transcript_file);
-  const std::string failure = "cannot append to " + rel_path(transcript_file) + ": " + std::strerror(reason) +
+  if (written || failure_told_for == data_file_path(transcript_file)) return;
+  failure_told_for = data_file_path(transcript_file);
+  const std::string failure = "cannot append to " + data_file_path(transcript_file) + ": " + std::strerror(reason) +
                               "; the game goes on without its transcript";
   if (append_error_log(failure)) std::cerr << stamped(failure) << std::endl;
 }
 
-void set_screen() { set_screen(gamename()); }
+void show_menu_window() { show_menu_window(gamename()); }
 
-void set_screen(const std::string& caption) {
+void show_menu_window(const std::string& caption) {
   Window& w = io().window;
   w.set_size(500, 500);
   w.set_caption(caption);
@@ -48,9 +49,9 @@ void set_screen(const std::string& caption) {
   w.present();
 }
 
-void render_text(const std::string& text) {
+void show_text(const std::string& text) {
   Window& w = io().window;
-  auto font = w.open_font(rel_path(font_file), 40);
+  auto font = w.open_font(data_file_path(font_file), 40);
   w.set_size(1240, 340);
   w.set_caption(gamename());
   int n = 0;
@@ -65,8 +66,8 @@ void render_text(const std::string& text) {
   }
 }
 
-void talk(const std::string& text) {
-  render_text(text);
+void send_to_screen_reader(const std::string& text) {
+  show_text(text);
   io().reader.say(text);
   append_transcript(text);
 }
@@ -76,7 +77,7 @@ namespace {
 // Sets the engine to the player's speech settings; false when self-voicing is
 // off (or the engine has no voice) and the screen reader speaks instead.
 bool own_voice_set() {
-  const TtsSettings& tts = player().tts_settings;
+  const SpeechSettings& tts = player_settings().tts_settings;
   auto voices = io().speech.voices();
   if (voices.empty() || !tts.voice) return false;
   // A voice index past the end of the list (a settings file written where more
@@ -98,11 +99,11 @@ void voice_line_early(const std::string& text) {
 
 }  // namespace
 
-void talk2(const std::string& text) {
+void speak_line(const std::string& text) {
   voice_line_early(text);
-  render_text(text);
+  show_text(text);
   if (!own_voice_set()) {
-    talk(text);
+    send_to_screen_reader(text);
     return;
   }
   io().speech.speak(text);
@@ -110,16 +111,16 @@ void talk2(const std::string& text) {
   io().clock.sleep_ms(1);
 }
 
-void story_loop(const Message& message) {
+void speak_lines(const Message& message) {
   Lines lines = std::holds_alternative<std::string>(message)
                     ? word_wrap(std::get<std::string>(message), message_width)
                     : std::get<Lines>(message);
   // Keys pressed before the message never skip it.
   io().input.discard_events();
   if (!lines.empty()) voice_line_early(lines.front());
-  set_screen();
+  show_menu_window();
   for (const auto& line : lines) {
-    talk2(line);
+    speak_line(line);
     io().clock.sleep_ms(1);
     io().clock.sleep_ms(30);
     auto events = io().input.poll_events();

@@ -9,21 +9,22 @@
 namespace zw {
 
 inline constexpr const char* title = "Zestwick";
-inline constexpr const char* game_version = "1.1.0";
-std::string gamename();  // "Zestwick 1.1.0", every window's caption
+// The title and the version (the project's, as CMake has it): every window's
+// caption, as in "Zestwick 1.1.0".
+std::string gamename();
 
 // Delivers a message line by line; a key pressed during a line ends the
 // message after that line. Keys pressed before it never skip it.
-void story_loop(const Message& message);
+void speak_lines(const Message& message);
 // One line that cannot be skipped and is not wrapped.
-void talk2(const std::string& text);
+void speak_line(const std::string& text);
 // One line through the screen reader.
-void talk(const std::string& text);
+void send_to_screen_reader(const std::string& text);
 // Draws a line in the text window (1240 x 340, 50 columns).
-void render_text(const std::string& text);
+void show_text(const std::string& text);
 // The plain menu window: 500 x 500, blue; caption the game name.
-void set_screen();
-void set_screen(const std::string& caption);
+void show_menu_window();
+void show_menu_window(const std::string& caption);
 
 // Appends one line to data/text output.txt. When it cannot be written, that
 // is reported once (standard error and the error log) and the game goes on.

@@ -4,14 +4,14 @@
 
 namespace zw {
 
-void adjust_until_confirmed(const std::function<void(stand::Direction)>& step) {
+void adjust_until_confirmed(const std::function<void(Direction)>& step) {
   for (;;) {
     Event e = io().input.wait_event();
     if (!e.is_key_down()) continue;
     if (e.key == key::up || e.key == key::kp_8) {
-      step(stand::Direction::up);
+      step(Direction::up);
     } else if (e.key == key::down || e.key == key::kp_2) {
-      step(stand::Direction::down);
+      step(Direction::down);
     } else if (e.key == key::enter || e.key == key::kp_enter || e.key == key::space) {
       return;
     }

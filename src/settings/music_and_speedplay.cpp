@@ -4,11 +4,11 @@
 #include "input/list_menu.h"
 #include "output/speech.h"
 #include "platform/current.h"
-#include "state/records.h"
+#include "settings/music_and_speedplay.h"
 
 namespace zw {
 
-void stand::set_music_volume(Direction d) {
+void step_music_volume(Settings& s, Direction d) {
   // Each step starts from what the mixer holds (whole 128ths), not from the
   // stored volume, so a louder step gains 6 steps and a quieter one loses 7.
   double v = io().audio.music_volume();
@@ -20,17 +20,17 @@ void stand::set_music_volume(Direction d) {
     if (v > 1.0) v = 1.0;
   }
   io().audio.set_music_volume(v);
-  music_volume = v;
-  story_loop("The music volume is now at " + std::to_string(static_cast<int>(v * 100)) + "%");
+  s.music_volume = v;
+  speak_lines("The music volume is now at " + std::to_string(static_cast<int>(v * 100)) + "%");
 }
 
-void stand::set_speedplay() {
-  if (ask_y_or_n("Do you want to use speed play mode? (not recommended)") == 1) {
-    speedplay = 1;
-    story_loop(std::string("Speed play mode activated."));
+void ask_speed_play(Stand& p) {
+  if (ask_yes_or_no("Do you want to use speed play mode? (not recommended)") == 1) {
+    p.speed_play = true;
+    speak_lines(std::string("Speed play mode activated."));
   } else {
-    speedplay = 0;
-    story_loop(std::string("Speed play mode disabled."));
+    p.speed_play = false;
+    speak_lines(std::string("Speed play mode disabled."));
   }
 }
 

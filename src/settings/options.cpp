@@ -1,35 +1,40 @@
 #include "settings/options.h"
 
 #include "input/list_menu.h"
+#include "input/transitions.h"
 #include "output/speech.h"
 #include "settings/arrow_adjusting.h"
-#include "shell/navigation.h"
-#include "state/records.h"
+#include "settings/music_and_speedplay.h"
+#include "settings/speech_settings.h"
 #include "state/save_files.h"
 
 namespace zw {
 
 namespace {
-void music_volume_loop(stand& p) {
-  set_screen();
-  story_loop(std::string("Use the up and down keys to adjust the music volume. Press ENTER or SPACE to confirm."));
-  adjust_until_confirmed([&p](stand::Direction d) { p.set_music_volume(d); });
+void music_volume_loop(Settings& s) {
+  show_menu_window();
+  speak_lines(std::string("Use the up and down keys to adjust the music volume. Press ENTER or SPACE to confirm."));
+  adjust_until_confirmed([&s](Direction d) { step_music_volume(s, d); });
 }
 }  // namespace
 
-void options(bool from_main_menu) {
-  stand& p = player();
+void options(Stand& p, bool from_main_menu) {
+  enum class Choice { music_volume, speed_play, speech };
+  static const std::vector<MenuEntry<Choice>> menu = {
+      {"Adjust music volume", Choice::music_volume},
+      {"Set speed play mode", Choice::speed_play},
+      {"Change text-to-speech settings", Choice::speech},
+  };
   try {
-    switch (scroll_menu({"Adjust music volume", "Set speed play mode", "Change text-to-speech settings"}, false,
-                        Message(std::string("Please choose an option.")))) {
-      case 1:
-        music_volume_loop(p);
+    switch (ask_menu(menu, false, Message(std::string("Please choose an option.")))) {
+      case Choice::music_volume:
+        music_volume_loop(p.settings);
         break;
-      case 2:
-        p.set_speedplay();
+      case Choice::speed_play:
+        ask_speed_play(p);
         break;
-      case 3:
-        p.tts_menu();
+      case Choice::speech:
+        speech_settings_menu(p.settings);
         break;
     }
   } catch (const GoToMainMenu&) {
@@ -40,7 +45,7 @@ void options(bool from_main_menu) {
     return;
   }
   // Written after every visit, also when nothing changed.
-  save_settings();
+  save_settings(p.settings);
   if (from_main_menu) throw GoToMainMenu{};
 }
 

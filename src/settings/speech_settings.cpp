@@ -1,5 +1,5 @@
 // The speech settings: the game's own voice, its rate and volume, or the
-// user's screen reader instead. Every line here is spoken with talk2, which
+// user's screen reader instead. Every line here is spoken with speak_line, which
 // reads the settings afresh, so each change is heard at once.
 #include <string>
 
@@ -8,92 +8,99 @@
 #include "output/speech.h"
 #include "platform/current.h"
 #include "settings/arrow_adjusting.h"
-#include "state/records.h"
+#include "settings/speech_settings.h"
 
 namespace zw {
 
-void stand::tts_menu() {
+void speech_settings_menu(Settings& s) {
+  SpeechSettings& tts_settings = s.tts_settings;
   const std::optional<Message> prompt = Message(std::string("What would you like to do ?"));
   if (!tts_settings.voice) {
-    scroll_menu({"Enable self-voicing"}, true, prompt);
+    list_menu({"Enable self-voicing"}, true, prompt);
     // Back to the engine's first voice, whichever was chosen before.
     tts_settings.voice = 0;
-    talk2("Self-voicing enabled.");
+    speak_line("Self-voicing enabled.");
     return;
   }
-  switch (scroll_menu({"Adjust the TTS speaking rate", "Adjust the TTs volume", "change the TTS voice",
-                       "Disable self-voicing and use my screen reader (Not recommended)"},
-                      true, prompt)) {
-    case 1:
-      adjust_tts(Property::rate);
+  enum class Choice { rate, volume, voice, screen_reader };
+  static const std::vector<MenuEntry<Choice>> menu = {
+      {"Adjust the TTS speaking rate", Choice::rate},
+      {"Adjust the TTs volume", Choice::volume},
+      {"change the TTS voice", Choice::voice},
+      {"Disable self-voicing and use my screen reader (Not recommended)", Choice::screen_reader},
+  };
+  switch (ask_menu(menu, true, prompt)) {
+    case Choice::rate:
+      adjust_speech(s, Property::rate);
       break;
-    case 2:
-      adjust_tts(Property::volume);
+    case Choice::volume:
+      adjust_speech(s, Property::volume);
       break;
-    case 3:
-      set_tts_voice();
+    case Choice::voice:
+      choose_voice(s);
       break;
-    case 4:
+    case Choice::screen_reader:
       tts_settings.voice = std::nullopt;
-      talk2("Self-voicing disabled.");  // already through the screen reader
+      speak_line("Self-voicing disabled.");  // already through the screen reader
       break;
   }
 }
 
-void stand::adjust_tts(Property p) {
-  set_screen();
-  talk2(std::string("Use the up and down keys to adjust the TTS engine's ") +
+void adjust_speech(Settings& s, Property p) {
+  show_menu_window();
+  speak_line(std::string("Use the up and down keys to adjust the TTS engine's ") +
         (p == Property::rate ? "rate" : "volume"));
-  adjust_until_confirmed([this, p](Direction d) { set_tts(p, d); });
+  adjust_until_confirmed([&s, p](Direction d) { step_speech_setting(s, p, d); });
 }
 
-void stand::set_tts(Property p, Direction d) {
+void step_speech_setting(Settings& s, Property p, Direction d) {
+  SpeechSettings& tts_settings = s.tts_settings;
   if (p == Property::rate) {
     // The announcement is still heard at the old rate.
     if (d == Direction::up) {
-      talk2("Increasing the TTS speaking rate.");
+      speak_line("Increasing the TTS speaking rate.");
       tts_settings.rate += 10;
     } else {
-      talk2("Decreasing the TTS speaking rate.");
+      speak_line("Decreasing the TTS speaking rate.");
       tts_settings.rate -= 10;
       if (tts_settings.rate < 50) tts_settings.rate = 50;
     }
-    talk2("The TTS engine will now speak at " + std::to_string(tts_settings.rate) + " words per minute.");
+    speak_line("The TTS engine will now speak at " + std::to_string(tts_settings.rate) + " words per minute.");
   } else {
     double v = tts_settings.volume;
     if (d == Direction::up) {
-      talk2("Increasing the TTS volume.");
+      speak_line("Increasing the TTS volume.");
       v += 0.05;
       if (v > 1.0) v = 1.0;
     } else {
-      talk2("Decreasing the TTS volume.");
+      speak_line("Decreasing the TTS volume.");
       v -= 0.05;
       if (v < 0.04) {
         v = 0.0;
-        error();
+        play_error_sound();
       }
     }
     tts_settings.volume = v;
-    talk2("The TTS engine's new volume level is " + std::to_string(static_cast<int>(v * 100)) + "%");
-    talk2("This is how the TTS engine sounds now.");
+    speak_line("The TTS engine's new volume level is " + std::to_string(static_cast<int>(v * 100)) + "%");
+    speak_line("This is how the TTS engine sounds now.");
   }
   // Keys pressed while these lines were spoken are not taken as more steps.
   io().input.discard_events();
 }
 
-void stand::set_tts_voice() {
+void choose_voice(Settings& s) {
   std::vector<Voice> voices = io().speech.voices();
   if (voices.empty()) {
     // A list menu needs entries; the voice stays as it was.
-    error();
-    story_loop(std::string("There are no voices to choose from."));
+    play_error_sound();
+    speak_lines(std::string("There are no voices to choose from."));
     return;
   }
   std::vector<std::string> names;
   for (const auto& v : voices) names.push_back(v.name);
-  int n = scroll_menu(names, false, Message(std::string("Whose voice would you like to hear?")));
-  tts_settings.voice = n - 1;
-  talk2("You have selected " + names[static_cast<std::size_t>(n - 1)] + ".");
+  int n = list_menu(names, false, Message(std::string("Whose voice would you like to hear?")));
+  s.tts_settings.voice = n - 1;
+  speak_line("You have selected " + names[static_cast<std::size_t>(n - 1)] + ".");
 }
 
 }  // namespace zw

@@ -58,13 +58,13 @@ const Lines& credits_list() {
   return lines;
 }
 
-void Credits() {
+void play_credits() {
   io().audio.stop_effects();
-  set_screen();
-  story_loop(std::string(title));
-  background_music(sounds().credits_music, -1);
-  story_loop(credits_list());
-  holdup(1);
+  show_menu_window();
+  speak_lines(std::string(title));
+  play_music(sounds().credits_music, -1);
+  speak_lines(credits_list());
+  press_any_key();
 }
 
 }  // namespace zw

@@ -6,6 +6,6 @@ namespace zw {
 // The 52 credit lines, spoken in order as one message.
 const Lines& credits_list();
 // Plays the credits and waits for a key.
-void Credits();
+void play_credits();
 
 }  // namespace zw

@@ -16,7 +16,7 @@ bool log_open = false;
 }
 
 void open_diagnostics() {
-  const std::string log = rel_path(errors_file);
+  const std::string log = data_file_path(errors_file);
   std::FILE* f = std::fopen(log.c_str(), "ab");
   if (f) {
     std::fclose(f);

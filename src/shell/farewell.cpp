@@ -1,18 +1,18 @@
 #include "shell/farewell.h"
 
 #include "build_settings.h"
+#include "input/transitions.h"
 #include "output/speech.h"
 #include "platform/current.h"
-#include "shell/navigation.h"
 
 namespace zw {
 
-void game_exit() {
+void farewell() {
   io().audio.pause_effects();
-  set_screen();
+  show_menu_window();
   io().clipboard.copy(build::web_address);
   io().audio.stop_music();
-  story_loop(Lines{"Thank you for playing!",
+  speak_lines(Lines{"Thank you for playing!",
                    std::string("The address to our website has been copied to your clipboard, feel free to visit us at: ") +
                        build::web_address,
                    "See you next time."});

@@ -4,6 +4,6 @@ namespace zw {
 
 // The farewell: thanks the player, copies the web address to the clipboard
 // and ends the program (by throwing ProgramEnds{0}).
-[[noreturn]] void game_exit();
+[[noreturn]] void farewell();
 
 }  // namespace zw

@@ -2,28 +2,28 @@
 
 #include <filesystem>
 
+#include "input/transitions.h"
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "platform/current.h"
-#include "shell/navigation.h"
 #include "state/files.h"
 
 namespace zw {
 
-void get_help(int from_main_menu) {
-  set_screen();
-  const std::string page = rel_path(help_file);
+void show_help(int from_main_menu) {
+  show_menu_window();
+  const std::string page = data_file_path(help_file);
   std::error_code unknown;
   if (!std::filesystem::exists(page, unknown) && !unknown) {
     // A browser handed a missing file shows only its own error page.
     append_error_log("the help page " + page + " is missing");
-    error();
-    story_loop(std::string("The help page is missing, so it cannot be shown."));
+    play_error_sound();
+    speak_lines(std::string("The help page is missing, so it cannot be shown."));
   } else {
-    story_loop(std::string("displaying help in your web browser."));
+    speak_lines(std::string("displaying help in your web browser."));
     // Whether a browser opened is not looked at: the player may have it elsewhere.
     io().browser.open_file(page);
-    story_loop(std::string("Press ENTER, RETURN or SPACE to continue."));
+    speak_lines(std::string("Press ENTER, RETURN or SPACE to continue."));
     for (;;) {
       Event e = io().input.wait_event();
       if (e.is_key_down() && (e.key == key::enter || e.key == key::space || e.key == key::kp_enter)) break;

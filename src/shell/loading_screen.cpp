@@ -14,7 +14,9 @@
 namespace zw {
 
 namespace {
-constexpr const char* loader_version = "1.0.0";
+// The loading window has always carried this caption of its own; it is not
+// the game's version (that is in every other caption).
+constexpr const char* loading_caption = "Zestwick 1.0.0";
 
 const std::array<const char*, 12> loading_tracks = {
     "sfx/menu.ogg", "sfx/credits.ogg", "sfx/r1.ogg", "sfx/r2.ogg", "sfx/r3.ogg", "sfx/r4.ogg",
@@ -51,13 +53,13 @@ void loading_screen() {
 
   Window& w = io().window;
   w.set_size(100, 100);
-  w.set_caption(std::string(title) + " " + loader_version);
+  w.set_caption(loading_caption);
   w.fill({255, 0, 0});
   w.present();
 
   std::string entry = choose(io().random, loading_tracks);
   loading_track =
-      std::make_shared<const Bytes>(io().archive.read_entry(rel_path(archive_file), entry, build::archive_password));
+      std::make_shared<const Bytes>(io().archive.read_entry(data_file_path(archive_file), entry, build::archive_password));
   io().audio.load_music(loading_track, entry);
   io().audio.play_music(-1);
   io().audio.set_music_volume(music_vol);

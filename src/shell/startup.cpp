@@ -2,39 +2,57 @@
 
 #include <exception>
 
+#include "business/fresh_records.h"
+#include "input/transitions.h"
+#include "output/player_settings.h"
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "platform/current.h"
 #include "shell/diagnostics.h"
-#include "shell/hub_menus.h"
+#include "shell/farewell.h"
 #include "shell/loading_screen.h"
-#include "shell/navigation.h"
+#include "shell/main_menu.h"
+#include "shell/start_menu.h"
 #include "shell/title_sequence.h"
-#include "state/records.h"
+#include "state/game.h"
 #include "state/save_files.h"
 
 namespace zw {
 
 namespace {
 // The game unit: sounds, records, title, greeting, start menu, main loop.
-[[noreturn]] void game_unit() {
+[[noreturn]] void game_unit(Game& game) {
   io().audio.set_channel_count(16);
   load_sounds();  // the loading music plays on meanwhile
-  make_records();
+  make_fresh_records(game);
+  use_player_settings(&game.stand.settings);
   io().audio.fade_out_music(2000);
   io().clock.sleep_ms(2000);
-  Welcome();
-  if (auto name = saved_name()) talk2("Welcome back " + *name + "!");
-  start_menu(player());
-  music_picker();
-  main_loop();
+  title_sequence();
+  if (auto name = saved_name()) speak_line("Welcome back " + *name + "!");
+  start_menu(game);
+  play_random_track();
+  main_loop(game);
 }
 }  // namespace
 
 int play_game() {
+  Game game;  // the one game of the program
+  return play_game(game);
+}
+
+int play_game(Game& game) {
+  // Speech and music follow the game's settings while it runs.
+  struct Uninstall {
+    ~Uninstall() { use_player_settings(nullptr); }
+  } uninstall;
   try {
     loading_screen();
-    game_unit();
+    try {
+      game_unit(game);
+    } catch (const QuitRequested&) {
+      farewell();  // F4 before the main loop, in the start menu
+    }
   } catch (const ProgramEnds& end) {
     return end.status;
   } catch (const std::exception& e) {

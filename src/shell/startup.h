@@ -7,7 +7,11 @@ namespace zw {
 // program's exit status.
 int run_game();
 
+struct Game;
+
 // The same on whatever platform is installed (tests use a scripted one).
 int play_game();
+// The same with a game the caller holds (tests look at it afterwards).
+int play_game(Game& game);
 
 }  // namespace zw

@@ -27,22 +27,22 @@ std::filesystem::path in_chosen_folders(const GameFolders& f, const std::string&
 }
 }  // namespace
 
-std::string rel_path(const std::string& data_path) {
+std::string data_file_path(const std::string& data_path) {
   if (chosen) return in_chosen_folders(*chosen, data_path).string();
   return std::filesystem::current_path().string() + data_path;
 }
 
 void use_folders(std::optional<GameFolders> folders) { chosen = std::move(folders); }
 
-bool good_file(const std::string& data_path) {
-  std::FILE* f = std::fopen(rel_path(data_path).c_str(), "r");
+bool file_exists(const std::string& data_path) {
+  std::FILE* f = std::fopen(data_file_path(data_path).c_str(), "r");
   if (f) {
     std::fclose(f);
     return true;
   }
   if (errno == ENOENT) return false;
   // Anything but a missing file (a folder in its place, no permission) is not ours to hide.
-  throw std::runtime_error("cannot open " + rel_path(data_path) + ": " + std::strerror(errno));
+  throw std::runtime_error("cannot open " + data_file_path(data_path) + ": " + std::strerror(errno));
 }
 
 std::string stamped(const std::string& line) {
@@ -54,16 +54,16 @@ std::string stamped(const std::string& line) {
 
 bool append_error_log(const std::string& line) {
   const std::string text = stamped(line) + "\n";
-  std::FILE* log = std::fopen(rel_path(errors_file).c_str(), "ab");
+  std::FILE* log = std::fopen(data_file_path(errors_file).c_str(), "ab");
   bool written = log && std::fwrite(text.data(), 1, text.size(), log) == text.size();
   if (log && std::fclose(log) != 0) written = false;
   if (written) return true;
   const int reason = errno;
   // The reason once: it does not change from line to line.
   static std::string reason_told_for;
-  if (reason_told_for != rel_path(errors_file)) {
-    reason_told_for = rel_path(errors_file);
-    std::cerr << stamped("cannot write " + rel_path(errors_file) + ": " + std::strerror(reason) +
+  if (reason_told_for != data_file_path(errors_file)) {
+    reason_told_for = data_file_path(errors_file);
+    std::cerr << stamped("cannot write " + data_file_path(errors_file) + ": " + std::strerror(reason) +
                          "; its lines go to standard error instead")
               << std::endl;
   }

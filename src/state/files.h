@@ -10,12 +10,12 @@ namespace zw {
 // the tests), "/data/psave" becomes the working directory followed by
 // "/data/psave"; once the program has chosen them, each file is looked for
 // where they say: the portable game folder, or the installed game's folders.
-std::string rel_path(const std::string& data_path);
-// The folders rel_path follows from now on; none goes back to the working
+std::string data_file_path(const std::string& data_path);
+// The folders data_file_path follows from now on; none goes back to the working
 // directory.
 void use_folders(std::optional<GameFolders> folders);
 // Whether a data file exists (only a missing file counts as absent).
-bool good_file(const std::string& data_path);
+bool file_exists(const std::string& data_path);
 
 inline constexpr const char* save_file = "/data/psave";
 inline constexpr const char* settings_file = "/data/dsave";

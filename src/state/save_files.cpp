@@ -8,11 +8,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "output/sounds.h"
-#include "output/speech.h"
 #include "platform/current.h"
 #include "state/files.h"
-#include "state/records.h"
+#include "state/game.h"
 #include "state/save_maps.h"
 
 namespace zw {
@@ -66,7 +64,7 @@ int replace_file(const std::string& path, const std::string& bytes) {
 // there but cannot be opened counts as a fault of that file.
 bool present(const std::string& data_path) {
   try {
-    return good_file(data_path);
+    return file_exists(data_path);
   } catch (const std::runtime_error& e) {
     throw DataFileError(shown(data_path) + " could not be opened: " + e.what());
   }
@@ -101,12 +99,12 @@ std::optional<SavedSettings> read_settings(const std::string& consequence) {
 }  // namespace
 
 void pack(const Map& content, const std::string& data_path) {
-  if (int err = replace_file(rel_path(data_path), encode(content)))
+  if (int err = replace_file(data_file_path(data_path), encode(content)))
     throw DataFileError(shown(data_path) + " could not be written: " + std::strerror(err));
 }
 
 Map unpack(const std::string& data_path) {
-  std::FILE* f = std::fopen(rel_path(data_path).c_str(), "rb");
+  std::FILE* f = std::fopen(data_file_path(data_path).c_str(), "rb");
   if (!f) throw DataFileError(shown(data_path) + " could not be read: " + std::strerror(errno));
   std::string bytes;
   char buffer[8192];
@@ -124,11 +122,9 @@ Map unpack(const std::string& data_path) {
   }
 }
 
-void read_settings_into(stand& s) {
+void read_settings_into(Settings& s) {
   auto settings = read_settings("the music volume and speech settings keep their first values");
-  if (!settings) return;
-  s.music_volume = settings->music_volume;
-  s.tts_settings = settings->tts_settings;
+  if (settings) s = *settings;
 }
 
 double loading_music_volume() {
@@ -146,36 +142,29 @@ std::optional<std::string> saved_name() {
   }
 }
 
-void save_settings() {
-  const stand& p = player();
+void save_settings(const Settings& s) {
   try {
-    pack(settings_map({p.music_volume, p.tts_settings}), settings_file);
+    pack(settings_map(s), settings_file);
   } catch (const DataFileError& e) {
     log_fault(e, "the settings were not saved");
   }
 }
 
-void save_game() {
-  story_loop(std::string("You make some notes on the progress that you have made so far on your tablet."));
-  sound_play(sounds().save_song, 1, 1);
-  io().clock.sleep_ms(500);
+bool save_game(const Game& game) {
   try {
-    pack(game_map(saved_game_of(player(), tablet())), save_file);
+    pack(game_map(saved_game_of(game.stand, game.tablet)), save_file);
+    return true;
   } catch (const DataFileError& e) {
     log_fault(e, "the game was not saved");
-    error();
-    story_loop(std::string("Your progress could not be saved."));
-    return;
+    return false;
   }
-  story_loop(std::string("Gamed Saved."));
-  save_settings();
 }
 
-bool restore_game(stand& s) {
+bool restore_game(Game& game) {
   try {
     // Every field is read and checked before any of them is set.
-    SavedGame game = read_data_file(save_file, game_from_map);
-    restore_into(game, s, tablet());
+    SavedGame saved = read_data_file(save_file, game_from_map);
+    restore_into(saved, game.stand, game.tablet);
     return true;
   } catch (const DataFileError& e) {
     log_fault(e, "the saved game was not restored");

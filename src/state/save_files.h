@@ -8,7 +8,8 @@
 
 namespace zw {
 
-class stand;
+struct Game;
+struct Settings;
 
 // A data file that cannot be read, is damaged or cannot be written. The
 // message names the file and the fault, as in
@@ -28,22 +29,22 @@ Map unpack(const std::string& data_path);
 // naming the file and the fault to data/Errors.log and goes on as if the file
 // were absent.
 
-// At every construction of a stand: music volume and speech settings from the
-// settings file, when there is one.
-void read_settings_into(stand& s);
+// For every fresh stand: music volume and speech settings from the settings
+// file, when there is one.
+void read_settings_into(Settings& s);
 // The loading screen's music volume: the settings file's, else 0.25.
 double loading_music_volume();
 // The name in the save file, for the greeting; none without a save file.
 std::optional<std::string> saved_name();
 
 // A settings file that cannot be written is logged and the game goes on.
-void save_settings();
-// The tablet's "Save your progress". A save file that cannot be written is
-// logged and the player hears that the game was not saved.
-void save_game();
-// Fills the record and the tablet from the save file. False, with the records
+void save_settings(const Settings& s);
+// Writes the save file. False, with a line in data/Errors.log, when it
+// cannot be written (the old file then stays as it was).
+bool save_game(const Game& game);
+// Fills the stand and the tablet from the save file. False, with the records
 // untouched and a line in data/Errors.log, when the file cannot be read or is
 // damaged.
-bool restore_game(stand& s);
+bool restore_game(Game& game);
 
 }  // namespace zw

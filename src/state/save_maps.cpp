@@ -126,10 +126,16 @@ std::vector<T> read_each(const Value& v, const std::string& where, F one) {
   return out;
 }
 
+// The weather a checked word names.
+Weather weather_of(const std::string& word) {
+  const auto i = std::find(weathers.begin(), weathers.end(), word) - weathers.begin();
+  return static_cast<Weather>(i);
+}
+
 }  // namespace
 
 Map settings_map(const SavedSettings& s) {
-  const TtsSettings& t = s.tts_settings;
+  const SpeechSettings& t = s.tts_settings;
   Value voice = t.voice ? Value(*t.voice) : Value(NoValue{});
   return {{"music_volume", money(s.music_volume)}, {"tts_settings", List{voice, whole(t.rate), money(t.volume)}}};
 }
@@ -244,7 +250,7 @@ SavedGame game_from_map(const Map& m) {
 
 std::string name_from_map(const Map& m) { return read_text(at(m, "pname"), "pname"); }
 
-SavedGame saved_game_of(const stand& p, const comp& t) {
+SavedGame saved_game_of(const Stand& p, const Tablet& t) {
   return SavedGame{.name = p.name,
                    .lemons = p.lemons,
                    .sugar = p.sugar,
@@ -254,20 +260,20 @@ SavedGame saved_game_of(const stand& p, const comp& t) {
                    .profits = p.profits,
                    .day = p.day,
                    .day_list = t.day_list,
-                   .daily_weather = t.daily_weather,
-                   .rain = t.rain,
+                   .daily_weather = weather_word(t.daily_weather),
+                   .rain = t.raining ? 1 : 0,
                    .goal = p.goal,
                    .sale = t.sale,
                    .event_list = t.event_list,
                    .orders = t.orders,
                    .boards = p.boards,
                    .posters = p.posters,
-                   .speedplay = p.speedplay,
-                   .mode = p.mode,
+                   .speedplay = p.speed_play ? 1 : 0,
+                   .mode = static_cast<int>(p.difficulty),
                    .cart = p.cart};
 }
 
-void restore_into(const SavedGame& g, stand& p, comp& t) {
+void restore_into(const SavedGame& g, Stand& p, Tablet& t) {
   p.name = g.name;
   p.lemons = g.lemons;
   p.sugar = g.sugar;
@@ -277,16 +283,16 @@ void restore_into(const SavedGame& g, stand& p, comp& t) {
   p.profits = g.profits;
   p.day = g.day;
   t.day_list = g.day_list;
-  t.rain = g.rain;
-  t.daily_weather = g.daily_weather;
+  t.raining = g.rain == 1;
+  t.daily_weather = weather_of(g.daily_weather);
   p.goal = g.goal;
   t.sale = g.sale;
   t.event_list = g.event_list;
   t.orders = g.orders;
   p.boards = g.boards;
   p.posters = g.posters;
-  p.speedplay = g.speedplay;
-  p.mode = g.mode;
+  p.speed_play = g.speedplay == 1;
+  p.difficulty = static_cast<Difficulty>(g.mode);
   p.cart = g.cart;
 }
 

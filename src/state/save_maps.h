@@ -6,18 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "state/records.h"
+#include "state/game.h"
 #include "state/save_format.h"
 
 namespace zw {
 
-struct SavedSettings {
-  double music_volume = 0.125;
-  TtsSettings tts_settings;
-  bool operator==(const SavedSettings&) const = default;
-};
+using SavedSettings = Settings;
 
-// The fields of both records that a saved game holds.
+// The fields of both records that a saved game holds, as the file spells
+// them: the difficulty as 1 to 3, rain and speed play as 0 or 1, the weather
+// as its word.
 struct SavedGame {
   std::string name;
   int lemons = 0;
@@ -53,7 +51,7 @@ SavedGame game_from_map(const Map& m);
 // Only the player's name, for the greeting.
 std::string name_from_map(const Map& m);
 
-SavedGame saved_game_of(const stand& player, const comp& tablet);
-void restore_into(const SavedGame& g, stand& player, comp& tablet);
+SavedGame saved_game_of(const Stand& stand, const Tablet& tablet);
+void restore_into(const SavedGame& g, Stand& stand, Tablet& tablet);
 
 }  // namespace zw

@@ -2,9 +2,10 @@
 // blank boards, which ends the day.
 #include <algorithm>
 
+#include "business/advertising.h"
+#include "input/transitions.h"
 #include "output/word_wrap.h"
-#include "shell/navigation.h"
-#include "state/records.h"
+#include "state/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -39,14 +40,14 @@ class AdvertisingTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    player().goal = Goal{200.0, 30};  // a game in progress, far from decided
+    game.stand.goal = Goal{200.0, 30};  // a game in progress, far from decided
   }
 
   // Runs the screen until it leaves for the main menu; false when the script
   // ran out first.
   bool went_to_main_menu() {
     try {
-      tablet().adverts();
+      advertising_screen(game);
     } catch (const GoToMainMenu&) {
       return true;
     } catch (const ScriptEnded&) {
@@ -82,7 +83,7 @@ TEST_F(AdvertisingTest, CheckingSpeaksThePostersOutAndAnEstimateOnlyWhenThereAre
   for (const auto& c : cases) {
     SCOPED_TRACE(c.posters);
     sp.record.clear();
-    player().posters = c.posters;
+    game.stand.posters = c.posters;
     sp.press(ev::letter('c'));
     sp.press(ev::space());  // the key wait
     sp.press(ev::escape());
@@ -91,7 +92,7 @@ TEST_F(AdvertisingTest, CheckingSpeaksThePostersOutAndAnEstimateOnlyWhenThereAre
     // The first entry, chosen, the check, the key wait, then the screen again.
     EXPECT_THAT(sp.heard(), ElementsAreArray(std::vector<std::string>{check_entry, check_entry} + c.said +
                                              std::vector<std::string>{"Press any key to continue.", check_entry}));
-    EXPECT_EQ(player().posters, c.posters);
+    EXPECT_EQ(game.stand.posters, c.posters);
   }
 }
 
@@ -112,8 +113,8 @@ TEST_F(AdvertisingTest, RefusedAmountsChangeNothingAndShowTheScreenAgain) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed + " of " + std::to_string(c.boards));
     sp.record.clear();
-    player().boards = c.boards;
-    player().posters = 2;
+    game.stand.boards = c.boards;
+    game.stand.posters = 2;
     sp.press(ev::letter('p'));
     if (!c.typed.empty()) answer(c.typed);
     sp.press(ev::space());
@@ -129,9 +130,9 @@ TEST_F(AdvertisingTest, RefusedAmountsChangeNothingAndShowTheScreenAgain) {
     expected = expected + std::vector<std::string>{c.refusal, "Press any key to continue.", check_entry};
     EXPECT_THAT(sp.heard(), ElementsAreArray(expected));
     EXPECT_EQ(errors_played(), 1);
-    EXPECT_EQ(player().boards, c.boards_after);
-    EXPECT_EQ(player().posters, 2);
-    EXPECT_EQ(player().day, 1);
+    EXPECT_EQ(game.stand.boards, c.boards_after);
+    EXPECT_EQ(game.stand.posters, 2);
+    EXPECT_EQ(game.stand.day, 1);
   }
 }
 
@@ -157,9 +158,9 @@ TEST_F(AdvertisingTest, MakingPostersUsesBoardsAndEndsTheDay) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.made_line);
     sp.record.clear();
-    player().day = 1;
-    player().boards = c.boards;
-    player().posters = c.posters;
+    game.stand.day = 1;
+    game.stand.boards = c.boards;
+    game.stand.posters = c.posters;
     sp.press(ev::letter('p'));
     answer(c.typed);
     EXPECT_TRUE(went_to_main_menu());
@@ -173,16 +174,16 @@ TEST_F(AdvertisingTest, MakingPostersUsesBoardsAndEndsTheDay) {
     ASSERT_GE(heard.size(), expected.size());
     EXPECT_THAT(std::vector<std::string>(heard.begin(), heard.begin() + expected.size()),
                 ElementsAreArray(expected));
-    EXPECT_EQ(player().boards, c.boards_after);
-    EXPECT_EQ(player().posters, c.posters + c.posters_made - posters_lost(heard));
-    EXPECT_EQ(player().day, 2);
+    EXPECT_EQ(game.stand.boards, c.boards_after);
+    EXPECT_EQ(game.stand.posters, c.posters + c.posters_made - posters_lost(heard));
+    EXPECT_EQ(game.stand.day, 2);
     EXPECT_EQ(errors_played(), 0);
   }
 }
 
 TEST_F(AdvertisingTest, PostersStopAtTheMostTheirCountHolds) {
-  player().posters = largest_count - 2;
-  player().boards = 5;
+  game.stand.posters = largest_count - 2;
+  game.stand.boards = 5;
   sp.press(ev::letter('c'));
   sp.press(ev::space());
   sp.press(ev::letter('p'));
@@ -196,9 +197,9 @@ TEST_F(AdvertisingTest, PostersStopAtTheMostTheirCountHolds) {
       spoken({"You think this will help you bring in anywhere from 99999998 to 299999994 additional customers."});
   EXPECT_NE(std::search(heard.begin(), heard.end(), estimate.begin(), estimate.end()), heard.end());
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "Invalid amount."), 1);
-  EXPECT_EQ(player().posters, largest_count - 2);
-  EXPECT_EQ(player().boards, 5);
-  EXPECT_EQ(player().day, 1);
+  EXPECT_EQ(game.stand.posters, largest_count - 2);
+  EXPECT_EQ(game.stand.boards, 5);
+  EXPECT_EQ(game.stand.day, 1);
 }
 
 TEST_F(AdvertisingTest, EscapeLeavesSilentlyAndGoBackSaysSo) {

@@ -2,9 +2,12 @@
 #include <algorithm>
 
 #include "business/day_cycle.h"
+#include "business/fresh_records.h"
 #include "business/game_end.h"
-#include "shell/navigation.h"
-#include "state/records.h"
+#include "business/tablet_draws.h"
+#include "input/transitions.h"
+#include "shell/decided_game.h"
+#include "state/game.h"
 #include "state/save_files.h"
 #include "support/game_fixture.h"
 
@@ -21,16 +24,22 @@ const std::vector<int> quiet_draws = {0, 1, 10};
 class DayCycleTest : public GameTest {
  protected:
   // True when control went to the main menu, false when the script ran out.
+  // A decided game is finished as the main loop does.
   bool run_end_day() {
     try {
-      end_day();
+      try {
+        end_day(game);
+      } catch (const GameDecided& decided) {
+        finish_decided_game(game, decided.outcome);
+        return true;
+      }
     } catch (const GoToMainMenu&) {
       return true;
     } catch (const ScriptEnded&) {
     }
     return false;
   }
-  void change_day() { tablet().change_day(player()); }
+  void change_day() { zw::change_day(game); }
   // The ranges the random source was asked for, in order.
   std::vector<std::string> draws() const {
     std::vector<std::string> out;
@@ -50,7 +59,7 @@ class DayCycleTest : public GameTest {
 };
 
 TEST_F(DayCycleTest, EndDayClearsDebtsChangesTheDayAndGoesToTheMainMenu) {
-  stand& p = player();
+  Stand& p = game.stand;
   p.lemons = -3, p.sugar = -1, p.cups = -5, p.boards = -1, p.posters = 3;
   p.profits = {12.5, 30.0};
   p.glasses_sold = {10, 40};
@@ -59,12 +68,12 @@ TEST_F(DayCycleTest, EndDayClearsDebtsChangesTheDayAndGoesToTheMainMenu) {
 
   EXPECT_EQ(std::vector<int>({p.lemons, p.sugar, p.cups, p.boards, p.posters}), std::vector<int>({0, 0, 0, 0, 3}));
   EXPECT_EQ(p.day, 2);
-  EXPECT_EQ(tablet().day_list.front(), "Tuesday");
-  EXPECT_EQ(tablet().day_list.back(), "Monday");
-  EXPECT_THAT(tablet().event_list, ElementsAre(EVENTS[5]));
-  EXPECT_EQ(tablet().daily_weather, "cloudy");
-  EXPECT_EQ(tablet().rain, 1);
-  EXPECT_EQ(tablet().sale, COUPONS[2]);
+  EXPECT_EQ(game.tablet.day_list.front(), "Tuesday");
+  EXPECT_EQ(game.tablet.day_list.back(), "Monday");
+  EXPECT_THAT(game.tablet.event_list, ElementsAre(EVENTS[5]));
+  EXPECT_EQ(game.tablet.daily_weather, Weather::cloudy);
+  EXPECT_TRUE(game.tablet.raining);
+  EXPECT_EQ(game.tablet.sale, COUPONS[2]);
   EXPECT_EQ(p.profits, (DayFigure<double>{0.0, 42.5}));
   EXPECT_EQ(p.glasses_sold, (DayFigure<int>{0, 50}));
   EXPECT_THAT(draws(), ElementsAre("0..11", "0..3", "1..99", "1..99", "0..3", "1..99", "0..9"));
@@ -76,70 +85,70 @@ TEST_F(DayCycleTest, EndDayClearsDebtsChangesTheDayAndGoesToTheMainMenu) {
 }
 
 TEST_F(DayCycleTest, YesterdaysCouponIsDroppedBeforeTheNewDraw) {
-  tablet().sale = COUPONS[0];
+  game.tablet.sale = COUPONS[0];
   sp.queue_random({0, 1, 50});  // the coupon roll misses
   change_day();
-  EXPECT_FALSE(tablet().sale.has_value());
+  EXPECT_FALSE(game.tablet.sale.has_value());
 }
 
 TEST_F(DayCycleTest, TheWeekTurnsOnceADay) {
   std::vector<std::string> weekdays;
   for (int i = 0; i < 7; ++i) {
     change_day();
-    weekdays.push_back(tablet().day_list.front());
+    weekdays.push_back(game.tablet.day_list.front());
   }
   EXPECT_THAT(weekdays, ElementsAre("Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "Monday"));
-  EXPECT_EQ(player().day, 8);
+  EXPECT_EQ(game.stand.day, 8);
 }
 
 TEST_F(DayCycleTest, TheCalendarStopsAtItsLastDayWhileTheWeekTurnsOn) {
-  player().day = last_day - 1;
+  game.stand.day = last_day - 1;
   change_day();
-  EXPECT_EQ(player().day, last_day);
+  EXPECT_EQ(game.stand.day, last_day);
   change_day();
-  EXPECT_EQ(player().day, last_day);
-  EXPECT_EQ(tablet().day_list.front(), "Wednesday");
+  EXPECT_EQ(game.stand.day, last_day);
+  EXPECT_EQ(game.tablet.day_list.front(), "Wednesday");
 }
 
 TEST_F(DayCycleTest, EachItemArrivesInItsOwnStockTheNextDay) {
   struct Case {
     std::string item;
-    int stand::*stock;
+    int Stand::*stock;
   };
   const Case cases[] = {
-      {"lemons", &stand::lemons}, {"sugar", &stand::sugar}, {"cups", &stand::cups}, {"poster board", &stand::boards}};
+      {"lemons", &Stand::lemons}, {"sugar", &Stand::sugar}, {"cups", &Stand::cups}, {"poster board", &Stand::boards}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
-    player().*c.stock = 4;
-    tablet().orders = {{player().day + 1, c.item, 36, 9.0}};
+    game.stand.*c.stock = 4;
+    game.tablet.orders = {{game.stand.day + 1, c.item, 36, 9.0}};
     sp.record.clear();
     run_end_day();
-    EXPECT_EQ(player().*c.stock, 40);
-    EXPECT_TRUE(tablet().orders.empty());
+    EXPECT_EQ(game.stand.*c.stock, 40);
+    EXPECT_TRUE(game.tablet.orders.empty());
     EXPECT_THAT(sp.heard(), ElementsAre(night, "Your order of 36 " + c.item + " has arrived."));
   }
 }
 
 TEST_F(DayCycleTest, OrdersWaitForTheirDayAndArriveInListOrder) {
-  tablet().orders = {{3, "sugar", 4, 8.0}, {3, "cups", 100, 2.5}};
+  game.tablet.orders = {{3, "sugar", 4, 8.0}, {3, "cups", 100, 2.5}};
   sp.queue_random(quiet_draws);
   change_day();
   EXPECT_TRUE(sp.heard().empty());
-  EXPECT_EQ(tablet().orders.size(), 2u);
+  EXPECT_EQ(game.tablet.orders.size(), 2u);
 
   change_day();
   EXPECT_THAT(sp.heard(), ElementsAre("Your order of 4 sugar has arrived.", "Your order of 100 cups has arrived."));
-  EXPECT_EQ(player().sugar, 4);
-  EXPECT_EQ(player().cups, 100);
+  EXPECT_EQ(game.stand.sugar, 4);
+  EXPECT_EQ(game.stand.cups, 100);
 
   // An order whose day has passed comes like one due today; a later one waits.
-  player().day = 9;
-  tablet().orders = {{7, "lemons", 12, 3.0}, {10, "lemons", 5, 1.0}};
+  game.stand.day = 9;
+  game.tablet.orders = {{7, "lemons", 12, 3.0}, {10, "lemons", 5, 1.0}};
   sp.record.clear();
-  tablet().do_delivery();
+  deliver_due_orders(game);
   EXPECT_THAT(sp.heard(), ElementsAre("Your order of 12 lemons has arrived."));
-  EXPECT_EQ(player().lemons, 12);
-  EXPECT_EQ(tablet().orders, (std::vector<Order>{{10, "lemons", 5, 1.0}}));
+  EXPECT_EQ(game.stand.lemons, 12);
+  EXPECT_EQ(game.tablet.orders, (std::vector<Order>{{10, "lemons", 5, 1.0}}));
 }
 
 TEST_F(DayCycleTest, WeatherTearsDownPostersButNeverTheLastOne) {
@@ -159,12 +168,12 @@ TEST_F(DayCycleTest, WeatherTearsDownPostersButNeverTheLastOne) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.posters);
-    player().posters = c.posters;
+    game.stand.posters = c.posters;
     sp.record.clear();
     sp.queue_random(quiet_draws);
     sp.queue_random(c.rolls);
     change_day();
-    EXPECT_EQ(player().posters, c.left);
+    EXPECT_EQ(game.stand.posters, c.left);
     EXPECT_THAT(sp.heard(), ElementsAreArray(c.heard));
     auto d = draws();
     EXPECT_EQ(d.size(), 4 + (c.rolls.size() > 1 ? 1u : 0u));
@@ -195,23 +204,23 @@ TEST_F(DayCycleTest, TheGoalIsMetWithBothFiguresAboveItAndMissedWithBothShortAtT
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.day);
-    stand p;
+    Stand p;
     p.goal = Goal{200.0, 30};
     p.day = c.day, p.cash = c.cash, p.profits.overall = c.profit;
     EXPECT_EQ(judge_goal(p), c.outcome) << c.cash << " " << c.profit;
   }
-  stand unset;
+  Stand unset;
   EXPECT_EQ(judge_goal(unset), Outcome::goes_on);
 }
 
 TEST_F(DayCycleTest, AGameThatGoesOnIsLeftAlone) {
-  stand& p = player();
+  Stand& p = game.stand;
   p.goal = Goal{200.0, 30};
   p.day = 35, p.cash = 260.0, p.profits.overall = 180.0, p.name = "Ada";
   check_goal(p);
   EXPECT_TRUE(sp.record.empty());
-  EXPECT_EQ(&player(), &p);
-  EXPECT_EQ(player().name, "Ada");
+  EXPECT_EQ(&game.stand, &p);
+  EXPECT_EQ(game.stand.name, "Ada");
 }
 
 // A decided game: a saved game waits so that the start menu can hand back.
@@ -219,12 +228,12 @@ class GameEndTest : public DayCycleTest {
  protected:
   void SetUp() override {
     DayCycleTest::SetUp();
-    player().name = "Saved";
-    player().day = 3;
-    player().posters = 5;
-    player().goal = Goal{250.0, 30};
-    save_game();
-    make_records();
+    game.stand.name = "Saved";
+    game.stand.day = 3;
+    game.stand.posters = 5;
+    game.stand.goal = Goal{250.0, 30};
+    save_game(game);
+    make_fresh_records(game);
     sp.record.clear();
   }
   // The three waits after a decided game, then "continue a game".
@@ -233,8 +242,8 @@ class GameEndTest : public DayCycleTest {
     sp.press(ev::letter('c'));
   }
   void set_outcome(bool won, int mode) {
-    stand& p = player();
-    p.name = "Ada", p.mode = mode, p.goal = Goal{200.0, 30};
+    Stand& p = game.stand;
+    p.name = "Ada", p.difficulty = static_cast<Difficulty>(mode), p.goal = Goal{200.0, 30};
     p.day = won ? 12 : 30;
     p.cash = won ? 210.0 : 150.5;
     p.profits.overall = won ? 201.0 : 120.0;
@@ -271,28 +280,34 @@ TEST_F(GameEndTest, TheOutcomeAndTheSummaryAreSpoken) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.won) + " " + std::to_string(c.mode));
-    make_records();
+    make_fresh_records(game);
     set_outcome(c.won, c.mode);
     sp.record.clear();
     press_through_to_the_saved_game();
-    check_goal(player());
+    try {
+      check_goal(game.stand);
+      ADD_FAILURE() << "the game was not decided";
+    } catch (const GameDecided& decided) {
+      EXPECT_EQ(decided.outcome, c.won ? Outcome::won : Outcome::lost);
+      finish_decided_game(game, decided.outcome);
+    }
     auto heard = heard_with_stops();
     auto prompt = std::find(heard.begin(), heard.end(), "Press any key to continue.");
     ASSERT_NE(prompt, heard.end());
     std::vector<std::string> expected = c.lines;
     expected.push_back("<story_sound 1/1>");
     EXPECT_THAT(std::vector<std::string>(heard.begin(), prompt), ElementsAreArray(expected));
-    EXPECT_EQ(player().name, "Saved");
+    EXPECT_EQ(game.stand.name, "Saved");
   }
 }
 
 TEST_F(GameEndTest, ADecidedDayGoesFromFreshRecordsThroughCreditsAndStartMenuToItsEnd) {
   set_outcome(true, 1);
   // Today's sales count: the goal is judged on the totals after the day's are added.
-  player().profits = {51.0, 150.0};
-  player().glasses_sold = {7, 50};
-  tablet().orders = {{13, "cups", 12, 1.0}};
-  player().posters = 40;  // lost with the old records: the damage falls on the saved game's 5
+  game.stand.profits = {51.0, 150.0};
+  game.stand.glasses_sold = {7, 50};
+  game.tablet.orders = {{13, "cups", 12, 1.0}};
+  game.stand.posters = 40;  // lost with the old records: the damage falls on the saved game's 5
   press_through_to_the_saved_game();
   sp.queue_random(quiet_draws);
   sp.queue_random({10, 1});  // the new tablet: no coupon, sunny
@@ -311,8 +326,8 @@ TEST_F(GameEndTest, ADecidedDayGoesFromFreshRecordsThroughCreditsAndStartMenuToI
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "Press any key to continue."), 2);
   EXPECT_LT(at("Zestwick"), at("Please choose an option."));
   EXPECT_EQ(heard.back(), "1 of your advertisement posters was lost to weather damage.");
-  EXPECT_EQ(player().posters, 4);
-  EXPECT_EQ(player().name, "Saved");
+  EXPECT_EQ(game.stand.posters, 4);
+  EXPECT_EQ(game.stand.name, "Saved");
 
   // The fresh tablet draws its coupon and weather before the credits.
   auto draws_made = draws();

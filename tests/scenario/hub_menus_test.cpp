@@ -2,11 +2,13 @@
 #include <filesystem>
 
 #include "build_settings.h"
+#include "business/fresh_records.h"
+#include "input/transitions.h"
 #include "platform/current.h"
 #include "shell/credits.h"
-#include "shell/hub_menus.h"
-#include "shell/navigation.h"
-#include "state/records.h"
+#include "shell/main_menu.h"
+#include "shell/start_menu.h"
+#include "state/game.h"
 #include "state/save_files.h"
 #include "support/game_fixture.h"
 
@@ -22,7 +24,7 @@ class HubMenusTest : public GameTest {
   // Plays the main loop until the script runs out or the program ends.
   std::optional<int> run_main_loop() {
     try {
-      main_loop();
+      main_loop(game);
     } catch (const ScriptEnded&) {
       return std::nullopt;
     } catch (const ProgramEnds& end) {
@@ -31,7 +33,7 @@ class HubMenusTest : public GameTest {
   }
   std::optional<int> run_start_menu() {
     try {
-      start_menu(player());
+      start_menu(game);
     } catch (const ScriptEnded&) {
       return std::nullopt;
     } catch (const ProgramEnds& end) {
@@ -79,17 +81,17 @@ TEST_F(HubMenusTest, StartMenuWithASaveFileOffersToContinue) {
 }
 
 TEST_F(HubMenusTest, ContinueRestoresTheSavedGameAndHandsBack) {
-  player().name = "Zo\u00eb";
-  player().day = 7;
-  player().goal = Goal{400.0, 60};
-  save_game();
-  make_records();
+  game.stand.name = "Zo\u00eb";
+  game.stand.day = 7;
+  game.stand.goal = Goal{400.0, 60};
+  save_game(game);
+  make_fresh_records(game);
   sp.record.clear();
   sp.press(ev::letter('c'));
   EXPECT_EQ(run_start_menu(), -1);
   EXPECT_THAT(sp.heard(), ElementsAre("Please choose an option.", "Start a new game", "continue a game"));
-  EXPECT_EQ(player().name, "Zo\u00eb");
-  EXPECT_EQ(player().day, 7);
+  EXPECT_EQ(game.stand.name, "Zo\u00eb");
+  EXPECT_EQ(game.stand.day, 7);
 }
 
 TEST_F(HubMenusTest, ADamagedSaveIsRefusedAndTheStartMenuComesBack) {
@@ -99,7 +101,7 @@ TEST_F(HubMenusTest, ADamagedSaveIsRefusedAndTheStartMenuComesBack) {
   EXPECT_THAT(heard_after("continue a game"),
               ElementsAre("Your saved game could not be read, so it cannot be continued.",
                           "Please choose an option.", "Start a new game"));
-  EXPECT_EQ(sp.of_kind("effect")[2].text, "sfx/error.ogg");  // after menu_appear and mComm
+  EXPECT_EQ(sp.of_kind("effect")[2].text, "sfx/error.ogg");  // after menu_appear and menu_command
   EXPECT_THAT(folder.read("data/Errors.log"), ::testing::HasSubstr("psave"));
 }
 
@@ -148,8 +150,8 @@ TEST_F(HubMenusTest, MainMenuFirstLettersChooseTheirEntries) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    make_records();
-    player().name = "Al";
+    make_fresh_records(game);
+    game.stand.name = "Al";
     sp.record.clear();
     sp.press(ev::letter(c.key));
     for (const auto& e : c.leave) sp.press(e);
@@ -196,7 +198,7 @@ TEST_F(HubMenusTest, CreditsHaveFiftyTwoLinesAndAKeySkipsTheRest) {
   EXPECT_EQ(credits_list().back(), "All rights reserved.");
   sp.press_during(credits_list().front(), ev::space());
   sp.press(ev::space());
-  Credits();
+  play_credits();
   EXPECT_THAT(sp.heard(), ElementsAre("Zestwick", "Game Credits:", "Press any key to continue."));
   EXPECT_EQ(sp.music_label(), "sfx/credits.ogg");
   EXPECT_EQ(sp.record.front().kind, "stop_effects");

@@ -1,7 +1,8 @@
 // The inventory screen: the stock of the moment, and what each item is for.
+#include "business/inventory.h"
+#include "input/transitions.h"
 #include "output/word_wrap.h"
-#include "shell/navigation.h"
-#include "state/records.h"
+#include "state/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -15,15 +16,15 @@ class InventoryTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    player().lemons = 12;
-    player().sugar = 5;
-    player().cups = 20;
-    player().boards = 2;
+    game.stand.lemons = 12;
+    game.stand.sugar = 5;
+    game.stand.cups = 20;
+    game.stand.boards = 2;
   }
 
   bool went_to_main_menu() {
     try {
-      player().check_inventory();
+      inventory_screen(game.stand);
     } catch (const GoToMainMenu&) {
       return true;
     } catch (const ScriptEnded&) {
@@ -89,10 +90,10 @@ TEST_F(InventoryTest, EntriesShowTheStockOfTheMomentAndEscapeLeaves) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entries.front());
     sp.record.clear();
-    player().lemons = c.lemons;
-    player().sugar = c.sugar;
-    player().cups = c.cups;
-    player().boards = c.boards;
+    game.stand.lemons = c.lemons;
+    game.stand.sugar = c.sugar;
+    game.stand.cups = c.cups;
+    game.stand.boards = c.boards;
     sp.press({ev::key(key::down)});
     sp.press({ev::key(key::down)});
     sp.press({ev::key(key::down)});
@@ -102,8 +103,8 @@ TEST_F(InventoryTest, EntriesShowTheStockOfTheMomentAndEscapeLeaves) {
     std::vector<std::string> expected = {heading};
     expected.insert(expected.end(), c.entries.begin(), c.entries.end());
     EXPECT_THAT(sp.heard(), ElementsAreArray(expected));
-    EXPECT_EQ(player().lemons, c.lemons);
-    EXPECT_EQ(player().boards, c.boards);
+    EXPECT_EQ(game.stand.lemons, c.lemons);
+    EXPECT_EQ(game.stand.boards, c.boards);
   }
 }
 

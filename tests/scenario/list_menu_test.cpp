@@ -3,9 +3,10 @@
 #include <cstdio>
 
 #include "input/list_menu.h"
+#include "input/repeat_line.h"
+#include "input/transitions.h"
 #include "platform/current.h"
-#include "shell/navigation.h"
-#include "state/records.h"
+#include "state/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -27,16 +28,16 @@ class ListMenuTest : public GameTest {
 };
 
 TEST_F(ListMenuTest, OpensWithMenuWindowCuePromptAndFirstEntry) {
-  player().last_msg = "Pick a fruit.";
+  repeat_line() = "Pick a fruit.";
   sp.press(ev::key(key::down));
   sp.press(ev::enter());
-  EXPECT_EQ(scroll_menu(fruits, false, Message{"Pick a fruit."}), 2);
+  EXPECT_EQ(list_menu(fruits, false, Message{"Pick a fruit."}), 2);
   EXPECT_THAT(heard_and_played(sp), ElementsAre("<menu appear 1/1>", "Pick a fruit.", "Apples",
                                                 "<menu scroll 1/1>", "Bananas", "<menu command 1/1>"));
   ASSERT_FALSE(sp.record.empty());
   EXPECT_EQ(sp.record[0].kind, "size");
   EXPECT_EQ(sp.record[0].x, 500);
-  EXPECT_EQ(player().last_msg, "");  // emptied by Enter
+  EXPECT_EQ(repeat_line(), "");  // emptied by Enter
 }
 
 TEST_F(ListMenuTest, KeysMoveAndChoose) {
@@ -77,11 +78,11 @@ TEST_F(ListMenuTest, KeysMoveAndChoose) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     sp.record.clear();
-    player().last_msg = "Choose.";
+    repeat_line() = "Choose.";
     for (const auto& k : c.keys) sp.press(k);
-    EXPECT_EQ(scroll_menu(c.entries, false, std::nullopt), c.chosen);
+    EXPECT_EQ(list_menu(c.entries, false, std::nullopt), c.chosen);
     EXPECT_THAT(after_opening(), ElementsAreArray(c.after_opening));
-    EXPECT_EQ(player().last_msg, c.keeps_last_msg ? "Choose." : "");
+    EXPECT_EQ(repeat_line(), c.keeps_last_msg ? "Choose." : "");
   }
 }
 
@@ -89,7 +90,7 @@ TEST_F(ListMenuTest, KeysWithoutAMeaningDoNothing) {
   sp.press({ev::escape(), ev::close(), ev::letter('x'), ev::key(key::f1), ev::key(key::tab),
             ev::key(key::backspace), ev::key(key::shift), ev::key(key::none, "\u00E9")});
   sp.press(ev::enter());
-  EXPECT_EQ(scroll_menu(fruits, false, std::nullopt), 1);
+  EXPECT_EQ(list_menu(fruits, false, std::nullopt), 1);
   EXPECT_THAT(after_opening(), ElementsAre("<menu command 1/1>"));
 }
 
@@ -107,11 +108,11 @@ TEST_F(ListMenuTest, RSpeaksTheLastPromptThenTheCurrentEntry) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.last_msg);
     sp.record.clear();
-    player().last_msg = c.last_msg;
+    repeat_line() = c.last_msg;
     sp.press(ev::key(key::down));
     sp.press(c.key);
     sp.press(ev::enter());
-    EXPECT_EQ(scroll_menu(fruits, false, std::nullopt), 2);  // R does not move
+    EXPECT_EQ(list_menu(fruits, false, std::nullopt), 2);  // R does not move
     std::vector<std::string> expected = {"<menu scroll 1/1>", "Bananas"};
     expected.insert(expected.end(), c.after_move.begin(), c.after_move.end());
     expected.push_back("<menu command 1/1>");
@@ -120,22 +121,19 @@ TEST_F(ListMenuTest, RSpeaksTheLastPromptThenTheCurrentEntry) {
 }
 
 TEST_F(ListMenuTest, EscapeWhereAllowedEmptiesLastMsgAndGoesToMainMenu) {
-  player().last_msg = "Where to?";
+  repeat_line() = "Where to?";
   sp.press(ev::escape());
-  EXPECT_THROW(scroll_menu(fruits, true, Message{"Where to?"}), GoToMainMenu);
-  EXPECT_EQ(player().last_msg, "");
+  EXPECT_THROW(list_menu(fruits, true, Message{"Where to?"}), GoToMainMenu);
+  EXPECT_EQ(repeat_line(), "");
   EXPECT_THAT(heard_and_played(sp), ElementsAre("<menu appear 1/1>", "Where to?", "Apples"));
 }
 
-TEST_F(ListMenuTest, F4SaysFarewellAndEndsTheProgram) {
+// The farewell itself is the shell's: see the main loop's and the start's F4 tests.
+TEST_F(ListMenuTest, F4AsksToQuitAndLeavesTheFarewellToTheShell) {
   sp.press(ev::key(key::f4));
-  try {
-    scroll_menu(fruits, false, std::nullopt);
-    FAIL() << "the menu returned";
-  } catch (const ProgramEnds& end) {
-    EXPECT_EQ(end.status, 0);
-  }
-  EXPECT_THAT(sp.heard(), ::testing::Contains("Thank you for playing!"));
+  EXPECT_THROW(list_menu(fruits, false, std::nullopt), QuitRequested);
+  EXPECT_THAT(sp.heard(), ::testing::Not(::testing::Contains("Thank you for playing!")));
+  EXPECT_TRUE(sp.of_kind("clipboard").empty());
 }
 
 TEST_F(ListMenuTest, KeyPressedDuringAnAnnouncementIsConsumed) {
@@ -143,27 +141,27 @@ TEST_F(ListMenuTest, KeyPressedDuringAnAnnouncementIsConsumed) {
   sp.press(ev::key(key::down));
   sp.press_during("Bananas", {ev::letter('c')});
   sp.press(ev::enter());
-  EXPECT_EQ(scroll_menu(fruits, false, std::nullopt), 2);
+  EXPECT_EQ(list_menu(fruits, false, std::nullopt), 2);
   EXPECT_THAT(after_opening(), ElementsAre("<menu scroll 1/1>", "Bananas", "<menu command 1/1>"));
 }
 
 TEST_F(ListMenuTest, YesOrNoAsksTheQuestionAndRRepeatsIt) {
-  player().last_msg = "Something else.";
+  repeat_line() = "Something else.";
   sp.press(ev::letter('r'));
   sp.press(ev::letter('N'));
-  EXPECT_EQ(ask_y_or_n("Buy it?"), 2);
+  EXPECT_EQ(ask_yes_or_no("Buy it?"), 2);
   EXPECT_THAT(heard_and_played(sp), ElementsAre("<menu appear 1/1>", "Buy it?", "Yes", "Buy it?", "Yes", "No",
                                                 "<menu command 1/1>"));
-  EXPECT_EQ(player().last_msg, "Buy it?");
+  EXPECT_EQ(repeat_line(), "Buy it?");
 
   sp.press(ev::letter('y'));
-  EXPECT_EQ(ask_y_or_n("Sure?"), 1);
+  EXPECT_EQ(ask_yes_or_no("Sure?"), 1);
 }
 
 TEST_F(ListMenuTest, HoldupWithPromptNeedsAKeyAfterThePrompt) {
   sp.press_during("Press any key to continue.", {ev::letter('x')});
   sp.press({ev::close(), ev::escape()});
-  holdup(1);
+  press_any_key();
   EXPECT_THAT(heard_and_played(sp), ElementsAre("<story_sound 1/1>", "Press any key to continue."));
   EXPECT_THROW(io().input.wait_event(), ScriptEnded);  // the Escape batch was needed
 }
@@ -172,7 +170,7 @@ TEST_F(ListMenuTest, HoldupWithoutPromptWaitsSilentlyInTheMenuWindow) {
   sp.press_at_next_sleep({ev::letter('x')});
   io().clock.sleep_ms(10);  // a key before the wait does not end it
   sp.press({ev::close(), ev::key(key::f4)});
-  holdup(0);
+  wait_for_any_key();
   EXPECT_THAT(heard_and_played(sp), IsEmpty());
   EXPECT_EQ(sp.window_width(), 500);
   EXPECT_THROW(io().input.wait_event(), ScriptEnded);

@@ -2,11 +2,15 @@
 // shop, the checkout and the goal, however the sums that made them drifted.
 #include <algorithm>
 
+#include "business/day_cycle.h"
+#include "business/fresh_records.h"
 #include "business/game_end.h"
+#include "business/shop.h"
 #include "business/shop_catalogue.h"
+#include "business/tablet_draws.h"
 #include "business/tablet_menu.h"
-#include "shell/navigation.h"
-#include "state/records.h"
+#include "input/transitions.h"
+#include "state/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -54,7 +58,7 @@ class MoneyTest : public GameTest {
   // Plays the shop until it hands over; true when the order was placed.
   bool shop() {
     try {
-      tablet().shop_menu(player().cart);
+      zw::shop(game);
     } catch (const ShowTabletMenu&) {
       return true;
     } catch (const ScriptEnded&) {
@@ -64,13 +68,13 @@ class MoneyTest : public GameTest {
   // Two "Ten pounds of sugar" with the sugar coupon, shipped as given, then
   // the day they arrive with the cups coupon.
   void sugar_history(int shipping) {
-    tablet().sale = sugar_coupon();
+    game.tablet.sale = sugar_coupon();
     buy(1, 2, "2");
     check_out(shipping);
     ASSERT_TRUE(shop());
-    player().day = tablet().orders.front().arrival_day;
-    tablet().do_delivery();
-    tablet().sale = cups_coupon();
+    game.stand.day = game.tablet.orders.front().arrival_day;
+    deliver_due_orders(game);
+    game.tablet.sale = cups_coupon();
     sp.record.clear();
   }
 };
@@ -102,15 +106,15 @@ TEST_F(MoneyTest, AmountsEqualToTheCentAreAcceptedByTheShopAndTheCheckout) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    make_records();
+    make_fresh_records(game);
     sp.record.clear();
-    stand& p = player();
+    Stand& p = game.stand;
     if (c.played) {
       sugar_history(c.history_shipping);
       EXPECT_EQ(p.sugar, 20);
     } else {
       p.cash = drifted(c.history_shipping);
-      tablet().sale = cups_coupon();
+      game.tablet.sale = cups_coupon();
     }
     buy(2, 1, "1");  // "Fifty disposable cups", $4.90 with the coupon
     if (c.checkout) check_out(next_day);
@@ -122,7 +126,7 @@ TEST_F(MoneyTest, AmountsEqualToTheCentAreAcceptedByTheShopAndTheCheckout) {
     EXPECT_THAT(heard, Not(Contains("You do not have enough money to complete this order.")));
     if (c.checkout) {
       EXPECT_EQ(p.cash, 0.0);
-      EXPECT_EQ(tablet().orders, (std::vector<Order>{{p.day + 1, "cups", 50, 4.9}}));
+      EXPECT_EQ(game.tablet.orders, (std::vector<Order>{{p.day + 1, "cups", 50, 4.9}}));
     } else {
       EXPECT_EQ(p.cart, (std::vector<CartItem>{{"cups", 50, 4.9}}));
     }
@@ -130,13 +134,13 @@ TEST_F(MoneyTest, AmountsEqualToTheCentAreAcceptedByTheShopAndTheCheckout) {
 }
 
 TEST_F(MoneyTest, WhatTheShopChargesIsHeldToTheCent) {
-  tablet().sale = sugar_coupon();
+  game.tablet.sale = sugar_coupon();
   buy(1, 2, "2");
   check_out(next_day);
   ASSERT_TRUE(shop());
   // Exactly the amounts spoken, so what is saved is what was heard.
-  EXPECT_EQ(player().cash, 4.9);
-  EXPECT_EQ(tablet().orders.front().cost, 17.1);
+  EXPECT_EQ(game.stand.cash, 4.9);
+  EXPECT_EQ(game.tablet.orders.front().cost, 17.1);
 }
 
 // Sums of many sales, as a game that added raw doubles left them.
@@ -161,7 +165,7 @@ TEST_F(MoneyTest, TheGoalWeighsCashAndProfitToTheCent) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    stand p;
+    Stand p;
     p.goal = Goal{200.0, 30};
     p.day = c.day, p.cash = c.cash, p.profits.overall = c.profit;
     EXPECT_EQ(judge_goal(p), c.outcome) << std::hexfloat << c.cash << " " << c.profit;

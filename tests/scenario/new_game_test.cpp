@@ -2,7 +2,7 @@
 #include "build_settings.h"
 #include "platform/current.h"
 #include "shell/startup.h"
-#include "state/records.h"
+#include "state/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -35,6 +35,7 @@ class NewGameTest : public ::testing::Test {
 
   ScratchFolder folder;
   ScriptedPlatform sp;
+  Game game;
 };
 
 TEST_F(NewGameTest, EachLevelStartsWithItsStockCashAndGoal) {
@@ -64,11 +65,11 @@ TEST_F(NewGameTest, EachLevelStartsWithItsStockCashAndGoal) {
     fresh.press_during(first_paragraph, ev::space());
     fresh.press(ev::letter(c.level_key));
     fresh.press(ev::letter('e'));  // every preset goal begins with E: the first is chosen
-    EXPECT_THROW(play_game(), ScriptEnded);
+    EXPECT_THROW(play_game(game), ScriptEnded);
 
-    const stand& p = player();
+    const Stand& p = game.stand;
     EXPECT_EQ(p.name, "Zo\u00eb");
-    EXPECT_EQ(p.mode, c.mode);
+    EXPECT_EQ(static_cast<int>(p.difficulty), c.mode);
     EXPECT_EQ(p.lemons, c.lemons);
     EXPECT_EQ(p.sugar, c.sugar);
     EXPECT_EQ(p.cups, c.cups);
@@ -103,14 +104,14 @@ TEST_F(NewGameTest, CustomGoalRefusesSmallAmountsAndShortSpans) {
   answer("14");
   answer("99.996");  // $100.00 to the cent: accepted, and kept as 100.0
   answer("15");
-  EXPECT_THROW(play_game(), ScriptEnded);
+  EXPECT_THROW(play_game(game), ScriptEnded);
 
   auto heard = sp.heard();
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "value must be higher than $100.00"), 2);
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "Value must be at least 15 days."), 1);
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "How much cash are you trying to earn? Minimum is $100.00"), 4);
-  ASSERT_TRUE(player().goal.has_value());
-  EXPECT_EQ(*player().goal, (Goal{100.0, 15}));
+  ASSERT_TRUE(game.stand.goal.has_value());
+  EXPECT_EQ(*game.stand.goal, (Goal{100.0, 15}));
 }
 
 TEST_F(NewGameTest, StoryPlaysToTheEndWithoutAKeyAndStartsOnCreditsMusic) {
@@ -119,7 +120,7 @@ TEST_F(NewGameTest, StoryPlaysToTheEndWithoutAKeyAndStartsOnCreditsMusic) {
   sp.press(ev::typed("Al"));
   sp.press(ev::enter());
   sp.press(ev::letter('y'));
-  EXPECT_THROW(play_game(), ScriptEnded);
+  EXPECT_THROW(play_game(game), ScriptEnded);
   auto heard = sp.heard();
   EXPECT_EQ(heard[heard.size() - 3], "Good luck!");
   EXPECT_THAT(std::vector<std::string>(heard.end() - 2, heard.end()),

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "business/fresh_records.h"
+#include "input/repeat_line.h"
+#include "input/transitions.h"
 #include "platform/current.h"
 #include "settings/options.h"
-#include "shell/navigation.h"
-#include "state/records.h"
+#include "settings/speech_settings.h"
+#include "state/game.h"
+#include "state/save_files.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -21,7 +25,7 @@ class OptionsTest : public GameTest {
  protected:
   Ending visit(bool from_main_menu) {
     try {
-      options(from_main_menu);
+      options(game.stand, from_main_menu);
     } catch (const GoToMainMenu&) {
       return Ending::to_main_menu;
     } catch (const ScriptEnded&) {
@@ -43,8 +47,12 @@ class OptionsTest : public GameTest {
     auto it = std::find_if(spoken.begin(), spoken.end(), [&](const Happening& h) { return h.text == line; });
     return it == spoken.end() ? std::vector<Happening>{} : std::vector<Happening>(it + 1, spoken.end());
   }
-  // What a fresh record reads back from the settings file.
-  static stand from_settings_file() { return stand(); }
+  // What fresh settings read back from the settings file.
+  static Settings from_settings_file() {
+    Settings s;
+    read_settings_into(s);
+    return s;
+  }
   int error_sounds() const {
     auto effects = sp.of_kind("effect");
     return static_cast<int>(std::count_if(effects.begin(), effects.end(),
@@ -81,7 +89,7 @@ TEST_F(OptionsTest, MusicVolumeStepsStartFromTheMixerAndStopAtTheirBounds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    make_records();
+    make_fresh_records(game);
     sp.record.clear();
     io().audio.set_music_volume(c.mixer_before);
     sp.press(ev::letter('a'));
@@ -95,7 +103,7 @@ TEST_F(OptionsTest, MusicVolumeStepsStartFromTheMixerAndStopAtTheirBounds) {
     ASSERT_EQ(heard.size(), static_cast<std::size_t>(arrow_steps));  // one line per step, none for other keys
     EXPECT_THAT(std::vector<std::string>(heard.end() - static_cast<long>(c.last_lines.size()), heard.end()),
                 ElementsAreArray(c.last_lines));
-    EXPECT_DOUBLE_EQ(player().music_volume, c.stored);
+    EXPECT_DOUBLE_EQ(game.stand.settings.music_volume, c.stored);
     EXPECT_EQ(static_cast<int>(sp.music_level() * 128), c.mixer_steps);
     EXPECT_EQ(error_sounds(), 0);
     EXPECT_DOUBLE_EQ(from_settings_file().music_volume, c.stored);
@@ -105,13 +113,13 @@ TEST_F(OptionsTest, MusicVolumeStepsStartFromTheMixerAndStopAtTheirBounds) {
 // The menu leaves the repeat line alone; the instructions are a message,
 // wrapped at 70 columns, spoken after the menu window is set.
 TEST_F(OptionsTest, TheMusicLoopSpeaksItsInstructionsInTheMenuWindow) {
-  player().last_msg = "Select an available option.";
+  repeat_line() = "Select an available option.";
   press_each({ev::letter('a'), ev::space()});
   visit(true);
   EXPECT_THAT(sp.heard(), ElementsAre("Please choose an option.", "Adjust music volume", "Adjust music volume",
                                       "Use the up and down keys to adjust the music volume. Press ENTER or",
                                       "SPACE to confirm."));
-  EXPECT_EQ(player().last_msg, "Select an available option.");
+  EXPECT_EQ(repeat_line(), "Select an available option.");
   auto sizes = sp.of_kind("size");
   EXPECT_TRUE(std::any_of(sizes.begin(), sizes.end(), [](const Happening& h) { return h.x == 500; }));
 }
@@ -127,21 +135,21 @@ TEST_F(OptionsTest, SpeedPlayIsAskedYesOrNo) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
     sp.record.clear();
-    player().speedplay = c.before;
+    game.stand.speed_play = c.before == 1;
     sp.press(ev::letter('s'));
     sp.press(ev::letter(c.key));
     EXPECT_EQ(visit(false), Ending::returned);
-    EXPECT_EQ(player().speedplay, c.after);
-    EXPECT_EQ(player().last_msg, question);
+    EXPECT_EQ(game.stand.speed_play, c.after == 1);
+    EXPECT_EQ(repeat_line(), question);
     EXPECT_THAT(heard_after("Set speed play mode"),
                 ElementsAre(question, "Yes", c.key == 'y' ? "Yes" : "No", c.line));
   }
 }
 
 // The rate entry is chosen by its first letter; the volume entry only by the arrows.
-void choose_tts_property(ScriptedPlatform& sp, stand::Property p) {
+void choose_tts_property(ScriptedPlatform& sp, Property p) {
   sp.press(ev::letter('c'));
-  if (p == stand::Property::rate) {
+  if (p == Property::rate) {
     sp.press(ev::letter('a'));
   } else {
     sp.press(ev::key(key::down));
@@ -165,10 +173,10 @@ TEST_F(OptionsTest, RateStepsAreSpokenAtTheOldRateThenTheNewOne) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before);
-    make_records();
+    make_fresh_records(game);
     sp.record.clear();
-    player().tts_settings.rate = c.before;
-    choose_tts_property(sp, stand::Property::rate);
+    game.stand.settings.tts_settings.rate = c.before;
+    choose_tts_property(sp, Property::rate);
     sp.press(c.step);
     sp.press(ev::enter());
     EXPECT_EQ(visit(true), Ending::to_main_menu);
@@ -199,10 +207,10 @@ TEST_F(OptionsTest, VolumeStepsDriftAndTheFloorSoundsAnError) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    make_records();
+    make_fresh_records(game);
     sp.record.clear();
-    player().tts_settings.volume = c.before;
-    choose_tts_property(sp, stand::Property::volume);
+    game.stand.settings.tts_settings.volume = c.before;
+    choose_tts_property(sp, Property::volume);
     press_each(c.steps);
     sp.press(ev::space());
     EXPECT_EQ(visit(true), Ending::to_main_menu);
@@ -219,18 +227,18 @@ TEST_F(OptionsTest, VolumeStepsDriftAndTheFloorSoundsAnError) {
       EXPECT_EQ(step[2].left, step[1].left);
       old_volume = step[1].left;
     }
-    EXPECT_EQ(player().tts_settings.volume, old_volume);
+    EXPECT_EQ(game.stand.settings.tts_settings.volume, old_volume);
     EXPECT_EQ(from_settings_file().tts_settings.volume, old_volume);
     EXPECT_EQ(error_sounds(), c.errors);
   }
 }
 
 TEST_F(OptionsTest, KeysPressedDuringAStepAreDiscardedAndEscapeDoesNothing) {
-  choose_tts_property(sp, stand::Property::rate);
+  choose_tts_property(sp, Property::rate);
   sp.press_during("Increasing the TTS speaking rate.", {up, up});
   press_each({up, ev::escape(), ev::key(key::f4), ev::enter()});
   EXPECT_EQ(visit(true), Ending::to_main_menu);
-  EXPECT_EQ(player().tts_settings.rate, 240);
+  EXPECT_EQ(game.stand.settings.tts_settings.rate, 240);
 }
 
 TEST_F(OptionsTest, ChoosingAVoiceSpeaksInTheNewVoice) {
@@ -246,9 +254,9 @@ TEST_F(OptionsTest, ChoosingAVoiceSpeaksInTheNewVoice) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.voice);
-    make_records();
+    make_fresh_records(game);
     sp.record.clear();
-    player().tts_settings.voice = 2 - c.voice;
+    game.stand.settings.tts_settings.voice = 2 - c.voice;
     press_each({ev::letter('c'), ev::letter('c')});
     press_each(c.keys);
     EXPECT_EQ(visit(false), Ending::returned);
@@ -261,10 +269,10 @@ TEST_F(OptionsTest, ChoosingAVoiceSpeaksInTheNewVoice) {
 }
 
 TEST_F(OptionsTest, SelfVoicingOffGoesToTheScreenReaderAndOnReturnsToTheFirstVoice) {
-  player().tts_settings = {2, 180, 0.5};
+  game.stand.settings.tts_settings = {2, 180, 0.5};
   press_each({ev::letter('c'), ev::letter('d')});
   EXPECT_EQ(visit(true), Ending::to_main_menu);
-  EXPECT_EQ(player().tts_settings.voice, std::nullopt);
+  EXPECT_EQ(game.stand.settings.tts_settings.voice, std::nullopt);
   ASSERT_FALSE(sp.of_kind("reader").empty());
   EXPECT_EQ(sp.of_kind("reader").back().text, "Self-voicing disabled.");
   EXPECT_EQ(from_settings_file().tts_settings.voice, std::nullopt);
@@ -278,7 +286,7 @@ TEST_F(OptionsTest, SelfVoicingOffGoesToTheScreenReaderAndOnReturnsToTheFirstVoi
   EXPECT_EQ(spoken[0].voice, "en-us");
   EXPECT_EQ(spoken[0].rate, 180);
   EXPECT_EQ(spoken[0].left, 0.5);
-  EXPECT_EQ(from_settings_file().tts_settings, (TtsSettings{0, 180, 0.5}));
+  EXPECT_EQ(from_settings_file().tts_settings, (SpeechSettings{0, 180, 0.5}));
 }
 
 TEST_F(OptionsTest, WithoutVoicesTheVoiceMenuIsRefusedAndNothingChanges) {
@@ -287,7 +295,7 @@ TEST_F(OptionsTest, WithoutVoicesTheVoiceMenuIsRefusedAndNothingChanges) {
   EXPECT_EQ(visit(false), Ending::returned);
   EXPECT_THAT(heard_after("change the TTS voice"), ElementsAre("There are no voices to choose from."));
   EXPECT_EQ(error_sounds(), 1);
-  EXPECT_EQ(player().tts_settings.voice, 0);
+  EXPECT_EQ(game.stand.settings.tts_settings.voice, 0);
 }
 
 TEST_F(OptionsTest, EveryVisitWritesTheSettingsFileExceptAnEscapedOne) {

@@ -2,7 +2,7 @@
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "platform/current.h"
-#include "state/records.h"
+#include "state/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -15,7 +15,7 @@ class OutputTest : public GameTest {};
 
 TEST_F(OutputTest, KeyDuringFirstLineEndsMessageAfterThatLine) {
   sp.press_during("one", {ev::letter('x')});
-  story_loop(Lines{"one", "two", "three"});
+  speak_lines(Lines{"one", "two", "three"});
   EXPECT_THAT(sp.heard(), ElementsAre("one"));
   EXPECT_THAT(folder.transcript(), ElementsAre("one"));
   ASSERT_EQ(sp.of_kind("draw").size(), 1u);
@@ -27,15 +27,15 @@ TEST_F(OutputTest, KeyDuringFirstLineEndsMessageAfterThatLine) {
 TEST_F(OutputTest, KeyPressedBeforeMessageDoesNotSkipIt) {
   sp.press_at_next_sleep({ev::letter('x')});
   io().clock.sleep_ms(200);  // the key arrives during a pause before the message
-  story_loop(Lines{"one", "two"});
+  speak_lines(Lines{"one", "two"});
   EXPECT_THAT(sp.heard(), ElementsAre("one", "two"));
 }
 
 TEST_F(OutputTest, TextIsWrappedAtSeventyAndListIsNot) {
   std::string text =
       "Pay attention to your finances and supplies. Listen to your customers. Be aware of what is going on.";
-  story_loop(text);
-  story_loop(Lines{text});
+  speak_lines(text);
+  speak_lines(Lines{text});
   EXPECT_THAT(folder.transcript(),
               ElementsAre("Pay attention to your finances and supplies. Listen to your customers.",
                           "Be aware of what is going on.", text));
@@ -44,7 +44,7 @@ TEST_F(OutputTest, TextIsWrappedAtSeventyAndListIsNot) {
 TEST_F(OutputTest, EmptyTextSetsMenuWindowAndDeliversNothing) {
   sp.press_at_next_sleep({ev::letter('x')});
   io().clock.sleep_ms(1);
-  story_loop(std::string("   "));
+  speak_lines(std::string("   "));
   EXPECT_THAT(sp.heard(), IsEmpty());
   EXPECT_THAT(folder.transcript(), IsEmpty());
   EXPECT_EQ(sp.window_width(), 500);
@@ -53,8 +53,8 @@ TEST_F(OutputTest, EmptyTextSetsMenuWindowAndDeliversNothing) {
 }
 
 TEST_F(OutputTest, LineIsDrawnInTextWindowSpokenWithSettingsAndTranscribed) {
-  player().tts_settings = {1, 300, 0.5};
-  talk2("The sun is shining.");
+  game.stand.settings.tts_settings = {1, 300, 0.5};
+  speak_line("The sun is shining.");
   auto spoken = sp.of_kind("speak");
   ASSERT_EQ(spoken.size(), 1u);
   EXPECT_EQ(spoken[0].voice, "en-us+f2");
@@ -70,7 +70,7 @@ TEST_F(OutputTest, LineIsDrawnInTextWindowSpokenWithSettingsAndTranscribed) {
 
 TEST_F(OutputTest, LongLineIsDrawnFiftyColumnsALine) {
   std::string line(120, 'a');
-  talk2(line);
+  speak_line(line);
   auto drawn = sp.of_kind("draw");
   ASSERT_EQ(drawn.size(), 3u);
   EXPECT_EQ(drawn[0].text.size(), 50u);
@@ -80,11 +80,11 @@ TEST_F(OutputTest, LongLineIsDrawnFiftyColumnsALine) {
 }
 
 TEST_F(OutputTest, ScreenReaderSpeaksWhenSelfVoicingIsOffOrNoVoiceExists) {
-  player().tts_settings.voice.reset();
-  talk2("first");
-  player().tts_settings.voice = 0;
+  game.stand.settings.tts_settings.voice.reset();
+  speak_line("first");
+  game.stand.settings.tts_settings.voice = 0;
   sp.voices.clear();
-  talk2("second");
+  speak_line("second");
   EXPECT_TRUE(sp.of_kind("speak").empty());
   auto sent = sp.of_kind("reader");
   ASSERT_EQ(sent.size(), 2u);
@@ -93,8 +93,8 @@ TEST_F(OutputTest, ScreenReaderSpeaksWhenSelfVoicingIsOffOrNoVoiceExists) {
 }
 
 TEST_F(OutputTest, VoiceIndexPastTheListFallsBackToFirstVoice) {
-  player().tts_settings.voice = 7;
-  talk2("Still heard.");
+  game.stand.settings.tts_settings.voice = 7;
+  speak_line("Still heard.");
   auto spoken = sp.of_kind("speak");
   ASSERT_EQ(spoken.size(), 1u);
   EXPECT_EQ(spoken[0].voice, "en-us");
@@ -102,8 +102,8 @@ TEST_F(OutputTest, VoiceIndexPastTheListFallsBackToFirstVoice) {
 }
 
 TEST_F(OutputTest, EffectsPlayOnManyChannelsAtTheirLevels) {
-  sound_play(sounds().menu_appear, 1.0, 1.0);
-  error();
+  play_effect(sounds().menu_appear, 1.0, 1.0);
+  play_error_sound();
   EXPECT_EQ(io().audio.channel_count(), 10000);
   auto played = sp.of_kind("effect");
   ASSERT_EQ(played.size(), 2u);
@@ -114,13 +114,13 @@ TEST_F(OutputTest, EffectsPlayOnManyChannelsAtTheirLevels) {
 
 TEST_F(OutputTest, NoFreeChannelPlaysNothingAndSaysNothing) {
   sp.no_free_channel = true;
-  EXPECT_NO_THROW(sound_play(sounds().money_sound, 1.0, 1.0));
+  EXPECT_NO_THROW(play_effect(sounds().money_sound, 1.0, 1.0));
   EXPECT_THAT(sp.heard(), IsEmpty());
 }
 
 TEST_F(OutputTest, MusicStartsAtThePlayersVolume) {
-  player().music_volume = 0.33;
-  music_picker();
+  game.stand.settings.music_volume = 0.33;
+  play_random_track();
   EXPECT_EQ(sp.music_label().substr(0, 5), "sfx/r");
   EXPECT_DOUBLE_EQ(sp.music_level(), 42 / 128.0);
   EXPECT_EQ(sp.of_kind("music_play").back().x, -1);

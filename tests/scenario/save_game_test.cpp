@@ -12,9 +12,12 @@
 #include <functional>
 #include <sstream>
 
+#include "business/fresh_records.h"
+#include "business/save_progress.h"
+#include "input/repeat_line.h"
 #include "output/speech.h"
 #include "state/files.h"
-#include "state/records.h"
+#include "state/game.h"
 #include "state/save_files.h"
 #include "state/save_format.h"
 #include "state/save_maps.h"
@@ -46,7 +49,7 @@ std::string text(const std::string& s, int memo) {
 
 // Day 9 of a game with stock, a coupon for poster board, an event, two orders
 // and a cart; the name has a letter outside ASCII.
-void play_into_day_nine(stand& p, comp& t) {
+void play_into_day_nine(Stand& p, Tablet& t) {
   p.name = "Zoë";
   p.lemons = 12;
   p.sugar = 3;
@@ -56,16 +59,16 @@ void play_into_day_nine(stand& p, comp& t) {
   p.profits = {1.5, 123.25};
   p.day = 9;
   t.day_list = {"Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "Monday", "Tuesday"};
-  t.daily_weather = "cloudy";
-  t.rain = 1;
+  t.daily_weather = Weather::cloudy;
+  t.raining = true;
   p.goal = Goal{100.0, 30};
   t.sale = Coupon{"25 cents off on arts and crafts", 0.25, "poster board"};
   t.event_list = {{"The park", "Kite flying contest for kids ages 6 and up!"}};
   t.orders = {{10, "lemons", 24, 4.8}, {12, "poster board", 2, 1.5}};
   p.boards = 1;
   p.posters = 2;
-  p.speedplay = 1;
-  p.mode = 3;
+  p.speed_play = true;
+  p.difficulty = Difficulty::difficult;
   p.cart = {{"sugar", 2, 3.0}, {"poster board", 1, 0.75}};
 }
 
@@ -127,14 +130,14 @@ class SaveGameTest : public GameTest {
         return static_cast<std::ptrdiff_t>(i);
     return -1;
   }
-  SavedGame saved_now() const { return saved_game_of(player(), tablet()); }
+  SavedGame saved_now() const { return saved_game_of(game.stand, game.tablet); }
 };
 
 TEST_F(SaveGameTest, SavingSpeaksPlaysWaitsAndWritesTheSaveFileThenTheSettings) {
-  play_into_day_nine(player(), tablet());
-  player().tts_settings = {std::nullopt, 300, 0.5};
-  player().music_volume = 0.75;
-  save_game();
+  play_into_day_nine(game.stand, game.tablet);
+  game.stand.settings.tts_settings = {std::nullopt, 300, 0.5};
+  game.stand.settings.music_volume = 0.75;
+  save_progress(game);
 
   EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Gamed Saved."));
   auto effects = sp.of_kind("effect");
@@ -155,8 +158,8 @@ TEST_F(SaveGameTest, SavingSpeaksPlaysWaitsAndWritesTheSaveFileThenTheSettings) 
 }
 
 TEST_F(SaveGameTest, PythonReadsTheSaveFileAsTheGameMeantIt) {
-  play_into_day_nine(player(), tablet());
-  save_game();
+  play_into_day_nine(game.stand, game.tablet);
+  save_game(game);
   std::ofstream("read_save.py") << "import json, pickle\n"
                                    "print(json.dumps(pickle.load(open('data/psave', 'rb'))))\n";
   ASSERT_EQ(std::system("timeout 60 python3 read_save.py > read_save.out 2>&1"), 0) << folder.read("read_save.out");
@@ -177,30 +180,30 @@ TEST_F(SaveGameTest, ARestoreInANewRunGivesBackEveryFieldAndNothingElse) {
   // A game well under way, and one saved on its first day: no goal drawn
   // yet, no coupon, no event, nothing ordered, an empty cart.
   for (bool under_way : {true, false}) {
-    make_records();
-    if (under_way) play_into_day_nine(player(), tablet());
-    tablet().sale.reset();
-    if (under_way) tablet().sale = Coupon{"$1 discount on sugar", 1.0, "sugar"};
+    make_fresh_records(game);
+    if (under_way) play_into_day_nine(game.stand, game.tablet);
+    game.tablet.sale.reset();
+    if (under_way) game.tablet.sale = Coupon{"$1 discount on sugar", 1.0, "sugar"};
     const SavedGame saved = saved_now();
-    save_game();
+    save_game(game);
     const std::string file = folder.read("data/psave");
 
-    make_records();  // the next launch
-    player().last_msg = "Please choose an option.";
-    player().music_volume = 0.5;
-    player().tts_settings = {2, 180, 0.25};
-    tablet().menu.back() = "Switch off";
+    make_fresh_records(game);  // the next launch
+    repeat_line() = "Please choose an option.";
+    game.stand.settings.music_volume = 0.5;
+    game.stand.settings.tts_settings = {2, 180, 0.25};
+    game.tablet.shop_list.back() = "Pay now";
     sp.record.clear();
-    ASSERT_TRUE(restore_game(player()));
+    ASSERT_TRUE(restore_game(game));
 
     EXPECT_EQ(saved_now(), saved) << under_way;
-    EXPECT_EQ(player().last_msg, "Please choose an option.");
-    EXPECT_EQ(player().music_volume, 0.5);
-    EXPECT_EQ(player().tts_settings, (TtsSettings{2, 180, 0.25}));
-    EXPECT_EQ(tablet().menu.back(), "Switch off");
+    EXPECT_EQ(repeat_line(), "Please choose an option.");
+    EXPECT_EQ(game.stand.settings.music_volume, 0.5);
+    EXPECT_EQ(game.stand.settings.tts_settings, (SpeechSettings{2, 180, 0.25}));
+    EXPECT_EQ(game.tablet.shop_list.back(), "Pay now");
     EXPECT_THAT(sp.heard(), IsEmpty());
     // Saved again, the game writes the same bytes.
-    save_game();
+    save_game(game);
     EXPECT_EQ(folder.read("data/psave"), file);
   }
 }
@@ -240,14 +243,14 @@ TEST_F(SaveGameTest, SettingsAreReadByTheLoadingScreenAndEveryNewStand) {
     std::filesystem::remove(folder.path() / "data/Errors.log");
     if (c.file) folder.write("data/dsave", *c.file);
     EXPECT_EQ(loading_music_volume(), c.loading_volume);
-    make_records();
-    EXPECT_EQ((SavedSettings{player().music_volume, player().tts_settings}), c.stand_settings);
+    make_fresh_records(game);
+    EXPECT_EQ((SavedSettings{game.stand.settings.music_volume, game.stand.settings.tts_settings}), c.stand_settings);
     EXPECT_EQ(error_log(), c.log);
   }
 }
 
 TEST_F(SaveGameTest, TheGreetingTakesTheNameFromTheSaveFile) {
-  play_into_day_nine(player(), tablet());
+  play_into_day_nine(game.stand, game.tablet);
   struct Case {
     std::optional<std::string> file;
     std::optional<std::string> name;
@@ -295,7 +298,7 @@ TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndLeavesTheRecordsAlone) {
   for (const auto& c : cases) {
     std::filesystem::remove(folder.path() / "data/Errors.log");
     folder.write("data/psave", c.file);
-    EXPECT_FALSE(restore_game(player()));
+    EXPECT_FALSE(restore_game(game));
     EXPECT_EQ(saved_now(), before);
     EXPECT_THAT(error_log(), ElementsAre(c.log));
   }
@@ -303,19 +306,19 @@ TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndLeavesTheRecordsAlone) {
   std::filesystem::remove(folder.path() / "data/psave");
   std::filesystem::create_directory(folder.path() / "data/psave");
   std::filesystem::remove(folder.path() / "data/Errors.log");
-  EXPECT_FALSE(restore_game(player()));
+  EXPECT_FALSE(restore_game(game));
   EXPECT_THAT(error_log(),
               ElementsAre("data/psave could not be read: Is a directory; the saved game was not restored"));
   EXPECT_THAT(sp.heard(), IsEmpty());
 }
 
 TEST_F(SaveGameTest, AFileThatCannotBeWrittenIsLoggedAndTheOldOneStays) {
-  play_into_day_nine(player(), tablet());
+  play_into_day_nine(game.stand, game.tablet);
   folder.write("data/psave", "the old save");
   folder.write("data/dsave", "the old settings");
   // A folder where the new file would be written makes each write fail.
   std::filesystem::create_directory(folder.path() / "data/psave.new");
-  save_game();
+  save_progress(game);
   EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Your progress could not be saved."));
   auto effects = sp.of_kind("effect");
   ASSERT_EQ(effects.size(), 2u);
@@ -328,11 +331,17 @@ TEST_F(SaveGameTest, AFileThatCannotBeWrittenIsLoggedAndTheOldOneStays) {
   std::filesystem::create_directory(folder.path() / "data/dsave.new");
   std::filesystem::remove(folder.path() / "data/Errors.log");
   sp.record.clear();
-  save_game();
+  save_progress(game);
   EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Gamed Saved."));
   EXPECT_EQ(folder.read("data/psave"), day_nine_save_file());
   EXPECT_EQ(folder.read("data/dsave"), "the old settings");
   EXPECT_THAT(error_log(), ElementsAre("data/dsave could not be written: Is a directory; the settings were not saved"));
+  // The save file alone: written quietly, the outcome handed back.
+  sp.record.clear();
+  EXPECT_TRUE(save_game(game));
+  std::filesystem::create_directory(folder.path() / "data/psave.new");
+  EXPECT_FALSE(save_game(game));
+  EXPECT_TRUE(sp.record.empty());
 }
 
 // An account that may write anywhere (root) writes into a read-only folder
@@ -370,7 +379,7 @@ bool can_create_in(const std::filesystem::path& folder) {
 // they were, the player hears that the game was not saved, the log says why,
 // and the game goes on.
 TEST_F(SaveGameTest, ASaveTheDiskRefusesLeavesTheOldFilesAndTheGameGoesOn) {
-  play_into_day_nine(player(), tablet());
+  play_into_day_nine(game.stand, game.tablet);
   const auto data = folder.path() / "data";
   struct Case {
     std::string name;
@@ -415,9 +424,9 @@ TEST_F(SaveGameTest, ASaveTheDiskRefusesLeavesTheOldFilesAndTheGameGoesOn) {
         std::printf("skipped: this account writes into read-only folders\n");
         continue;
       }
-      save_game();
-      save_settings();  // as after a visit to the options
-      story_loop(std::string("The game goes on."));
+      save_progress(game);
+      save_settings(game.stand.settings);  // as after a visit to the options
+      speak_lines(std::string("The game goes on."));
       c.undo();
     }
     EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Your progress could not be saved.", "The game goes on."));
@@ -432,10 +441,10 @@ TEST_F(SaveGameTest, ASaveTheDiskRefusesLeavesTheOldFilesAndTheGameGoesOn) {
 // no log to write in, but the player hears that the game was not saved and
 // plays on.
 TEST_F(SaveGameTest, ASaveWithTheDataFolderGoneIsToldAndTheGameGoesOn) {
-  play_into_day_nine(player(), tablet());
+  play_into_day_nine(game.stand, game.tablet);
   std::filesystem::remove_all(folder.path() / "data");
-  save_game();
-  story_loop(std::string("The game goes on."));
+  save_progress(game);
+  speak_lines(std::string("The game goes on."));
   EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Your progress could not be saved.", "The game goes on."));
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "data"));
 }

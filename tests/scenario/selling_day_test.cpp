@@ -4,12 +4,14 @@
 #include <functional>
 
 #include "business/customer.h"
+#include "business/fresh_records.h"
 #include "business/selling_day.h"
+#include "business/tablet_draws.h"
+#include "input/transitions.h"
 #include "output/sounds.h"
 #include "output/word_wrap.h"
 #include "platform/current.h"
-#include "shell/navigation.h"
-#include "state/records.h"
+#include "state/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -44,14 +46,14 @@ class SellingDayTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    stand& p = player();
+    Stand& p = game.stand;
     p.name = "Ann";
     p.lemons = 20;
     p.sugar = 5;
     p.cups = 20;
     p.cash = 10.0;
-    tablet().daily_weather = "sunny";
-    tablet().rain = 0;
+    game.tablet.daily_weather = Weather::sunny;
+    game.tablet.raining = false;
   }
 
   // An entry box answer, confirmed; every typed character clicks at random.
@@ -82,29 +84,29 @@ TEST_F(SellingDayTest, LackingSuppliesGoesToTheMainMenuWithNothingChanged) {
   for (const Case c : {Case{0, 5, 20}, Case{20, 0, 20}, Case{20, 5, 0}, Case{-1, 5, 20}}) {
     SCOPED_TRACE(testing::Message() << c.lemons << "/" << c.sugar << "/" << c.cups);
     sp.record.clear();
-    player().lemons = c.lemons;
-    player().sugar = c.sugar;
-    player().cups = c.cups;
-    EXPECT_THROW(player().sell_lemonade(), GoToMainMenu);
+    game.stand.lemons = c.lemons;
+    game.stand.sugar = c.sugar;
+    game.stand.cups = c.cups;
+    EXPECT_THROW(selling_day(game), GoToMainMenu);
     auto heard = sp.heard();
     EXPECT_EQ(heard.back(), "you do not have enough supplies to make lemonade.");
     EXPECT_EQ(sp.of_kind("effect").back().text, "sfx/error.ogg");
-    EXPECT_EQ(player().lemons, c.lemons);
-    EXPECT_EQ(player().sugar, c.sugar);
-    EXPECT_EQ(player().cups, c.cups);
+    EXPECT_EQ(game.stand.lemons, c.lemons);
+    EXPECT_EQ(game.stand.sugar, c.sugar);
+    EXPECT_EQ(game.stand.cups, c.cups);
   }
 }
 
 TEST_F(SellingDayTest, EscapeInThePlaceMenuGoesToTheMainMenu) {
   sp.press(ev::escape());
-  EXPECT_THROW(player().sell_lemonade(), GoToMainMenu);
+  EXPECT_THROW(selling_day(game), GoToMainMenu);
   auto heard = sp.heard();
   EXPECT_TRUE(heard_in_a_row(heard, {supply_summary,
                                      "You have unlimited water and ice thanks to the holding tank and built-in ice "
                                      "machine!",
                                      "Where in town do you wish to do business today?", "The park"}));
-  EXPECT_EQ(player().lemons, 20);
-  EXPECT_DOUBLE_EQ(player().cash, 10.0);
+  EXPECT_EQ(game.stand.lemons, 20);
+  EXPECT_DOUBLE_EQ(game.stand.cash, 10.0);
 }
 
 TEST_F(SellingDayTest, ABadRecipeOrNoAtTheConfirmationStartsTheSetUpOver) {
@@ -137,12 +139,12 @@ TEST_F(SellingDayTest, ABadRecipeOrNoAtTheConfirmationStartsTheSetUpOver) {
       fresh.press(ev::letter('n'));
     }
     // The set-up begins again and waits in the place menu.
-    EXPECT_THROW(player().sell_lemonade(), ScriptEnded);
+    EXPECT_THROW(selling_day(game), ScriptEnded);
     auto heard = fresh.heard();
     EXPECT_EQ(count_of(heard, supply_summary), 2);
     EXPECT_TRUE(heard_in_a_row(heard, {c.refusal, supply_summary}));
-    EXPECT_EQ(player().lemons, 20);
-    EXPECT_EQ(player().sugar, 5);
+    EXPECT_EQ(game.stand.lemons, 20);
+    EXPECT_EQ(game.stand.sugar, 5);
   }
   play_on(sp);
 }
@@ -153,7 +155,7 @@ TEST_F(SellingDayTest, APriceOutsideFiveCentsToTwoDollarsIsAskedAgain) {
   answer("2");
   for (const char* bad : {"0.04", "2.01", "nan", "inf"}) answer(bad);
   answer("2");
-  EXPECT_THROW(player().sell_lemonade(), ScriptEnded);
+  EXPECT_THROW(selling_day(game), ScriptEnded);
   auto heard = sp.heard();
   EXPECT_EQ(count_of(heard, "invalid price. Please try again."), 4);
   EXPECT_EQ(count_of(heard, "How much will you charge per glass?"), 5);
@@ -267,16 +269,16 @@ TEST_F(SellingDayTest, AWholeDayOfCustomers) {
     SCOPED_TRACE(c.name);
     ScriptedPlatform fresh;
     play_on(fresh);
-    make_records();
-    stand& p = player();
+    make_fresh_records(game);
+    Stand& p = game.stand;
     p.name = "Ann";
     p.lemons = 20;
     p.sugar = 5;
     p.cups = c.cups;
     p.cash = 10.0;
-    p.speedplay = c.speedplay;
-    tablet().daily_weather = "sunny";
-    tablet().rain = 0;
+    p.speed_play = c.speedplay == 1;
+    game.tablet.daily_weather = Weather::sunny;
+    game.tablet.raining = false;
 
     auto answer_in = [&](const std::string& typed) {
       fresh.press(ev::typed(typed));
@@ -294,8 +296,8 @@ TEST_F(SellingDayTest, AWholeDayOfCustomers) {
     for (const Visit& v : c.visits) fresh.queue_random(draws(v));
     for (int k = 0; k < 3; ++k) fresh.press(ev::space());  // opening, ending, report
 
-    EXPECT_THROW(player().sell_lemonade(), GoToMainMenu);
-    const stand& after = player();
+    EXPECT_THROW(selling_day(game), GoToMainMenu);
+    const Stand& after = game.stand;
     EXPECT_EQ(after.lemons, c.lemons);
     EXPECT_EQ(after.sugar, c.sugar);
     EXPECT_EQ(after.cups, c.cups_left);
@@ -340,16 +342,16 @@ TEST_F(SellingDayTest, SellingStopsWhenAGallonOrACupIsLacking) {
     SCOPED_TRACE(c.name);
     ScriptedPlatform fresh;
     play_on(fresh);
-    make_records();
-    stand& p = player();
+    make_fresh_records(game);
+    Stand& p = game.stand;
     p.name = "Ann";
     p.lemons = c.lemons;
     p.sugar = c.sugar_bags;
     p.cups = c.cups;
     p.cash = 10.0;
-    p.speedplay = 1;
-    tablet().daily_weather = "sunny";
-    tablet().rain = 0;
+    p.speed_play = true;
+    game.tablet.daily_weather = Weather::sunny;
+    game.tablet.raining = false;
     auto answer_in = [&](const std::string& typed) {
       fresh.press(ev::typed(typed));
       fresh.press(ev::enter());
@@ -365,8 +367,8 @@ TEST_F(SellingDayTest, SellingStopsWhenAGallonOrACupIsLacking) {
     for (int i = 0; i < c.buyers; ++i) fresh.queue_random(draws({.taste = 2}));
     for (int k = 0; k < 3; ++k) fresh.press(ev::space());  // opening, ending, report
 
-    EXPECT_THROW(player().sell_lemonade(), GoToMainMenu);
-    const stand& after = player();
+    EXPECT_THROW(selling_day(game), GoToMainMenu);
+    const Stand& after = game.stand;
     EXPECT_EQ(after.lemons, c.lemons_left);
     EXPECT_EQ(after.sugar, c.sugar_left);
     EXPECT_EQ(after.cups, c.cups_left);
@@ -391,8 +393,8 @@ TEST_F(SellingDayTest, NoPostersMeansNoAdvertisingDraw) {
     SCOPED_TRACE(posters);
     ScriptedPlatform fresh;
     play_on(fresh);
-    player().posters = posters;
-    tablet().rain = 1;
+    game.stand.posters = posters;
+    game.tablet.raining = true;
     fresh.press(ev::letter('t'));
     for (const char* typed : {"5", "2", "1"}) {
       fresh.press(ev::typed(typed));
@@ -402,7 +404,7 @@ TEST_F(SellingDayTest, NoPostersMeansNoAdvertisingDraw) {
     fresh.press(ev::letter('y'));
     fresh.queue_random({0, 0, 0, 5});  // three typing clicks, the passers-by; then the music
     for (int k = 0; k < 3; ++k) fresh.press(ev::space());
-    EXPECT_THROW(player().sell_lemonade(), GoToMainMenu);
+    EXPECT_THROW(selling_day(game), GoToMainMenu);
     for (const auto& draw : fresh.of_kind("random")) EXPECT_LE(draw.x, draw.y);
     EXPECT_TRUE(heard_in_a_row(fresh.heard(), {"Today, there were 6 potential customers at your selected location, "
                                                "The park.",
@@ -412,15 +414,15 @@ TEST_F(SellingDayTest, NoPostersMeansNoAdvertisingDraw) {
 }
 
 TEST_F(SellingDayTest, RainStopsTheDayBeforeTheFirstGallon) {
-  player().posters = 1;
-  player().mode = 2;
-  tablet().daily_weather = "stormy";
-  tablet().rain = 1;
-  tablet().event_list = {EVENTS[0]};  // in the park
+  game.stand.posters = 1;
+  game.stand.difficulty = Difficulty::challenging;
+  game.tablet.daily_weather = Weather::stormy;
+  game.tablet.raining = true;
+  game.tablet.event_list = {EVENTS[0]};  // in the park
   set_up(ev::letter('t'), "5", "2", "1");
   sp.queue_random({5, 1, 10, 0});  // passers-by, posters, the event, the music
   for (int k = 0; k < 3; ++k) sp.press(ev::space());  // opening, rain, report
-  EXPECT_THROW(player().sell_lemonade(), GoToMainMenu);
+  EXPECT_THROW(selling_day(game), GoToMainMenu);
 
   auto heard = sp.heard();
   EXPECT_TRUE(heard_in_a_row(heard, {"Ok Ann, it's time to sell some lemonade!", "Press any key to continue.",
@@ -445,10 +447,10 @@ TEST_F(SellingDayTest, RainStopsTheDayBeforeTheFirstGallon) {
   ASSERT_NE(thunder, effects.end());
   EXPECT_DOUBLE_EQ(thunder->left, 0.125);
   EXPECT_DOUBLE_EQ(thunder->right, 0.125);
-  EXPECT_EQ(player().lemons, 20);
-  EXPECT_EQ(player().sugar, 5);
-  EXPECT_EQ(player().cups, 20);
-  EXPECT_DOUBLE_EQ(player().cash, 10.0);
+  EXPECT_EQ(game.stand.lemons, 20);
+  EXPECT_EQ(game.stand.sugar, 5);
+  EXPECT_EQ(game.stand.cups, 20);
+  EXPECT_DOUBLE_EQ(game.stand.cash, 10.0);
 }
 
 TEST_F(SellingDayTest, TheReportCountsInTheSingularAndKeepsItsHintsForEasy) {
@@ -462,9 +464,9 @@ TEST_F(SellingDayTest, TheReportCountsInTheSingularAndKeepsItsHintsForEasy) {
   day.net = 1.5;
   day.scoff = 1;
   day.angry = 1;
-  day.bonusc = 1;
-  player().mode = 3;
-  auto report = sales_report(day, player(), tablet());
+  day.repeat_buyers = 1;
+  game.stand.difficulty = Difficulty::difficult;
+  auto report = sales_report(day, game.stand, game.tablet);
   EXPECT_THAT(std::vector<std::string>(report.begin() + 3, report.end()),
               ::testing::ElementsAre(
                   "Your advertising brought in 2 potential customers.", "You earned $1.50 today.",
@@ -480,40 +482,41 @@ TEST_F(SellingDayTest, TheReportCountsInTheSingularAndKeepsItsHintsForEasy) {
 // The buyer is a young man; the comment roll is 49, silent, outside speed play.
 TEST_F(SellingDayTest, TheTasteTestFollowsTheRecipeTheLevelAndSpeedPlay) {
   struct Case {
-    int mode, speedplay, lemons, sugar, taste, result;
+    int mode, speedplay, lemons, sugar, taste;
+    Taste result;
     std::string line;  // heard, or "" for nothing at all
   };
   const std::string mutters = "a young man mutters something about the lemonade tasting too ";
   const std::string again = "a young man decides to purchase another glass.";
   const std::string puts_off = "a young man complains so much, they discourage an old lady from trying your product.";
   const Case cases[] = {
-      {1, 0, 3, 1, 74, 1, ""},
-      {1, 0, 7, 3, 75, 2, again},
-      {2, 0, 5, 2, 84, 1, ""},
-      {2, 0, 5, 2, 85, 2, again},
-      {3, 0, 5, 2, 89, 1, ""},
-      {3, 0, 5, 2, 90, 2, again},
-      {1, 0, 2, 3, 89, 0, mutters + "weak."},
-      {1, 0, 2, 3, 90, -1, puts_off},
-      {1, 0, 8, 4, 2, 0, mutters + "sour."},
-      {1, 0, 2, 4, 2, 0, mutters + "sweet."},
-      {2, 0, 8, 1, 84, 0, ""},
-      {2, 0, 8, 1, 85, -1, puts_off},
-      {3, 0, 5, 4, 74, 0, ""},
-      {3, 0, 5, 4, 75, -1, puts_off},
-      {1, 1, 2, 3, 100, 0, ""},  // nobody is put off in speed play
-      {3, 1, 5, 2, 100, 2, ""},  // but the second glass is sold
+      {1, 0, 3, 1, 74, Taste::liked, ""},
+      {1, 0, 7, 3, 75, Taste::second_glass, again},
+      {2, 0, 5, 2, 84, Taste::liked, ""},
+      {2, 0, 5, 2, 85, Taste::second_glass, again},
+      {3, 0, 5, 2, 89, Taste::liked, ""},
+      {3, 0, 5, 2, 90, Taste::second_glass, again},
+      {1, 0, 2, 3, 89, Taste::disliked, mutters + "weak."},
+      {1, 0, 2, 3, 90, Taste::puts_off, puts_off},
+      {1, 0, 8, 4, 2, Taste::disliked, mutters + "sour."},
+      {1, 0, 2, 4, 2, Taste::disliked, mutters + "sweet."},
+      {2, 0, 8, 1, 84, Taste::disliked, ""},
+      {2, 0, 8, 1, 85, Taste::puts_off, puts_off},
+      {3, 0, 5, 4, 74, Taste::disliked, ""},
+      {3, 0, 5, 4, 75, Taste::puts_off, puts_off},
+      {1, 1, 2, 3, 100, Taste::disliked, ""},  // nobody is put off in speed play
+      {3, 1, 5, 2, 100, Taste::second_glass, ""},  // but the second glass is sold
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.mode << " speed " << c.speedplay << " recipe " << c.lemons
                                     << "/" << c.sugar << " taste " << c.taste);
     sp.record.clear();
-    player().mode = c.mode;
-    player().speedplay = c.speedplay;
+    game.stand.difficulty = static_cast<Difficulty>(c.mode);
+    game.stand.speed_play = c.speedplay == 1;
     sp.queue_random({3, 0, 0, roll(c.taste)});
     if (c.speedplay == 0) sp.queue_random({roll(49)});
-    if (c.result == -1) sp.queue_random({0});
-    const customer buyer;
+    if (c.result == Taste::puts_off) sp.queue_random({0});
+    const customer buyer(game.stand);
     EXPECT_EQ(buyer.like_check(c.lemons, c.sugar), c.result);
     auto heard = sp.heard();
     if (c.line.empty()) {
@@ -521,7 +524,7 @@ TEST_F(SellingDayTest, TheTasteTestFollowsTheRecipeTheLevelAndSpeedPlay) {
     } else {
       EXPECT_TRUE(heard_in_a_row(heard, {c.line}));
     }
-    EXPECT_EQ(sp.of_kind("random").size(), 5u - c.speedplay + (c.result == -1));
+    EXPECT_EQ(sp.of_kind("random").size(), 5u - c.speedplay + (c.result == Taste::puts_off));
   }
 }
 
@@ -551,7 +554,7 @@ TEST_F(SellingDayTest, CommentsAndScoffsAreSpokenOnTheirRolls) {
     sp.record.clear();
     sp.queue_random({3, 6, 3});
     sp.queue_random(c.draws);
-    const customer passer_by;
+    const customer passer_by(game.stand);
     EXPECT_EQ(c.act(passer_by), c.result);
     EXPECT_EQ(sp.of_kind("random").size(), 3 + c.draws.size());
     auto heard = sp.heard();
@@ -562,10 +565,10 @@ TEST_F(SellingDayTest, CommentsAndScoffsAreSpokenOnTheirRolls) {
     }
   }
   // In speed play nothing is said and no comment is rolled; a scoff still counts.
-  player().speedplay = 1;
+  game.stand.speed_play = true;
   sp.record.clear();
   sp.queue_random({3, 6, 3, roll(100)});
-  const customer quiet;
+  const customer quiet(game.stand);
   quiet.speak(customer::Kind::like);
   EXPECT_EQ(quiet.scoff_check(1.5), 1);
   EXPECT_TRUE(sp.heard().empty());

@@ -1,9 +1,11 @@
 // The tablet's shop: coupon, packages, cart, checkout, deliveries.
 #include <algorithm>
 
+#include "business/fresh_records.h"
+#include "business/shop.h"
 #include "business/tablet_menu.h"
-#include "shell/navigation.h"
-#include "state/records.h"
+#include "input/transitions.h"
+#include "state/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -18,7 +20,7 @@ const Coupon sugar_coupon = {"$1 discount on sugar", 1.00, "sugar"};
 const Coupon lemon_coupon = {"50 cents off any purchase of lemons", 0.50, "lemons"};
 const Coupon board_coupon = {"25 cents off on arts and crafts", 0.25, "poster board"};
 const char* empty_icon = "You tap the icon of an empty shopping cart on your tablet.";
-const char* oops = "<error 0.25/0.25>";
+const char* error_sound = "<error 0.25/0.25>";
 
 enum class Left { tablet_menu, main_menu, script_ended };
 
@@ -26,12 +28,12 @@ class ShopTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    player().name = "Zo\u00eb";
-    tablet().sale.reset();
+    game.stand.name = "Zo\u00eb";
+    game.tablet.sale.reset();
   }
   Left shop() {
     try {
-      tablet().shop_menu(player().cart);
+      zw::shop(game);
     } catch (const ShowTabletMenu&) {
       return Left::tablet_menu;
     } catch (const GoToMainMenu&) {
@@ -63,7 +65,7 @@ class ShopTest : public GameTest {
   std::vector<std::string> lines_and_errors() const {
     std::vector<std::string> out;
     for (const auto& line : heard_and_played(sp))
-      if (line[0] != '<' || line == oops) out.push_back(line);
+      if (line[0] != '<' || line == error_sound) out.push_back(line);
     return out;
   }
   long count(const std::string& line) const {
@@ -109,8 +111,8 @@ TEST_F(ShopTest, TheCouponLowersEveryPackageOfItsItemOnly) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cost_line);
     sp.record.clear();
-    player().cart.clear();
-    tablet().sale = c.coupon;
+    game.stand.cart.clear();
+    game.tablet.sale = c.coupon;
     buy(c.item, c.package, c.packages);
     sp.press(ev::letter('y'));  // add to the cart
     EXPECT_EQ(shop(), Left::script_ended);
@@ -125,10 +127,10 @@ TEST_F(ShopTest, TheCouponLowersEveryPackageOfItsItemOnly) {
     priced.push_back("How many would you like to order?");
     EXPECT_TRUE(has_run(heard, priced));
     EXPECT_THAT(heard, Contains(c.cost_line));
-    ASSERT_EQ(player().cart.size(), 1u);
-    EXPECT_EQ(player().cart[0].item, c.entry.item);
-    EXPECT_EQ(player().cart[0].quantity, c.entry.quantity);
-    EXPECT_NEAR(player().cart[0].cost, c.entry.cost, 1e-9);
+    ASSERT_EQ(game.stand.cart.size(), 1u);
+    EXPECT_EQ(game.stand.cart[0].item, c.entry.item);
+    EXPECT_EQ(game.stand.cart[0].quantity, c.entry.quantity);
+    EXPECT_NEAR(game.stand.cart[0].cost, c.entry.cost, 1e-9);
     // The next pass repeats neither the icon line nor the coupon.
     EXPECT_EQ(count(empty_icon), 1);
     EXPECT_TRUE(has_run(heard, {"Add this to the shopping cart?"}));
@@ -146,15 +148,15 @@ TEST_F(ShopTest, RefusedPurchasesLeaveCartAndCashAlone) {
     Left left;
   };
   const Case cases[] = {
-      {"none", 0, 0, "0", {}, {"This will cost $0.00 before shipping.", oops, "Invalid amount."}, Left::tablet_menu},
-      {"negative", 0, 0, "-2", {}, {"This will cost $-5.50 before shipping.", oops, "Invalid amount."},
+      {"none", 0, 0, "0", {}, {"This will cost $0.00 before shipping.", error_sound, "Invalid amount."}, Left::tablet_menu},
+      {"negative", 0, 0, "-2", {}, {"This will cost $-5.50 before shipping.", error_sound, "Invalid amount."},
        Left::tablet_menu},
       {"above the cash",
        0,
        2,
        "3",
        {ev::space()},  // the silent key wait
-       {"This will cost $39.00 before shipping.", oops, "You do not have enough money to place this order.",
+       {"This will cost $39.00 before shipping.", error_sound, "You do not have enough money to place this order.",
         empty_icon, "There are no sales going on right now."},
        Left::script_ended},
       {"declined",
@@ -173,8 +175,8 @@ TEST_F(ShopTest, RefusedPurchasesLeaveCartAndCashAlone) {
     EXPECT_EQ(shop(), c.left);
     EXPECT_TRUE(has_run(lines_and_errors(), c.run));
     EXPECT_EQ(count("Press any key to continue."), 0);
-    EXPECT_THAT(player().cart, IsEmpty());
-    EXPECT_DOUBLE_EQ(player().cash, 25.0);
+    EXPECT_THAT(game.stand.cart, IsEmpty());
+    EXPECT_DOUBLE_EQ(game.stand.cash, 25.0);
   }
 }
 
@@ -186,10 +188,10 @@ TEST_F(ShopTest, PurchasesAreWeighedAloneAndTheCheckoutWeighsTheWholeCart) {
   sp.press(ev::key(key::up));  // round to "Proceed to checkout"
   sp.press(ev::enter());
   EXPECT_EQ(shop(), Left::script_ended);
-  EXPECT_THAT(player().cart, ElementsAre(CartItem{"cups", 200, 20.0}, CartItem{"cups", 100, 10.0}));
+  EXPECT_THAT(game.stand.cart, ElementsAre(CartItem{"cups", 200, 20.0}, CartItem{"cups", 100, 10.0}));
   EXPECT_TRUE(has_run(sp.heard(), {"You have $25.00 cash to spend.",
                                    "There are $30.00 worth of items in your shopping cart."}));
-  EXPECT_TRUE(has_run(lines_and_errors(), {oops, "You do not have enough money to complete this order."}));
+  EXPECT_TRUE(has_run(lines_and_errors(), {error_sound, "You do not have enough money to complete this order."}));
   EXPECT_EQ(count(empty_icon), 2);
 }
 
@@ -221,12 +223,12 @@ TEST_F(ShopTest, EditingTheCartRemovesOneEntryOnlyWhenConfirmed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     sp.record.clear();
-    player().cart = c.cart;
+    game.stand.cart = c.cart;
     for (const Event& k : c.keys) sp.press(k);
     EXPECT_EQ(shop(), Left::script_ended);
     EXPECT_TRUE(has_run(sp.heard(), c.run));
-    EXPECT_THAT(heard_and_played(sp), Not(Contains(oops)));
-    EXPECT_EQ(player().cart, c.after);
+    EXPECT_THAT(heard_and_played(sp), Not(Contains(error_sound)));
+    EXPECT_EQ(game.stand.cart, c.after);
   }
 }
 
@@ -247,7 +249,7 @@ TEST_F(ShopTest, CheckoutChargesTheShippingAndTurnsTheCartIntoOrders) {
   };
   const Case cases[] = {
       {"same day above the cash", 25.0, 0, 'y',
-       {"Same day - $5", oops, "You do not have enough money to complete this order.", empty_icon},
+       {"Same day - $5", error_sound, "You do not have enough money to complete this order.", empty_icon},
        Left::script_ended, 25.0, {}, 0},
       {"next day costs exactly the cash", 25.0, 1, 'y',
        {"Shipping fees: $3.00", "Total: $25.00", "Place order?", "Yes", "You spend $25.00.",
@@ -268,12 +270,12 @@ TEST_F(ShopTest, CheckoutChargesTheShippingAndTurnsTheCartIntoOrders) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     sp.record.clear();
-    make_records();
-    stand& p = player();
+    make_fresh_records(game);
+    Stand& p = game.stand;
     p.day = 5;
     p.cash = c.cash;
     p.cart = cart;
-    tablet().orders.clear();
+    game.tablet.orders.clear();
     sp.press(ev::key(key::up));  // "Proceed to checkout"
     sp.press(ev::enter());
     choose(c.shipping);
@@ -287,7 +289,7 @@ TEST_F(ShopTest, CheckoutChargesTheShippingAndTurnsTheCartIntoOrders) {
       EXPECT_TRUE(has_run(heard, review));
     }
     EXPECT_NEAR(p.cash, c.cash_after, 1e-9);
-    EXPECT_EQ(tablet().orders, c.orders);
+    EXPECT_EQ(game.tablet.orders, c.orders);
     EXPECT_EQ(p.cart, c.left == Left::tablet_menu ? std::vector<CartItem>{} : cart);
     EXPECT_EQ(p.lemons, c.lemons_after);
   }
@@ -305,8 +307,8 @@ TEST_F(ShopTest, PendingOrdersCloseTheShopAndAreTracked) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     sp.record.clear();
-    player().day = 5;
-    tablet().orders = {{c.arrival_day, "lemons", 12, 2.75}, {c.arrival_day, "sugar", 5, 4.99}};
+    game.stand.day = 5;
+    game.tablet.orders = {{c.arrival_day, "lemons", 12, 2.75}, {c.arrival_day, "sugar", 5, 4.99}};
     sp.press(ev::space());
     EXPECT_EQ(shop(), Left::tablet_menu);
     std::string sugar_line = c.line;
@@ -325,11 +327,11 @@ TEST_F(ShopTest, EscapeInAnyShopListGoesToTheMainMenuAndKeepsTheCart) {
   };
   for (const auto& keys : scripts) {
     sp.record.clear();
-    player().cart = cart;
+    game.stand.cart = cart;
     for (const Event& k : keys) sp.press(k);
     EXPECT_EQ(shop(), Left::main_menu);
-    EXPECT_EQ(player().cart, cart);
-    EXPECT_DOUBLE_EQ(player().cash, 25.0);
+    EXPECT_EQ(game.stand.cart, cart);
+    EXPECT_DOUBLE_EQ(game.stand.cash, 25.0);
   }
 }
 
@@ -342,14 +344,14 @@ TEST_F(ShopTest, FromTheTabletSameDayGoodsArriveAndTheShopIsOpenAgain) {
   sp.press(ev::enter());      // same day
   sp.press(ev::letter('y'));  // place the order
   sp.press(ev::letter('s'));
-  EXPECT_THROW(tablet().main_menu(), ScriptEnded);
+  EXPECT_THROW(tablet_menu(game), ScriptEnded);
   auto heard = sp.heard();
   EXPECT_TRUE(has_run(heard, {"Thank you, your order Will be here today!", "Your order of 12 lemons has arrived.",
                               "Hello Zo\u00eb!"}));
   EXPECT_EQ(count(empty_icon), 2);
-  EXPECT_EQ(player().lemons, 12);
-  EXPECT_DOUBLE_EQ(player().cash, 25.0 - 2.75 - 5.0);
-  EXPECT_THAT(player().cart, IsEmpty());
+  EXPECT_EQ(game.stand.lemons, 12);
+  EXPECT_DOUBLE_EQ(game.stand.cash, 25.0 - 2.75 - 5.0);
+  EXPECT_THAT(game.stand.cart, IsEmpty());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // From the launch to the start menu: the loading screen, the title and the greeting.
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -43,6 +44,17 @@ class StartupTest : public ::testing::Test {
   ScratchFolder folder;
   ScriptedPlatform sp;
 };
+
+TEST_F(StartupTest, F4InTheStartMenuSaysTheFarewellAndEndsWithStatusZero) {
+  sp.press(ev::space());
+  sp.press(ev::key(key::f4));
+  EXPECT_EQ(play_game(), 0);
+  auto heard = sp.heard();
+  auto start = std::find(heard.begin(), heard.end(), "Start game");
+  ASSERT_NE(start, heard.end());
+  EXPECT_EQ(std::vector<std::string>(start + 1, start + 2), std::vector<std::string>{"Thank you for playing!"});
+  EXPECT_EQ(heard.back(), "See you next time.");
+}
 
 TEST_F(StartupTest, FirstLaunchRunsLoadingScreenTitleAndStartMenu) {
   sp.queue_random({4});  // the loading track: sfx/r3.ogg

@@ -1,8 +1,11 @@
 // The tablet menu: greeting, forecast, bank, local events, saving, switch-off.
 #include <algorithm>
 
-#include "shell/navigation.h"
-#include "state/records.h"
+#include "business/tablet_draws.h"
+#include "business/tablet_menu.h"
+#include "input/repeat_line.h"
+#include "input/transitions.h"
+#include "state/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -15,18 +18,18 @@ class TabletMenuTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    stand& p = player();
+    Stand& p = game.stand;
     p.name = "Zo\u00eb";
     p.goal = Goal{200.0, 30};
     p.cash = 17.35;
     p.glasses_sold = {4, 70};
     p.profits = {1.5, 123.25};
-    tablet().daily_weather = "hot";
+    game.tablet.daily_weather = Weather::hot;
   }
   // True when the tablet left for the main menu, false when the script ran out.
   bool play() {
     try {
-      tablet().main_menu();
+      tablet_menu(game);
     } catch (const GoToMainMenu&) {
       return true;
     } catch (const ScriptEnded&) {
@@ -80,7 +83,7 @@ TEST_F(TabletMenuTest, EachEntrySpeaksItsLinesAndTheWholeMenuComesBack) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     sp.record.clear();
-    tablet().event_list = c.events;
+    game.tablet.event_list = c.events;
     for (const Event& k : c.keys) sp.press(k);
     EXPECT_FALSE(play());
     std::vector<std::string> expected = greeting;
@@ -107,14 +110,14 @@ TEST_F(TabletMenuTest, TheGreetingNamesTheWeekdayAndTheOrdinalDayAndEscapeLeaves
   for (const auto& c : cases) {
     SCOPED_TRACE(c.day);
     sp.record.clear();
-    player().day = c.day;
-    auto& days = tablet().day_list;
+    game.stand.day = c.day;
+    auto& days = game.tablet.day_list;
     std::rotate(days.begin(), std::find(days.begin(), days.end(), c.weekday), days.end());
     sp.press(ev::escape());
     EXPECT_TRUE(play());
     EXPECT_THAT(sp.heard(), ElementsAre("Hello Zo\u00eb!", std::string("Today is ") + c.weekday + ".", c.day_line,
                                         "Main Menu", "Weather"));
-    EXPECT_EQ(player().last_msg, "");
+    EXPECT_EQ(repeat_line(), "");
   }
 }
 

@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <limits>
 
+#include "input/repeat_line.h"
 #include "input/text_box.h"
 #include "platform/current.h"
-#include "state/records.h"
+#include "state/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -15,7 +16,7 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
 const std::string click = "<click 1/1>";
-const std::string oops = "<error 0.25/0.25>";
+const std::string error_sound = "<error 0.25/0.25>";
 // The help line, as wrapped for speech.
 const std::vector<std::string> help_lines = {
     "Enter your response using your keyboard. Press F2 to hear what you",
@@ -46,7 +47,7 @@ TEST_F(TextBoxTest, TypedCharactersClickAtRandomAndTheConfirmedNameIsReturned) {
   sp.queue_random({2, 0, 3});
   type("Zo\u00EB");  // the last one arrives from an input method, without a key
   enter_and_answer('y');
-  EXPECT_EQ(get_name(), "Zo\u00EB");
+  EXPECT_EQ(ask_name(), "Zo\u00EB");
   EXPECT_THAT(heard_and_played(sp),
               ElementsAreArray(join({"What is your name?", click, click, click}, accepted("Zo\u00EB", "Zo\u00EB"))));
   std::vector<std::string> clicks;
@@ -54,7 +55,7 @@ TEST_F(TextBoxTest, TypedCharactersClickAtRandomAndTheConfirmedNameIsReturned) {
     if (h.text.rfind("sfx/kb_", 0) == 0) clicks.push_back(h.text);
   EXPECT_THAT(clicks, ElementsAre("sfx/kb_3.ogg", "sfx/kb_1.ogg", "sfx/kb_4.ogg"));
   for (const auto& draw : sp.of_kind("random")) EXPECT_EQ(std::make_pair(draw.x, draw.y), std::make_pair(0, 3));
-  EXPECT_EQ(player().last_msg, "You entered, Zo\u00EB. Is this ok?");
+  EXPECT_EQ(repeat_line(), "You entered, Zo\u00EB. Is this ok?");
 }
 
 TEST_F(TextBoxTest, BackspaceErasesWholeCharactersAndSpeaksWhatRemains) {
@@ -65,10 +66,10 @@ TEST_F(TextBoxTest, BackspaceErasesWholeCharactersAndSpeaksWhatRemains) {
   press(key::backspace);  // nothing left to erase
   type("ok");
   enter_and_answer('y');
-  EXPECT_EQ(alpha_menu("Say something."), "ok");
+  EXPECT_EQ(ask_text("Say something."), "ok");
   const std::string back = "<menu back 0.05/0.05>";
   EXPECT_THAT(heard_and_played(sp),
-              ElementsAreArray(join({"Say something.", click, click, click, back, " b", back, back, oops, click, click},
+              ElementsAreArray(join({"Say something.", click, click, click, back, " b", back, back, error_sound, click, click},
                                     accepted("ok", "ok"))));
 }
 
@@ -82,7 +83,7 @@ TEST_F(TextBoxTest, BackspaceToNothingOrBlanksStillGoesThroughTheMessageOutput) 
     press(key::backspace);
     type("ok");
     enter_and_answer('y');
-    EXPECT_EQ(alpha_menu("Say something."), typed.substr(0, typed.size() - 1) + "ok");
+    EXPECT_EQ(ask_text("Say something."), typed.substr(0, typed.size() - 1) + "ok");
     // What the window and the voice did between the Backspace and the next key.
     std::vector<std::string> after_back;
     auto back = std::find_if(sp.record.begin(), sp.record.end(),
@@ -105,10 +106,10 @@ TEST_F(TextBoxTest, EscapeClearsAndEnterOnNothingStartsOver) {
   sp.press(ev::enter());  // a single blank is nothing either
   type("c");
   enter_and_answer('y');
-  EXPECT_EQ(alpha_menu("Name?"), "c");
+  EXPECT_EQ(ask_text("Name?"), "c");
   EXPECT_THAT(heard_and_played(sp),
-              ElementsAreArray(join({"Name?", click, click, "<menu clear 0.05/0.05>", "Entry cleared.", oops,
-                                     "You must enter something.", "Name?", click, oops, "You must enter something.",
+              ElementsAreArray(join({"Name?", click, click, "<menu clear 0.05/0.05>", "Entry cleared.", error_sound,
+                                     "You must enter something.", "Name?", click, error_sound, "You must enter something.",
                                      "Name?", click},
                                     accepted("c", "c"))));
   // Each start sets up the box's window again.
@@ -123,7 +124,7 @@ TEST_F(TextBoxTest, F1AndF2SpeakAndRepeatThePromptWithoutTouchingTheEntry) {
   press(key::f2);
   press(key::f1);
   enter_and_answer('y');
-  EXPECT_EQ(alpha_menu("Name?"), "hi");
+  EXPECT_EQ(ask_text("Name?"), "hi");
   EXPECT_THAT(heard_and_played(sp),
               ElementsAreArray(join(join({"Name?", "You have not entered any text.", "Name?", click, click,
                                           "You entered: hi", "Name?"},
@@ -139,8 +140,8 @@ TEST_F(TextBoxTest, KeysWithoutACharacterAreRefusedAndKeypadEnterDoesNotConfirm)
   sp.press(ev::key(key::kp_enter, "\r"));  // a keypad Enter that types a character adds it
   press(key::backspace);
   enter_and_answer('y');
-  EXPECT_EQ(alpha_menu("How many?"), "5");
-  EXPECT_THAT(heard_and_played(sp), ElementsAreArray(join({"How many?", click, oops, oops, oops, click,
+  EXPECT_EQ(ask_text("How many?"), "5");
+  EXPECT_THAT(heard_and_played(sp), ElementsAreArray(join({"How many?", click, error_sound, error_sound, error_sound, click,
                                                            "<menu back 0.05/0.05>", "5"},
                                                           accepted("5", "5"))));
 }
@@ -152,7 +153,7 @@ TEST_F(TextBoxTest, CloseRequestDropsTheRestOfItsBatch) {
   sp.press(batch);
   type("d");
   enter_and_answer('y');
-  EXPECT_EQ(alpha_menu("Name?"), "abd");
+  EXPECT_EQ(ask_text("Name?"), "abd");
 }
 
 TEST_F(TextBoxTest, NumbersAreConfirmedByTheirValue) {
@@ -179,9 +180,9 @@ TEST_F(TextBoxTest, NumbersAreConfirmedByTheirValue) {
     type(c.typed);
     enter_and_answer('y');
     if (c.whole) {
-      EXPECT_EQ(static_cast<double>(num_menu_int("How many?")), c.value);
+      EXPECT_EQ(static_cast<double>(ask_whole_number("How many?")), c.value);
     } else {
-      EXPECT_EQ(num_menu_float("How much?"), c.value);
+      EXPECT_EQ(ask_decimal_number("How much?"), c.value);
     }
     auto heard = heard_and_played(sp);
     auto expected = accepted(c.typed, c.value_text);
@@ -207,10 +208,10 @@ TEST_F(TextBoxTest, WhatIsNotANumberIsRefusedAndTheBoxStartsOver) {
     sp.press(ev::enter());
     type("3");
     enter_and_answer('y');
-    double got = c.whole ? static_cast<double>(num_menu_int("How many?")) : num_menu_float("How many?");
+    double got = c.whole ? static_cast<double>(ask_whole_number("How many?")) : ask_decimal_number("How many?");
     EXPECT_EQ(got, 3.0);
     std::vector<std::string> clicks(ev::typed(c.typed).size(), click);
-    auto expected = join(join({"How many?"}, clicks), {oops, "That is not a valid number.", "How many?", click});
+    auto expected = join(join({"How many?"}, clicks), {error_sound, "That is not a valid number.", "How many?", click});
     EXPECT_THAT(heard_and_played(sp),
                 ElementsAreArray(join(expected, accepted("3", c.whole ? "3" : "3.0"))));
   }
@@ -221,7 +222,7 @@ TEST_F(TextBoxTest, PlainTextIsReturnedAsTyped) {
     SCOPED_TRACE(typed);
     type(typed);
     enter_and_answer('y');
-    EXPECT_EQ(get_name(), typed);
+    EXPECT_EQ(ask_name(), typed);
   }
 }
 
@@ -230,7 +231,7 @@ TEST_F(TextBoxTest, NoOpensAFreshBoxWithAnEmptyEntry) {
   enter_and_answer('n');
   type("6");
   enter_and_answer('y');
-  EXPECT_EQ(num_menu_int("How many?"), 6);
+  EXPECT_EQ(ask_whole_number("How many?"), 6);
   auto heard = heard_and_played(sp);
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "How many?"), 2);
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "You entered, 5. Is this ok?"), 1);
@@ -247,7 +248,7 @@ TEST_F(TextBoxTest, EachFrameDrawsTheEntryInABoxAtLeast200Wide) {
   press(key::escape);
   type("z");
   enter_and_answer('y');
-  EXPECT_EQ(alpha_menu("Name?"), "z");
+  EXPECT_EQ(ask_text("Name?"), "z");
   std::vector<int> widths;
   for (const auto& o : sp.of_kind("outline")) {
     EXPECT_EQ(o.text, "2");  // thickness
@@ -267,7 +268,7 @@ TEST_F(TextBoxTest, AFrameIsDrawnOnlyWhenTheEntryOrTheWindowChanges) {
   sp.press(std::vector<Event>{});
   press(key::f2);  // a line spoken over the box
   enter_and_answer('y');
-  EXPECT_EQ(alpha_menu("Name?"), "ab");
+  EXPECT_EQ(ask_text("Name?"), "ab");
   std::vector<std::string> drawn;
   for (const auto& d : sp.of_kind("draw"))
     if (d.x == 105 && d.y == 105) drawn.push_back(d.text);

@@ -29,8 +29,8 @@ TEST_F(UnwritableFilesTest, TheGamePlaysOnAndSaysWhyOnceOnStandardError) {
   std::filesystem::create_directory(folder.path() / "data/Errors.log");
   ::testing::internal::CaptureStderr();
   open_diagnostics();
-  story_loop(Lines{"Quillmoor is proud to bring you...", "Zestwick"});
-  story_loop("Please choose an option.");
+  speak_lines(Lines{"Quillmoor is proud to bring you...", "Zestwick"});
+  speak_lines("Please choose an option.");
   report_failure("the music stopped");
   const std::string said = ::testing::internal::GetCapturedStderr();
 

@@ -2,9 +2,10 @@
 // falls and the main menu comes back, then the player quits.
 #include <cstdio>
 
-#include "shell/hub_menus.h"
-#include "shell/navigation.h"
-#include "state/records.h"
+#include "input/transitions.h"
+#include "shell/main_menu.h"
+#include "shell/start_menu.h"
+#include "state/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -22,14 +23,14 @@ class WholeDayTest : public GameTest {
 };
 
 TEST_F(WholeDayTest, ASunnyDayOfSellingEndsInTheNextMorningsMainMenu) {
-  stand& p = player();
+  Stand& p = game.stand;
   p.name = "Al";
   p.lemons = 12;
   p.sugar = 5;
   p.cups = 20;
   p.goal = Goal{200.0, 30};
-  tablet().daily_weather = "sunny";
-  tablet().rain = 0;
+  game.tablet.daily_weather = Weather::sunny;
+  game.tablet.raining = false;
 
   sp.press(ev::letter('s'));  // Sell Lemonade
   sp.press(ev::letter('t'));  // The park
@@ -44,7 +45,7 @@ TEST_F(WholeDayTest, ASunnyDayOfSellingEndsInTheNextMorningsMainMenu) {
 
   int status = -1;
   try {
-    main_loop();
+    main_loop(game);
   } catch (const ProgramEnds& end) {
     status = end.status;
   } catch (const ScriptEnded&) {
@@ -56,12 +57,12 @@ TEST_F(WholeDayTest, ASunnyDayOfSellingEndsInTheNextMorningsMainMenu) {
     for (const auto& line : heard) std::printf("  | %s\n", line.c_str());
   EXPECT_THAT(heard, Contains("The day comes to a close and a new day begins."));
   EXPECT_EQ(heard.back(), "See you next time.");
-  EXPECT_EQ(player().day, 2);
-  EXPECT_EQ(player().glasses_sold.today, 0);  // folded into the totals overnight
-  EXPECT_GT(player().glasses_sold.overall, 0);
-  EXPECT_DOUBLE_EQ(player().profits.overall, 0.50 * player().glasses_sold.overall);
-  EXPECT_DOUBLE_EQ(player().cash, start_cash + player().profits.overall);
-  EXPECT_LT(player().cups, 20);
+  EXPECT_EQ(game.stand.day, 2);
+  EXPECT_EQ(game.stand.glasses_sold.today, 0);  // folded into the totals overnight
+  EXPECT_GT(game.stand.glasses_sold.overall, 0);
+  EXPECT_DOUBLE_EQ(game.stand.profits.overall, 0.50 * game.stand.glasses_sold.overall);
+  EXPECT_DOUBLE_EQ(game.stand.cash, start_cash + game.stand.profits.overall);
+  EXPECT_LT(game.stand.cups, 20);
 }
 
 }  // namespace

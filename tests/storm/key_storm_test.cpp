@@ -15,9 +15,9 @@
 #include <sstream>
 
 #include "platform/current.h"
-#include "shell/navigation.h"
+#include "input/transitions.h"
 #include "shell/startup.h"
-#include "state/records.h"
+#include "state/game.h"
 #include "support/game_fixture.h"
 #include "support/long_game.h"
 
@@ -130,9 +130,9 @@ bool is_item_word(const std::string& s) {
 bool is_money(double d) { return std::isfinite(d) && d >= 0.0; }
 
 // What is out of range in the records, or "" when everything is in range.
-std::string out_of_range(const ScriptedPlatform& sp) {
-  const stand& p = player();
-  const comp& t = tablet();
+std::string out_of_range(const Game& game, const ScriptedPlatform& sp) {
+  const Stand& p = game.stand;
+  const Tablet& t = game.tablet;
   std::ostringstream why;
   auto check = [&](bool ok, const std::string& what) {
     if (!ok) why << what << "; ";
@@ -147,13 +147,13 @@ std::string out_of_range(const ScriptedPlatform& sp) {
   check(p.posters >= 0 && p.posters <= largest_count, "posters " + std::to_string(p.posters));
   check(p.glasses_sold.today >= 0 && p.glasses_sold.overall >= 0, "glasses sold");
   check(is_money(p.profits.today) && is_money(p.profits.overall), "profits");
-  check(p.mode >= 1 && p.mode <= 3, "mode " + std::to_string(p.mode));
-  check(p.speedplay == 0 || p.speedplay == 1, "speedplay");
-  check(p.music_volume >= 0.0 && p.music_volume <= 1.0, "music volume");
-  check(p.tts_settings.rate >= 50 && p.tts_settings.rate < 10'000'000, "speaking rate");
-  check(p.tts_settings.volume >= 0.0 && p.tts_settings.volume <= 1.0, "speaking volume");
-  check(!p.tts_settings.voice || (*p.tts_settings.voice >= 0 &&
-                                  *p.tts_settings.voice < static_cast<int>(sp.voices.size())),
+  const int difficulty = static_cast<int>(p.difficulty);
+  check(difficulty >= 1 && difficulty <= 3, "difficulty " + std::to_string(difficulty));
+  check(p.settings.music_volume >= 0.0 && p.settings.music_volume <= 1.0, "music volume");
+  check(p.settings.tts_settings.rate >= 50 && p.settings.tts_settings.rate < 10'000'000, "speaking rate");
+  check(p.settings.tts_settings.volume >= 0.0 && p.settings.tts_settings.volume <= 1.0, "speaking volume");
+  check(!p.settings.tts_settings.voice || (*p.settings.tts_settings.voice >= 0 &&
+                                  *p.settings.tts_settings.voice < static_cast<int>(sp.voices.size())),
         "voice");
   for (const CartItem& c : p.cart)
     check(is_item_word(c.item) && c.quantity > 0 && is_money(c.cost) && c.cost > 0.0, "cart entry " + c.item);
@@ -162,7 +162,6 @@ std::string out_of_range(const ScriptedPlatform& sp) {
               o.arrival_day <= p.day + 2,
           "order " + o.item);
   check(t.day_list.size() == 7, "day list");
-  check(t.rain == 0 || t.rain == 1, "rain");
   check(t.event_list.size() <= 1, "events");
   return why.str();
 }
@@ -179,7 +178,7 @@ class KeyStorm {
     base_ = __builtin_frame_address(0);
     while (fault_.empty() && static_cast<int>(sent_.size()) < keys) {
       try {
-        const int status = play_game();
+        const int status = play_game(game_);
         collect_heard();
         ++farewells_;
         if (status != 0)
@@ -246,7 +245,7 @@ class KeyStorm {
     const std::ptrdiff_t depth = stack_bytes_below(base_);
     deepest_ = std::max(deepest_, depth);
     if (depth > deepest_stack) fault_ = "the stack is " + std::to_string(depth) + " bytes deep";
-    if (std::string why = out_of_range(sp_); !why.empty()) fault_ = "out of range: " + why;
+    if (std::string why = out_of_range(game_, sp_); !why.empty()) fault_ = "out of range: " + why;
     if (!fault_.empty() || static_cast<int>(sent_.size()) >= keys) return;
     StormKey k = keyboard_.next();
     sent_.push_back(k.name);
@@ -256,6 +255,7 @@ class KeyStorm {
   unsigned seed_;
   RandomKeyboard keyboard_;
   ScriptedPlatform sp_;
+  Game game_;
   const void* base_ = nullptr;
   std::vector<std::string> sent_;
   std::vector<std::string> heard_;

@@ -3,7 +3,6 @@
 // as on the first. (The memory figures come from the long_game benchmark.)
 #include <map>
 
-#include "state/records.h"
 #include "support/game_fixture.h"
 #include "support/long_game.h"
 
@@ -21,7 +20,7 @@ TEST(LongGame, TheMainMenuWaitsAtTheSameDepthEveryMorning) {
   const int status = game.play(300, [&](int day) { depth[day] = game.main_menu_stack(); });
 
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(player().day, 300);
+  EXPECT_EQ(game.day(), 300);
   EXPECT_EQ(game.selling_days(), 29);
   EXPECT_THAT(game.unanswered(), IsEmpty());
   EXPECT_EQ(folder.read("data/Errors.log"), "");

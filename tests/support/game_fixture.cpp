@@ -5,9 +5,11 @@
 #include <random>
 #include <sstream>
 
+#include "business/fresh_records.h"
+#include "input/repeat_line.h"
+#include "output/player_settings.h"
 #include "output/sounds.h"
 #include "platform/current.h"
-#include "state/records.h"
 
 namespace zw::test {
 
@@ -64,10 +66,15 @@ void GameTest::SetUp() {
   folder.write("sfx.zip", "");
   use_platform(&sp.platform());
   load_sounds();
-  make_records();
+  make_fresh_records(game);
+  use_player_settings(&game.stand.settings);
+  forget_repeat_line();
   sp.record.clear();
 }
 
-void GameTest::TearDown() { use_platform(nullptr); }
+void GameTest::TearDown() {
+  use_player_settings(nullptr);
+  use_platform(nullptr);
+}
 
 }  // namespace zw::test

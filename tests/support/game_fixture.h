@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scripted/scripted_platform.h"
+#include "state/game.h"
 
 namespace zw::test {
 
@@ -32,7 +33,8 @@ class ScratchFolder {
 std::vector<std::string> heard_and_played(const ScriptedPlatform& sp);
 
 // A game on the scripted platform: the folder holds a (dummy) sfx.zip, the
-// sounds are loaded and both records are fresh.
+// sounds are loaded, both records are fresh and speech and music follow the
+// game's settings.
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -40,6 +42,7 @@ class GameTest : public ::testing::Test {
 
   ScratchFolder folder;
   ScriptedPlatform sp;
+  Game game;
 };
 
 }  // namespace zw::test

@@ -6,9 +6,10 @@
 
 #include "output/sounds.h"
 #include "platform/current.h"
-#include "shell/hub_menus.h"
-#include "shell/navigation.h"
-#include "state/records.h"
+#include "business/fresh_records.h"
+#include "input/transitions.h"
+#include "output/player_settings.h"
+#include "shell/main_menu.h"
 
 namespace zw::test {
 
@@ -35,8 +36,9 @@ std::ptrdiff_t stack_bytes_below(const void* base) {
 LongGame::LongGame(ScriptedPlatform& sp) : sp_(sp) {
   use_platform(&sp_.platform());
   load_sounds();
-  make_records();
-  stand& p = player();
+  make_fresh_records(game_);
+  use_player_settings(&game_.stand.settings);
+  Stand& p = game_.stand;
   p.name = "Al";
   p.lemons = p.sugar = p.cups = 1'000'000;
   p.goal = Goal{1e12, last_day};
@@ -45,6 +47,7 @@ LongGame::LongGame(ScriptedPlatform& sp) : sp_(sp) {
 
 LongGame::~LongGame() {
   sp_.when_script_runs_out = nullptr;
+  use_player_settings(nullptr);
   use_platform(nullptr);
 }
 
@@ -53,7 +56,7 @@ int LongGame::play(int last, const std::function<void(int)>& each_morning) {
   last_ = last;
   each_morning_ = each_morning;
   try {
-    main_loop();
+    main_loop(game_);
   } catch (const ProgramEnds& end) {
     return end.status;
   }
@@ -67,7 +70,7 @@ void LongGame::answer() {
     if (h.kind == "speak" || h.kind == "reader") said += (said.empty() ? "" : " ") + h.text;
   sp_.record.clear();
 
-  const int day = player().day;
+  const int day = game_.stand.day;
   if (ends_with(said, "Use your tablet computer")) {  // the main menu
     if (day != morning_seen_) {
       morning_seen_ = day;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/scripted/scripted_platform.h"
+#include "state/game.h"
 
 namespace zw::test {
 
@@ -36,11 +37,14 @@ class LongGame {
   // What the player heard that this player had no answer for (answered with Space).
   const std::vector<std::string>& unanswered() const { return unanswered_; }
   int selling_days() const { return selling_days_; }
+  // The day the stand has reached.
+  int day() const { return game_.stand.day; }
 
  private:
   void answer();
 
   ScriptedPlatform& sp_;
+  Game game_;
   const void* base_ = nullptr;
   int last_ = 0;
   int sold_on_ = 0;  // the day of the last selling day

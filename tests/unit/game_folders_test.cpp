@@ -214,16 +214,16 @@ TEST(GameFiles, EachFileIsFoundInItsChosenFolder) {
   f.saves = "/home/zoe/.local/share/zestwick";
   f.logs = "/home/zoe/.local/state/zestwick";
   use_folders(f);
-  EXPECT_EQ(rel_path(save_file), "/home/zoe/.local/share/zestwick/psave");
-  EXPECT_EQ(rel_path(settings_file), "/home/zoe/.local/share/zestwick/dsave");
-  EXPECT_EQ(rel_path(transcript_file), "/home/zoe/.local/state/zestwick/text output.txt");
-  EXPECT_EQ(rel_path(errors_file), "/home/zoe/.local/state/zestwick/Errors.log");
-  EXPECT_EQ(rel_path(help_file), "/usr/share/zestwick/help.html");
-  EXPECT_EQ(rel_path(archive_file), "/usr/share/zestwick/sfx.zip");
-  EXPECT_EQ(rel_path(font_file), dejavu.string());
+  EXPECT_EQ(data_file_path(save_file), "/home/zoe/.local/share/zestwick/psave");
+  EXPECT_EQ(data_file_path(settings_file), "/home/zoe/.local/share/zestwick/dsave");
+  EXPECT_EQ(data_file_path(transcript_file), "/home/zoe/.local/state/zestwick/text output.txt");
+  EXPECT_EQ(data_file_path(errors_file), "/home/zoe/.local/state/zestwick/Errors.log");
+  EXPECT_EQ(data_file_path(help_file), "/usr/share/zestwick/help.html");
+  EXPECT_EQ(data_file_path(archive_file), "/usr/share/zestwick/sfx.zip");
+  EXPECT_EQ(data_file_path(font_file), dejavu.string());
   // Without chosen folders (as in the other tests) the working directory holds them.
   use_folders(nullopt);
-  EXPECT_EQ(rel_path(save_file), fs::current_path().string() + "/data/psave");
+  EXPECT_EQ(data_file_path(save_file), fs::current_path().string() + "/data/psave");
 }
 
 TEST(LookAround, ReadsTheEnvironmentAsItIs) {

@@ -1,6 +1,9 @@
 // The tablet's daily draws, with the random numbers scripted.
+#include "business/fresh_records.h"
+#include "business/tablet_draws.h"
+#include "input/repeat_line.h"
 #include "platform/current.h"
-#include "state/records.h"
+#include "state/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -20,22 +23,23 @@ TEST_F(TabletDrawTest, RainFollowsTheWeather) {
   for (const auto& c : cases) {
     sp.queue_random({c.weather_index});
     sp.queue_random(c.roll);
-    tablet().change_weather();
-    EXPECT_EQ(tablet().daily_weather, tablet().weather_choices[c.weather_index]);
-    EXPECT_EQ(tablet().rain, c.rain) << tablet().daily_weather << " roll " << (c.roll.empty() ? 0 : c.roll[0]);
+    draw_weather(game.tablet);
+    EXPECT_EQ(game.tablet.daily_weather, static_cast<Weather>(c.weather_index));
+    EXPECT_EQ(game.tablet.raining, c.rain == 1)
+        << weather_word(game.tablet.daily_weather) << " roll " << (c.roll.empty() ? 0 : c.roll[0]);
   }
 }
 
 TEST_F(TabletDrawTest, CouponComesFromFiftyOneAndEveryRowIsReachable) {
-  comp& t = tablet();
-  t.do_sale(comp::Selector::clear);
+  Tablet& t = game.tablet;
+  drop_coupon(t);
   sp.queue_random({50});
-  t.do_sale(comp::Selector::set);
+  draw_coupon(t);
   EXPECT_FALSE(t.sale.has_value());
   for (int row = 0; row < 4; ++row) {
-    t.do_sale(comp::Selector::clear);
+    drop_coupon(t);
     sp.queue_random({51, row});
-    t.do_sale(comp::Selector::set);
+    draw_coupon(t);
     ASSERT_TRUE(t.sale.has_value());
     EXPECT_EQ(*t.sale, COUPONS[row]);
   }
@@ -43,43 +47,47 @@ TEST_F(TabletDrawTest, CouponComesFromFiftyOneAndEveryRowIsReachable) {
 }
 
 TEST_F(TabletDrawTest, CouponHeldIsKeptBySetAndDroppedByClear) {
-  comp& t = tablet();
-  t.do_sale(comp::Selector::clear);
+  Tablet& t = game.tablet;
+  drop_coupon(t);
   sp.queue_random({99, 1});
-  t.do_sale(comp::Selector::set);
+  draw_coupon(t);
   auto before = sp.of_kind("random").size();
-  t.do_sale(comp::Selector::set);  // no draw at all while a coupon is held
+  draw_coupon(t);  // no draw at all while a coupon is held
   EXPECT_EQ(sp.of_kind("random").size(), before);
   EXPECT_EQ(t.sale->text, "$1 discount on sugar");
-  t.do_sale(comp::Selector::clear);
+  drop_coupon(t);
   EXPECT_FALSE(t.sale.has_value());
 }
 
 TEST_F(TabletDrawTest, EventSetHoldsExactlyOneRowAndEveryRowIsReachable) {
-  comp& t = tablet();
+  Tablet& t = game.tablet;
   EXPECT_TRUE(t.event_list.empty());
   for (int row = 0; row < 12; ++row) {
     sp.queue_random({row});
-    t.events(comp::Selector::set);
+    draw_local_event(t);
     ASSERT_EQ(t.event_list.size(), 1u);
     EXPECT_EQ(t.event_list[0], EVENTS[row]);
   }
-  t.events(comp::Selector::clear);
+  clear_local_events(t);
   EXPECT_TRUE(t.event_list.empty());
 }
 
 TEST_F(TabletDrawTest, FreshRecordsHoldTheirStartingValues) {
+  // The records of a game that went on for a while are replaced in place.
+  game.stand.day = 7;
+  game.tablet.orders = {{9, "cups", 10, 1.5}};
   // Coupon roll below 51, then sunny.
   sp.queue_random({10, 1});
-  make_records();
-  EXPECT_EQ(tablet().daily_weather, "sunny");
-  EXPECT_FALSE(tablet().sale.has_value());
-  const stand& p = player();
-  EXPECT_EQ(p.last_msg, "Unknown");
+  make_fresh_records(game);
+  EXPECT_TRUE(game.tablet.orders.empty());
+  EXPECT_EQ(game.tablet.daily_weather, Weather::sunny);
+  EXPECT_FALSE(game.tablet.sale.has_value());
+  const Stand& p = game.stand;
+  EXPECT_EQ(repeat_line(), "Unknown");
   EXPECT_DOUBLE_EQ(p.cash, 25.0);
   EXPECT_EQ(p.day, 1);
-  EXPECT_DOUBLE_EQ(p.music_volume, 0.125);
-  EXPECT_EQ(p.tts_settings, (TtsSettings{0, 230, 1.0}));
+  EXPECT_DOUBLE_EQ(p.settings.music_volume, 0.125);
+  EXPECT_EQ(p.settings.tts_settings, (SpeechSettings{0, 230, 1.0}));
   EXPECT_FALSE(p.goal.has_value());
 }
 

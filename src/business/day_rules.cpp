@@ -1,0 +1,47 @@
+#include "business/day_rules.h"
+
+#include <algorithm>
+
+#include "business/money.h"
+
+namespace zw {
+
+void clear_debts(Stand& p) {
+  for (int* stock : {&p.lemons, &p.sugar, &p.cups, &p.boards}) *stock = std::max(*stock, 0);
+}
+
+void close_the_books(Stand& p) {
+  p.profits.overall = to_the_cent(p.profits.overall + p.profits.today);
+  p.profits.today = 0.0;
+  p.glasses_sold.overall += p.glasses_sold.today;
+  p.glasses_sold.today = 0;
+}
+
+void turn_the_week(Game& game) {
+  auto& days = game.tablet.day_list;
+  std::rotate(days.begin(), days.begin() + 1, days.end());
+  // The calendar stops at its last day rather than run past what a day number holds.
+  if (game.stand.day < last_day) game.stand.day += 1;
+}
+
+int& stock_for(Stand& p, const std::string& item) {
+  if (item == "lemons") return p.lemons;
+  if (item == "sugar") return p.sugar;
+  if (item == "cups") return p.cups;
+  return p.boards;  // "poster board"
+}
+
+std::optional<Order> deliver_next_order(Game& game) {
+  std::vector<Order>& orders = game.tablet.orders;
+  if (orders.empty() || orders.front().arrival_day > game.stand.day) return std::nullopt;
+  const Order order = orders.front();
+  orders.erase(orders.begin());
+  stock_for(game.stand, order.item) += order.quantity;
+  return order;
+}
+
+bool weather_damages_posters(int posters, int roll) { return roll >= 75 && posters > 1; }
+
+int posters_lost(int r) { return r / 3 + 1; }
+
+}  // namespace zw

@@ -1,0 +1,12 @@
+#pragma once
+#include "settings/arrow_adjusting.h"
+#include "state/stand.h"
+
+namespace zw {
+
+// One step of the music volume, heard at once and said as a percentage.
+void step_music_volume(Settings& s, Direction d);
+// The speed play question.
+void ask_speed_play(Stand& p);
+
+}  // namespace zw

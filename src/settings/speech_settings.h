@@ -1,0 +1,19 @@
+#pragma once
+#include "settings/arrow_adjusting.h"
+#include "state/stand.h"
+
+namespace zw {
+
+enum class Property { rate, volume };
+
+// The speech settings menu: the game's voice, its rate and volume, or the
+// screen reader instead. Every change is heard at once.
+void speech_settings_menu(Settings& s);
+// The adjusting loop of the rate or the volume.
+void adjust_speech(Settings& s, Property p);
+// One step of the rate or the volume, announced.
+void step_speech_setting(Settings& s, Property p, Direction d);
+// The voice menu.
+void choose_voice(Settings& s);
+
+}  // namespace zw

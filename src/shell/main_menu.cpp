@@ -1,0 +1,72 @@
+#include "shell/main_menu.h"
+
+#include "business/advertising.h"
+#include "business/day_cycle.h"
+#include "business/inventory.h"
+#include "business/selling_day.h"
+#include "business/tablet_menu.h"
+#include "input/list_menu.h"
+#include "input/repeat_line.h"
+#include "input/transitions.h"
+#include "output/speech.h"
+#include "settings/options.h"
+#include "shell/decided_game.h"
+#include "shell/farewell.h"
+#include "shell/help_page.h"
+
+namespace zw {
+
+void main_loop(Game& game) {
+  for (;;) {
+    try {
+      try {
+        show_menu_window();
+        main_menu(game);
+      } catch (const GameDecided& decided) {
+        finish_decided_game(game, decided.outcome);
+      }
+    } catch (const GoToMainMenu&) {
+      // the activity was left for good; the main menu starts over
+    } catch (const QuitRequested&) {
+      farewell();
+    }
+  }
+}
+
+void main_menu(Game& game) {
+  enum class Choice { tablet, inventory, advertising, sell, end_day, options, help, quit };
+  static const std::vector<MenuEntry<Choice>> menu = {
+      {"Use your tablet computer", Choice::tablet}, {"check your inventory", Choice::inventory},
+      {"Manage Advertisements", Choice::advertising}, {"Sell Lemonade", Choice::sell},
+      {"End the day", Choice::end_day},             {"Options", Choice::options},
+      {"Help", Choice::help},                       {"Quit the game", Choice::quit},
+  };
+  repeat_line() = "Select an available option.";
+  switch (ask_menu(menu, false, Message(repeat_line()))) {
+    case Choice::tablet:
+      speak_lines(std::string("You activate your tablet computer."));
+      tablet_menu(game);
+      break;
+    case Choice::inventory:
+      inventory_screen(game.stand);
+      break;
+    case Choice::advertising:
+      advertising_screen(game);
+      break;
+    case Choice::sell:
+      selling_day(game);
+      break;
+    case Choice::end_day:
+      end_day(game);
+    case Choice::options:
+      options(game.stand, true);
+      break;
+    case Choice::help:
+      show_help(1);
+      break;
+    case Choice::quit:
+      farewell();
+  }
+}
+
+}  // namespace zw

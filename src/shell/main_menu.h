@@ -1,0 +1,12 @@
+#pragma once
+#include "state/game.h"
+
+namespace zw {
+
+// The main loop: shows the main menu for as long as the program runs. It
+// catches the transitions to the main menu, a decided game and F4.
+[[noreturn]] void main_loop(Game& game);
+// One showing of the main menu and the activity chosen.
+void main_menu(Game& game);
+
+}  // namespace zw

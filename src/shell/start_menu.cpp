@@ -1,0 +1,69 @@
+#include "shell/start_menu.h"
+
+#include "business/new_game.h"
+#include "input/list_menu.h"
+#include "input/repeat_line.h"
+#include "input/text_box.h"
+#include "output/sounds.h"
+#include "output/speech.h"
+#include "settings/options.h"
+#include "shell/credits.h"
+#include "shell/farewell.h"
+#include "shell/help_page.h"
+#include "state/files.h"
+#include "state/save_files.h"
+
+namespace zw {
+
+namespace {
+// The start menu's choices, whichever form of it was shown.
+enum class StartChoice { new_game, continue_game, help, credits, options, quit };
+
+StartChoice ask_start_menu() {
+  bool saved = file_exists(save_file);
+  repeat_line() = "Please choose an option.";
+  if (saved) {
+    static const std::vector<StartChoice> choices = {StartChoice::new_game, StartChoice::continue_game,
+                                                     StartChoice::help,     StartChoice::credits,
+                                                     StartChoice::options,  StartChoice::quit};
+    int n = list_menu({"Start a new game", "continue a game", "help", "View credits", "Options", "Quit"}, false,
+                      Message(repeat_line()));
+    return choices[n - 1];
+  }
+  static const std::vector<StartChoice> choices = {StartChoice::new_game, StartChoice::help, StartChoice::credits,
+                                                   StartChoice::options, StartChoice::quit};
+  int n = list_menu({"Start game", "help", "View credits", "Options", "Quit"}, false, Message(repeat_line()));
+  return choices[n - 1];
+}
+}  // namespace
+
+void start_menu(Game& game) {
+  for (;;) {
+    play_music(sounds().menu_music, -1);
+    switch (ask_start_menu()) {
+      case StartChoice::new_game:
+        game.stand.name = ask_name();
+        set_up_new_game(game.stand);
+        return;
+      case StartChoice::continue_game:
+        if (restore_game(game)) return;
+        // A damaged save file is logged; the player hears why and chooses again.
+        play_error_sound();
+        speak_lines(std::string("Your saved game could not be read, so it cannot be continued."));
+        break;
+      case StartChoice::help:
+        show_help(0);
+        break;
+      case StartChoice::credits:
+        play_credits();
+        break;
+      case StartChoice::options:
+        options(game.stand, false);
+        break;
+      case StartChoice::quit:
+        farewell();
+    }
+  }
+}
+
+}  // namespace zw

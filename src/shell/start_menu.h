@@ -1,0 +1,9 @@
+#pragma once
+#include "state/game.h"
+
+namespace zw {
+
+// The start menu: hands back once a new game is set up or a saved one restored.
+void start_menu(Game& game);
+
+}  // namespace zw

@@ -1,0 +1,143 @@
+// The rules of the business, decided without a word spoken: each a table of
+// cases against the function that decides it.
+#include <gtest/gtest.h>
+
+#include "business/customer_rules.h"
+#include "business/day_rules.h"
+#include "business/shop_rules.h"
+
+namespace zw {
+namespace {
+
+TEST(TasteRule, TheRecipeTheLevelAndSpeedPlayDecide) {
+  struct Case {
+    int lemons, sugar;
+    Difficulty level;
+    bool speed_play;
+    int roll;
+    Taste taste;
+  };
+  const Case cases[] = {
+      {5, 2, Difficulty::easy, false, 74, Taste::liked},
+      {5, 2, Difficulty::easy, false, 75, Taste::second_glass},
+      {5, 2, Difficulty::challenging, false, 84, Taste::liked},
+      {5, 2, Difficulty::challenging, false, 85, Taste::second_glass},
+      {5, 2, Difficulty::difficult, false, 89, Taste::liked},
+      {5, 2, Difficulty::difficult, false, 90, Taste::second_glass},
+      {2, 3, Difficulty::easy, false, 89, Taste::disliked},  // weak
+      {2, 3, Difficulty::easy, false, 90, Taste::puts_off},
+      {8, 1, Difficulty::challenging, false, 85, Taste::puts_off},  // sour
+      {5, 4, Difficulty::difficult, false, 74, Taste::disliked},    // sweet
+      {5, 4, Difficulty::difficult, false, 75, Taste::puts_off},
+      {2, 3, Difficulty::easy, true, 100, Taste::disliked},  // nobody is put off in speed play
+      {5, 2, Difficulty::difficult, true, 100, Taste::second_glass},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lemons << "/" << c.sugar << " level " << static_cast<int>(c.level)
+                                    << " speed " << c.speed_play << " roll " << c.roll);
+    EXPECT_EQ(judge_taste(c.lemons, c.sugar, c.level, c.speed_play, c.roll), c.taste);
+  }
+}
+
+TEST(TasteRule, SourWinsOverSweetAndSweetOverWeak) {
+  struct Case {
+    int lemons, sugar;
+    const char* fault;
+  };
+  const Case cases[] = {{3, 3, nullptr}, {7, 3, nullptr}, {2, 3, "weak"}, {2, 4, "sweet"},
+                        {8, 4, "sour"},  {8, 0, "sour"},  {5, 9, "sweet"}};
+  for (const auto& c : cases) {
+    const char* fault = recipe_fault(c.lemons, c.sugar);
+    EXPECT_EQ(fault ? std::string(fault) : "none", c.fault ? std::string(c.fault) : "none")
+        << c.lemons << "/" << c.sugar;
+  }
+}
+
+TEST(ScoffRule, OnlyAPriceAboveADollarAndAHighRollScareAPasserByAway) {
+  EXPECT_FALSE(price_may_scare(1.00));
+  EXPECT_FALSE(price_may_scare(1.004));  // a dollar to the cent
+  EXPECT_TRUE(price_may_scare(1.01));
+  EXPECT_FALSE(scared_away(74));
+  EXPECT_TRUE(scared_away(75));
+}
+
+TEST(DayRules, PostersAreTornDownOnAHighRollButNeverTheLastOne) {
+  struct Case {
+    int posters, roll;
+    bool damaged;
+  };
+  const Case cases[] = {{5, 74, false}, {5, 75, true}, {5, 99, true}, {1, 99, false}, {0, 99, false}, {2, 75, true}};
+  for (const auto& c : cases)
+    EXPECT_EQ(weather_damages_posters(c.posters, c.roll), c.damaged) << c.posters << " roll " << c.roll;
+  EXPECT_EQ(posters_lost(1), 1);
+  EXPECT_EQ(posters_lost(2), 1);
+  EXPECT_EQ(posters_lost(3), 2);
+  EXPECT_EQ(posters_lost(39), 14);
+}
+
+TEST(DayRules, OrdersDueArriveInListOrderIntoTheirOwnStock) {
+  Game game;
+  game.stand.day = 5;
+  game.tablet.orders = {{4, "sugar", 2, 1.0}, {5, "poster board", 10, 3.0}, {6, "lemons", 12, 2.75}};
+  auto first = deliver_next_order(game);
+  auto second = deliver_next_order(game);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->item, "sugar");
+  EXPECT_EQ(second->item, "poster board");
+  EXPECT_FALSE(deliver_next_order(game));  // tomorrow's waits
+  EXPECT_EQ(game.stand.sugar, 2);
+  EXPECT_EQ(game.stand.boards, 10);
+  EXPECT_EQ(game.stand.lemons, 0);
+  EXPECT_EQ(game.tablet.orders, (std::vector<Order>{{6, "lemons", 12, 2.75}}));
+}
+
+TEST(DayRules, TheBooksCloseToTheCentAndDebtsAreCleared) {
+  Stand p;
+  p.profits = {0.1, 0.2};
+  p.glasses_sold = {3, 40};
+  p.lemons = -2, p.sugar = 1, p.cups = -1, p.boards = 0;
+  close_the_books(p);
+  clear_debts(p);
+  EXPECT_EQ(p.profits, (DayFigure<double>{0.0, 0.3}));
+  EXPECT_EQ(p.glasses_sold, (DayFigure<int>{0, 43}));
+  EXPECT_EQ(std::vector<int>({p.lemons, p.sugar, p.cups, p.boards}), std::vector<int>({0, 1, 0, 0}));
+
+  Game game;
+  turn_the_week(game);
+  EXPECT_EQ(game.stand.day, 2);
+  EXPECT_EQ(game.tablet.day_list.front(), "Tuesday");
+  EXPECT_EQ(game.tablet.day_list.back(), "Monday");
+}
+
+TEST(ShopRules, TheCouponLowersOnlyItsOwnItem) {
+  const ShopItem& lemons = CATALOGUE[0];
+  const ShopItem& sugar = CATALOGUE[1];
+  const std::optional<Coupon> coupon = Coupon{"$1 discount on sugar", 1.00, "sugar"};
+  EXPECT_DOUBLE_EQ(package_price(sugar, sugar.packages[1], coupon), 3.99);
+  EXPECT_DOUBLE_EQ(package_price(lemons, lemons.packages[0], coupon), 2.75);
+  EXPECT_DOUBLE_EQ(package_price(sugar, sugar.packages[0], std::nullopt), 2.50);
+  EXPECT_DOUBLE_EQ(order_total(3, 3.99), 11.97);
+}
+
+TEST(ShopRules, AnOrderIsRefusedBeforeAnythingChanges) {
+  const Package& dozen = CATALOGUE[0].packages[0];  // 12 lemons for $2.75
+  struct Case {
+    std::int64_t packages;
+    double total, cash;
+    OrderVerdict verdict;
+  };
+  const Case cases[] = {
+      {2, 5.50, 25.0, OrderVerdict::accepted},
+      {2, 5.50, 5.50, OrderVerdict::accepted},  // every cent may be spent
+      {2, 5.50, 5.49, OrderVerdict::not_enough_money},
+      {0, 0.0, 25.0, OrderVerdict::invalid_amount},
+      {-3, -8.25, 25.0, OrderVerdict::invalid_amount},
+      {largest_count / 12 + 1, 1.0, 25.0, OrderVerdict::invalid_amount},  // more lemons than any stand holds
+      {largest_count / 12, 1.0, 25.0, OrderVerdict::accepted},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(judge_order(c.packages, dozen, c.total, c.cash), c.verdict) << c.packages << " for " << c.total;
+}
+
+}  // namespace
+}  // namespace zw
