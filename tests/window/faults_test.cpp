@@ -1,11 +1,12 @@
 // The real game meeting faults of the machine around it: a screen reader's
-// server that takes the connection and never answers, and a data folder it
-// cannot write in. The game must go on playing through both.
+// server that takes the connection and never answers, and folders it cannot
+// write in. The game must go on playing through both.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -101,9 +102,26 @@ int quiet_after(const GameProcess& game, int count) {
   return seen;
 }
 
-TEST(GameFaults, AReadOnlyDataFolderCostsTheTranscriptAndTheLogNotTheGame) {
+// A game folder on a read-only disk sends the player's files to the home
+// folder; when that cannot be written either, the game says why once on
+// standard error, keeps this game's files in a stand-in folder, and plays.
+TEST(GameFaults, AReadOnlyDataFolderAndHomeCostTheSavedFilesNotTheGame) {
   if (!GameProcess::can_make_data_read_only()) GTEST_SKIP() << "no read-only mount allowed here";
   GameProcess game;
+  // The home's folders for the game already there, under the data folder, so
+  // that they turn read-only with it.
+  const auto home = game.folder() / "data" / "home";
+  for (const char* folder : {".local/share/zestwick", ".local/state/zestwick"}) {
+    std::filesystem::create_directories(home / folder);
+    if (geteuid() != 0)
+      std::filesystem::permissions(home / folder, std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::remove);
+  }
+  std::filesystem::create_directories(game.folder() / "tmp");
+  EnvironmentVariable home_variable("HOME", home.string());
+  EnvironmentVariable no_data_home("XDG_DATA_HOME", "");
+  EnvironmentVariable no_state_home("XDG_STATE_HOME", "");
+  EnvironmentVariable temporary("TMPDIR", (game.folder() / "tmp").string());
   const auto record = game.folder() / "spoken.txt";
   EnvironmentVariable latency("ZW_LATENCY_LOG", record.string());
   game.start(/*read_only_data=*/true);
@@ -131,10 +149,13 @@ TEST(GameFaults, AReadOnlyDataFolderCostsTheTranscriptAndTheLogNotTheGame) {
     for (auto at = said.find(part); at != std::string::npos; at = said.find(part, at + 1)) ++n;
     return n;
   };
-  EXPECT_EQ(count("cannot write " + (game.folder() / "data/Errors.log").string() + ": " + reason), 1) << said;
-  EXPECT_EQ(count("cannot append to " + (game.folder() / "data/text output.txt").string() + ": " + reason), 1)
-      << said;
+  EXPECT_EQ(count("cannot be written (" + reason + ")"), 1) << said;
   EXPECT_TRUE(game.transcript().empty());
+  // This game's transcript went to the stand-in folder.
+  bool transcribed = false;
+  for (const auto& entry : std::filesystem::directory_iterator(game.folder() / "tmp"))
+    transcribed = transcribed || std::filesystem::exists(entry.path() / "text output.txt");
+  EXPECT_TRUE(transcribed);
 }
 
 }  // namespace
