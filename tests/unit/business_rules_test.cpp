@@ -139,5 +139,31 @@ TEST(ShopRules, AnOrderIsRefusedBeforeAnythingChanges) {
     EXPECT_EQ(judge_order(c.packages, dozen, c.total, c.cash), c.verdict) << c.packages << " for " << c.total;
 }
 
+TEST(ShopRules, TheCheckoutWeighsTheWholeCartWithItsShipping) {
+  const std::vector<CartItem> cart = {{"lemons", 24, 5.50}, {"cups", 100, 4.99}};  // $10.49
+  struct Case {
+    std::vector<CartItem> cart;
+    double fee, cash;
+    CheckoutRefusal refusal;
+    double total;
+  };
+  const Case cases[] = {
+      {{}, 0.0, 25.0, CheckoutRefusal::empty_cart, 0.0},
+      {{}, 5.0, 0.0, CheckoutRefusal::empty_cart, 0.0},  // the empty cart is named before the cash
+      {cart, 0.0, 25.0, CheckoutRefusal::none, 10.49},
+      {cart, 0.0, 10.49, CheckoutRefusal::none, 10.49},  // every cent may be spent
+      {cart, 0.0, 10.48, CheckoutRefusal::not_enough_money, 10.49},
+      {cart, 5.0, 15.49, CheckoutRefusal::none, 15.49},
+      {cart, 3.0, 13.48, CheckoutRefusal::not_enough_money, 13.49},  // the bill alone fits, not the fee
+      {{{"sugar", 5, 0.1}, {"sugar", 5, 0.2}}, 0.0, 0.3, CheckoutRefusal::none, 0.3},  // sums drift in binary
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.cart.size() << " entries, fee " << c.fee << ", cash " << c.cash);
+    const CheckoutVerdict verdict = judge_checkout(c.cart, c.fee, c.cash);
+    EXPECT_EQ(verdict.refusal, c.refusal);
+    EXPECT_DOUBLE_EQ(verdict.total, c.total);
+  }
+}
+
 }  // namespace
 }  // namespace zw
