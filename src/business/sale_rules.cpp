@@ -47,4 +47,15 @@ Serving after_a_sale(const SellingDay& day, const Stand& p) {
   return Serving::keep_serving;
 }
 
+SalesFigures sales_figures(const SellingDay& d) {
+  SalesFigures f;
+  // A gallon overdrawn by a second glass leaves none.
+  f.unsold = d.gallon > 0 ? d.gallon : 0;
+  f.lost_to_taste = d.angry * d.price * 2;
+  f.repeat_business = d.repeat_buyers * d.price;
+  // The day's loss counts each discouraging buyer once, unlike the loss to taste.
+  f.lost_today = f.unsold * d.price + d.angry * d.price + d.scoff * d.price;
+  return f;
+}
+
 }  // namespace zw

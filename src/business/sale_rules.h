@@ -50,4 +50,13 @@ enum class Serving { keep_serving, gallon_finished, no_more_customers, out_of_cu
 // cups, since nobody is served without one.
 Serving after_a_sale(const SellingDay& day, const Stand& p);
 
+// The figures of the day's sales report.
+struct SalesFigures {
+  int unsold = 0;                // glasses left in the last gallon, poured away
+  double lost_to_taste = 0.0;    // each buyer who disliked it and the one put off
+  double repeat_business = 0.0;  // the second glasses
+  double lost_today = 0.0;       // the unsold glasses, the dislikes and the scoffs
+};
+SalesFigures sales_figures(const SellingDay& day);
+
 }  // namespace zw

@@ -230,5 +230,32 @@ TEST(SaleRules, TheLastPasserByThenTheGallonThenTheCupsStopTheServing) {
   }
 }
 
+TEST(SaleRules, TheReportsLossesCountTheUnsoldTheDislikedAndTheScoffed) {
+  struct Case {
+    const char* day;
+    int gallon, angry, scoff, repeat_buyers;
+    double price;
+    int unsold;
+    std::int64_t lost_to_taste, repeat_business, lost_today;  // cents
+  };
+  const Case cases[] = {
+      {"rained out", 0, 0, 0, 0, 0.50, 0, 0, 0, 0},
+      {"a quiet day", 3, 0, 0, 0, 0.25, 3, 0, 0, 75},
+      {"a second glass from the last one", -1, 1, 2, 2, 0.50, 0, 100, 100, 150},
+      {"everything at once", 5, 2, 1, 3, 1.10, 5, 440, 330, 880},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.day);
+    SellingDay day;
+    day.gallon = c.gallon, day.angry = c.angry, day.scoff = c.scoff, day.repeat_buyers = c.repeat_buyers;
+    day.price = c.price;
+    const SalesFigures f = sales_figures(day);
+    EXPECT_EQ(f.unsold, c.unsold);
+    EXPECT_EQ(cents(f.lost_to_taste), c.lost_to_taste);
+    EXPECT_EQ(cents(f.repeat_business), c.repeat_business);
+    EXPECT_EQ(cents(f.lost_today), c.lost_today);
+  }
+}
+
 }  // namespace
 }  // namespace zw
