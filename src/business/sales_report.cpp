@@ -13,9 +13,7 @@ std::string count_of(int n, const char* one, const char* many) {
 
 std::vector<std::string> sales_report(const SellingDay& d, const Stand& p, const Tablet& t) {
   const bool easy = p.difficulty == Difficulty::easy;
-  // Glasses left in a gallon that went unused; a gallon overdrawn by a
-  // second glass leaves none.
-  const int unsold = d.gallon > 0 ? d.gallon : 0;
+  const SalesFigures f = sales_figures(d);
 
   std::vector<std::string> r;
   r.push_back("Sales report for " + t.day_list.front() + ", the " + ordinal(p.day) +
@@ -35,8 +33,8 @@ std::vector<std::string> sales_report(const SellingDay& d, const Stand& p, const
     r.push_back("Advertising might help bring in more customers.");
   r.push_back("You earned " + format_cash(d.net) + " today.");
   r.push_back("You sold " + std::to_string(d.sold) + " glasses of lemonade today!");
-  if (unsold > 0)
-    r.push_back("You had to dispose of " + count_of(unsold, "glass", "glasses") + " of lemonade that went unsold.");
+  if (f.unsold > 0)
+    r.push_back("You had to dispose of " + count_of(f.unsold, "glass", "glasses") + " of lemonade that went unsold.");
   else
     r.push_back("You didn't waste any product today.");
   if (d.scoff > 0) {
@@ -47,16 +45,14 @@ std::vector<std::string> sales_report(const SellingDay& d, const Stand& p, const
     const char* who = d.angry == 1 ? "person" : "people";
     r.push_back(std::to_string(d.angry) + " " + who + " did not like the taste of your lemonade. They discouraged " +
                 std::to_string(d.angry) + " other " + who + " from even trying your product.");
-    r.push_back("That was " + format_cash(d.angry * d.price * 2) + " you lost in potential sales.");
+    r.push_back("That was " + format_cash(f.lost_to_taste) + " you lost in potential sales.");
     if (easy) r.push_back("Could your recipe need perfecting?");
   }
   if (d.repeat_buyers > 0) {
     r.push_back(count_of(d.repeat_buyers, "person", "people") + " loved your product and bought an extra glass.");
-    r.push_back("You made " + format_cash(d.repeat_buyers * d.price) + " in repeat business!");
+    r.push_back("You made " + format_cash(f.repeat_business) + " in repeat business!");
   }
-  // The day's loss counts each discouraging buyer once, unlike the line above.
-  r.push_back("You lost " + format_cash(unsold * d.price + d.angry * d.price + d.scoff * d.price) +
-              " in lost product and potential sales today.");
+  r.push_back("You lost " + format_cash(f.lost_today) + " in lost product and potential sales today.");
   return r;
 }
 

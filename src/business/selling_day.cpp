@@ -21,7 +21,6 @@ namespace zw {
 
 namespace {
 
-constexpr int glasses_per_gallon = 8;
 constexpr int cups_of_sugar_per_bag = 3;
 
 bool out_of_supplies(const Stand& p) { return p.cups <= 0 || p.sugar <= 0 || p.lemons <= 0; }
@@ -107,15 +106,11 @@ void rained_out() {
 }
 
 void make_gallon(SellingDay& day, Stand& p) {
-  p.lemons -= day.lemons_per_gallon;
-  p.sugar -= day.sugar_per_gallon;
-  day.gallon = glasses_per_gallon;
+  mix_gallon(day, p);
   speak_lines("You prepare a gallon of lemonade using water, ice, " + std::to_string(day.lemons_per_gallon) +
              " lemons and " + std::to_string(day.sugar_per_gallon) + " cups of sugar.");
   if (p.speed_play) speak_lines(std::string("People come and they go, but you do not pay close attention."));
 }
-
-enum class Serving { gallon_finished, no_more_customers, out_of_cups };
 
 // One passer-by tests the price, another buys, tastes and may buy again.
 Serving serve_gallon(SellingDay& day, Stand& p) {
@@ -131,49 +126,28 @@ Serving serve_gallon(SellingDay& day, Stand& p) {
       play_effect(sounds().money_sound, 1, 1);
       speak_lines("You earned " + format_cash(day.price) + "!");
     }
-    p.glasses_sold.today += 1;
-    p.cash = to_the_cent(p.cash + day.price);
-    p.profits.today = to_the_cent(p.profits.today + day.price);
-    p.cups -= 1;
-    day.gallon -= 1;
+    sell_glass(day, p);
 
     const Taste taste = buyer.like_check(day.lemons_per_gallon, day.sugar_per_gallon);
     if (taste == Taste::puts_off) {
-      day.angry += 1;
-      day.total_customers -= 1;
+      put_off_one(day);
     } else if (taste == Taste::second_glass) {
-      day.repeat_buyers += 1;
-      day.sold += 1;
-      p.cash = to_the_cent(p.cash + day.price);
-      day.net += day.price;
-      p.profits.today = to_the_cent(p.profits.today + day.price);
-      p.glasses_sold.today += 1;
+      sell_second_glass(day, p);
       if (!speed_play) {
         play_effect(sounds().money_sound, 1, 1);
         speak_lines("You earned an additional " + format_cash(day.price) + "!");
       }
-      day.gallon -= 1;  // the second glass needs no cup
     }
-    day.sold += 1;
-    day.net += day.price;
 
-    if (day.total_customers < 1) {
+    const Serving next = after_a_sale(day, p);
+    if (next == Serving::no_more_customers) {
       speak_lines(std::string("Hmm, it doesn't look like any more customers are showing up today."));
       press_any_key();
-      return Serving::no_more_customers;
     }
-    // A second glass from the last one takes the gallon below zero.
-    if (day.gallon <= 0) return Serving::gallon_finished;
-    // Nobody is served without a cup; what is left in the gallon goes to waste.
-    if (p.cups < 1) return Serving::out_of_cups;
+    if (next != Serving::keep_serving) return next;
     if (!speed_play) io().clock.sleep_ms(io().random.between(1000, 4999));
   }
   return Serving::no_more_customers;
-}
-
-// A whole gallon's lemons and sugar, and a cup for its first buyer.
-bool gallon_in_stock(const SellingDay& day, const Stand& p) {
-  return p.lemons >= day.lemons_per_gallon && p.sugar >= day.sugar_per_gallon && p.cups >= 1;
 }
 
 void ran_out_of_supplies() {
@@ -193,6 +167,7 @@ void sell(SellingDay& day, Stand& p, const Tablet& t) {
     if (!gallon_in_stock(day, p)) return ran_out_of_supplies();
     make_gallon(day, p);
     switch (serve_gallon(day, p)) {
+      case Serving::keep_serving:
       case Serving::gallon_finished: break;
       case Serving::no_more_customers: return;
       case Serving::out_of_cups: return ran_out_of_supplies();

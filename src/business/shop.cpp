@@ -24,6 +24,18 @@ void speak(const std::string& line) { speak_lines(line); }
 
 enum class After { next_pass, shop_from_start };
 
+// The items come first, in the catalogue's order.
+enum class Choice { lemons, sugar, cups, poster_board, edit_cart, checkout };
+
+const std::vector<MenuEntry<Choice>> MENU = {
+    {"lemons", Choice::lemons},
+    {"sugar", Choice::sugar},
+    {"cups", Choice::cups},
+    {"poster board", Choice::poster_board},
+    {"Edit your shopping cart", Choice::edit_cart},
+    {"Proceed to checkout", Choice::checkout},
+};
+
 [[noreturn]] After refuse_amount() {
   play_error_sound();
   speak("Invalid amount.");
@@ -47,17 +59,17 @@ After shopping_pass(Game& game, double cash_on_hand) {
   speak("You have " + format_cash(cash_on_hand) + " cash on hand.");
   speak("There are " + format_cash(cart_worth(cart)) + " worth of items in your shopping cart.");
   repeat_line() = "What do you wish to buy? You can also edit your shopping cart here.";
-  const int entry = list_menu(t.shop_list, true, Message(repeat_line()));
-  if (entry == 6) {
+  const Choice choice = ask_menu(MENU, true, Message(repeat_line()));
+  if (choice == Choice::checkout) {
     checkout(game);
     return After::shop_from_start;
   }
-  if (entry == 5) {
+  if (choice == Choice::edit_cart) {
     edit_cart(cart);
     return After::shop_from_start;
   }
 
-  const ShopItem& item = CATALOGUE[entry - 1];
+  const ShopItem& item = CATALOGUE[static_cast<std::size_t>(choice)];
   const Package& package = ask_package(item);
   const bool coupon = coupon_applies(item, t.sale);
   const double price = package_price(item, package, t.sale);

@@ -3,19 +3,12 @@
 
 #include <string>
 
-#include "business/money.h"
 #include "input/list_menu.h"
 #include "input/repeat_line.h"
 #include "output/format.h"
 #include "output/speech.h"
 
 namespace zw {
-
-double cart_worth(const std::vector<CartItem>& cart) {
-  double worth = 0.0;
-  for (const CartItem& entry : cart) worth += entry.cost;
-  return to_the_cent(worth);
-}
 
 // Returns to the shop, which starts over.
 void edit_cart(std::vector<CartItem>& cart) {

@@ -4,9 +4,9 @@
 
 #include "business/day_cycle.h"
 #include "business/money.h"
-#include "business/shop_cart.h"
 #include "business/shop_catalogue.h"
 #include "business/shop_checkout.h"
+#include "business/shop_rules.h"
 #include "business/tablet_menu.h"
 #include "input/list_menu.h"
 #include "input/repeat_line.h"
@@ -19,9 +19,13 @@ namespace zw {
 namespace {
 void speak(const std::string& line) { speak_lines(line); }
 
-void refuse(const std::string& reason) {
+// Speaks a refusal; true when there was one.
+bool refused(const CheckoutVerdict& verdict) {
+  if (verdict.refusal == CheckoutRefusal::none) return false;
   play_error_sound();
-  speak(reason);
+  speak(verdict.refusal == CheckoutRefusal::empty_cart ? "Your shopping cart is empty!"
+                                                       : "You do not have enough money to complete this order.");
+  return true;
 }
 }  // namespace
 
@@ -30,9 +34,8 @@ void refuse(const std::string& reason) {
 void checkout(Game& game) {
   Stand& p = game.stand;
   std::vector<CartItem>& cart = p.cart;
-  if (cart.empty()) return refuse("Your shopping cart is empty!");
+  if (refused(judge_checkout(cart, 0.0, p.cash))) return;
   const double bill = cart_worth(cart);
-  if (cents(bill) > cents(p.cash)) return refuse("You do not have enough money to complete this order.");
   speak("You have " + format_cash(p.cash) + " cash to spend.");
   speak("There are " + format_cash(bill) + " worth of items in your shopping cart.");
 
@@ -40,8 +43,9 @@ void checkout(Game& game) {
   std::vector<std::string> entries;
   for (const Shipping& s : SHIPPING) entries.emplace_back(s.entry);
   const Shipping& shipping = SHIPPING[list_menu(entries, true, Message(repeat_line())) - 1];
-  const double total = to_the_cent(bill + shipping.fee);
-  if (cents(total) > cents(p.cash)) return refuse("You do not have enough money to complete this order.");
+  const CheckoutVerdict verdict = judge_checkout(cart, shipping.fee, p.cash);
+  if (refused(verdict)) return;
+  const double total = verdict.total;
 
   speak("Review your order.");
   speak("Item - Quantity - Price");

@@ -24,4 +24,17 @@ OrderVerdict judge_order(std::int64_t packages, const Package& package, double t
   return OrderVerdict::accepted;
 }
 
+double cart_worth(const std::vector<CartItem>& cart) {
+  double worth = 0.0;
+  for (const CartItem& entry : cart) worth += entry.cost;
+  return to_the_cent(worth);
+}
+
+CheckoutVerdict judge_checkout(const std::vector<CartItem>& cart, double shipping_fee, double cash) {
+  if (cart.empty()) return {CheckoutRefusal::empty_cart, 0.0};
+  const double total = to_the_cent(cart_worth(cart) + shipping_fee);
+  if (cents(total) > cents(cash)) return {CheckoutRefusal::not_enough_money, total};
+  return {CheckoutRefusal::none, total};
+}
+
 }  // namespace zw

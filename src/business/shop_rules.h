@@ -3,8 +3,10 @@
 // refused order leaves the cart and the cash as they were.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "business/shop_catalogue.h"
+#include "state/stand.h"
 #include "state/tablet.h"
 
 namespace zw {
@@ -22,5 +24,18 @@ enum class OrderVerdict { accepted, invalid_amount, not_enough_money };
 // cannot be paid; no stand holds more than the largest count of anything,
 // however rich.
 OrderVerdict judge_order(std::int64_t packages, const Package& package, double total, double cash_on_hand);
+
+// What the cart's entries cost together, before shipping (0 when empty).
+double cart_worth(const std::vector<CartItem>& cart);
+
+enum class CheckoutRefusal { none, empty_cart, not_enough_money };
+struct CheckoutVerdict {
+  CheckoutRefusal refusal = CheckoutRefusal::none;
+  double total = 0.0;  // the cart and the shipping fee, to the cent
+};
+// The checkout weighs the whole cart: an empty cart is no order, and the cart
+// with its shipping fee must be paid from the cash. The screen asks this
+// once before the shipping is chosen (a fee of 0) and once after.
+CheckoutVerdict judge_checkout(const std::vector<CartItem>& cart, double shipping_fee, double cash);
 
 }  // namespace zw

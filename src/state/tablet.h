@@ -38,8 +38,6 @@ struct Tablet {
   std::vector<std::string> day_list = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
   Weather daily_weather = Weather::cloudy;
   bool raining = false;
-  std::vector<std::string> shop_list = {"lemons", "sugar", "cups", "poster board", "Edit your shopping cart",
-                                        "Proceed to checkout"};
   std::optional<Coupon> sale;
   std::vector<LocalEvent> event_list;
   std::vector<Order> orders;

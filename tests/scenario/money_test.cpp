@@ -12,6 +12,7 @@
 #include "input/transitions.h"
 #include "state/game.h"
 #include "support/game_fixture.h"
+#include "support/shop_keys.h"
 
 namespace zw::test {
 namespace {
@@ -36,23 +37,15 @@ bool heard_in_order(const std::vector<std::string>& heard, const std::vector<std
 
 class MoneyTest : public GameTest {
  protected:
-  void choose(int downs) {
-    for (int i = 0; i < downs; ++i) sp.press(ev::key(key::down));
-    sp.press(ev::enter());
-  }
   // Item (0-3), package (0-2) and a confirmed number, then Yes to the cart.
   void buy(int item, int package, const std::string& packages) {
-    choose(item);
-    choose(package);
-    sp.press(ev::typed(packages));
-    sp.press(ev::enter());
-    sp.press(ev::letter('y'));
+    order(sp, item, package, packages);
     sp.press(ev::letter('y'));
   }
   void check_out(int shipping) {
     sp.press(ev::key(key::up));  // round to "Proceed to checkout"
     sp.press(ev::enter());
-    choose(shipping);
+    choose(sp, shipping);
     sp.press(ev::letter('y'));  // place the order
   }
   // Plays the shop until it hands over; true when the order was placed.

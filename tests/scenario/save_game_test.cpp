@@ -192,7 +192,6 @@ TEST_F(SaveGameTest, ARestoreInANewRunGivesBackEveryFieldAndNothingElse) {
     repeat_line() = "Please choose an option.";
     game.stand.settings.music_volume = 0.5;
     game.stand.settings.tts_settings = {2, 180, 0.25};
-    game.tablet.shop_list.back() = "Pay now";
     sp.record.clear();
     ASSERT_TRUE(restore_game(game));
 
@@ -200,7 +199,6 @@ TEST_F(SaveGameTest, ARestoreInANewRunGivesBackEveryFieldAndNothingElse) {
     EXPECT_EQ(repeat_line(), "Please choose an option.");
     EXPECT_EQ(game.stand.settings.music_volume, 0.5);
     EXPECT_EQ(game.stand.settings.tts_settings, (SpeechSettings{2, 180, 0.25}));
-    EXPECT_EQ(game.tablet.shop_list.back(), "Pay now");
     EXPECT_THAT(sp.heard(), IsEmpty());
     // Saved again, the game writes the same bytes.
     save_game(game);

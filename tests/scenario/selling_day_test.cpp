@@ -46,29 +46,39 @@ class SellingDayTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    stock(20, 5, 20);
+  }
+
+  // Ann's stand with $10 and these supplies, on a dry sunny day.
+  void stock(int lemons, int sugar_bags, int cups) {
     Stand& p = game.stand;
     p.name = "Ann";
-    p.lemons = 20;
-    p.sugar = 5;
-    p.cups = 20;
+    p.lemons = lemons;
+    p.sugar = sugar_bags;
+    p.cups = cups;
     p.cash = 10.0;
     game.tablet.daily_weather = Weather::sunny;
     game.tablet.raining = false;
   }
 
   // An entry box answer, confirmed; every typed character clicks at random.
-  void answer(const std::string& typed) {
-    sp.press(ev::typed(typed));
-    sp.press(ev::enter());
-    sp.press(ev::letter('y'));
-    sp.queue_random(std::vector<int>(typed.size(), 0));
+  static void answer_on(ScriptedPlatform& on, const std::string& typed) {
+    on.press(ev::typed(typed));
+    on.press(ev::enter());
+    on.press(ev::letter('y'));
+    on.queue_random(std::vector<int>(typed.size(), 0));
+  }
+  void answer(const std::string& typed) { answer_on(sp, typed); }
+  static void set_up_on(ScriptedPlatform& on, Event place, const std::string& lemons, const std::string& sugar,
+                        const std::string& price) {
+    on.press(place);
+    answer_on(on, lemons);
+    answer_on(on, sugar);
+    answer_on(on, price);
+    on.press(ev::letter('y'));  // sure of the price
   }
   void set_up(Event place, const std::string& lemons, const std::string& sugar, const std::string& price) {
-    sp.press(place);
-    answer(lemons);
-    answer(sugar);
-    answer(price);
-    sp.press(ev::letter('y'));  // sure of the price
+    set_up_on(sp, place, lemons, sugar, price);
   }
   // Each case of a table plays on a platform of its own.
   void play_on(ScriptedPlatform& p) {
@@ -270,27 +280,10 @@ TEST_F(SellingDayTest, AWholeDayOfCustomers) {
     ScriptedPlatform fresh;
     play_on(fresh);
     make_fresh_records(game);
-    Stand& p = game.stand;
-    p.name = "Ann";
-    p.lemons = 20;
-    p.sugar = 5;
-    p.cups = c.cups;
-    p.cash = 10.0;
-    p.speed_play = c.speedplay == 1;
-    game.tablet.daily_weather = Weather::sunny;
-    game.tablet.raining = false;
+    stock(20, 5, c.cups);
+    game.stand.speed_play = c.speedplay == 1;
 
-    auto answer_in = [&](const std::string& typed) {
-      fresh.press(ev::typed(typed));
-      fresh.press(ev::enter());
-      fresh.press(ev::letter('y'));
-      fresh.queue_random(std::vector<int>(typed.size(), 0));
-    };
-    fresh.press(ev::letter('n'));
-    answer_in(c.lemons_per);
-    answer_in(c.sugar_per);
-    answer_in(c.price);
-    fresh.press(ev::letter('y'));
+    set_up_on(fresh, ev::letter('n'), c.lemons_per, c.sugar_per, c.price);
     fresh.queue_random({c.base});
     fresh.queue_random({0});  // the music
     for (const Visit& v : c.visits) fresh.queue_random(draws(v));
@@ -343,26 +336,9 @@ TEST_F(SellingDayTest, SellingStopsWhenAGallonOrACupIsLacking) {
     ScriptedPlatform fresh;
     play_on(fresh);
     make_fresh_records(game);
-    Stand& p = game.stand;
-    p.name = "Ann";
-    p.lemons = c.lemons;
-    p.sugar = c.sugar_bags;
-    p.cups = c.cups;
-    p.cash = 10.0;
-    p.speed_play = true;
-    game.tablet.daily_weather = Weather::sunny;
-    game.tablet.raining = false;
-    auto answer_in = [&](const std::string& typed) {
-      fresh.press(ev::typed(typed));
-      fresh.press(ev::enter());
-      fresh.press(ev::letter('y'));
-      fresh.queue_random(std::vector<int>(typed.size(), 0));
-    };
-    fresh.press(ev::letter('n'));
-    answer_in(c.lemons_per);
-    answer_in(c.sugar_per);
-    answer_in("1.004");  // kept as $1.00: no scoff roll
-    fresh.press(ev::letter('y'));
+    stock(c.lemons, c.sugar_bags, c.cups);
+    game.stand.speed_play = true;
+    set_up_on(fresh, ev::letter('n'), c.lemons_per, c.sugar_per, "1.004");  // kept as $1.00: no scoff roll
     fresh.queue_random({14, 0});  // 15 passers-by, the music
     for (int i = 0; i < c.buyers; ++i) fresh.queue_random(draws({.taste = 2}));
     for (int k = 0; k < 3; ++k) fresh.press(ev::space());  // opening, ending, report

@@ -7,6 +7,7 @@
 #include "input/transitions.h"
 #include "state/game.h"
 #include "support/game_fixture.h"
+#include "support/shop_keys.h"
 
 namespace zw::test {
 namespace {
@@ -43,19 +44,6 @@ class ShopTest : public GameTest {
     }
     ADD_FAILURE() << "the shop handed back without a transition";
     return Left::script_ended;
-  }
-  // Moves down the list n times and chooses.
-  void choose(int downs) {
-    for (int i = 0; i < downs; ++i) sp.press(ev::key(key::down));
-    sp.press(ev::enter());
-  }
-  // Item (0-3) and package (0-2) from the shop list, then a confirmed number.
-  void buy(int item, int package, const std::string& packages) {
-    choose(item);
-    choose(package);
-    sp.press(ev::typed(packages));
-    sp.press(ev::enter());
-    sp.press(ev::letter('y'));
   }
   // Whether the lines (and sounds) occur one after the other.
   static bool has_run(const std::vector<std::string>& heard, const std::vector<std::string>& run) {
@@ -113,7 +101,7 @@ TEST_F(ShopTest, TheCouponLowersEveryPackageOfItsItemOnly) {
     sp.record.clear();
     game.stand.cart.clear();
     game.tablet.sale = c.coupon;
-    buy(c.item, c.package, c.packages);
+    order(sp, c.item, c.package, c.packages);
     sp.press(ev::letter('y'));  // add to the cart
     EXPECT_EQ(shop(), Left::script_ended);
 
@@ -170,7 +158,7 @@ TEST_F(ShopTest, RefusedPurchasesLeaveCartAndCashAlone) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     sp.record.clear();
-    buy(c.item, c.package, c.packages);
+    order(sp, c.item, c.package, c.packages);
     for (const Event& k : c.after) sp.press(k);
     EXPECT_EQ(shop(), c.left);
     EXPECT_TRUE(has_run(lines_and_errors(), c.run));
@@ -181,9 +169,9 @@ TEST_F(ShopTest, RefusedPurchasesLeaveCartAndCashAlone) {
 }
 
 TEST_F(ShopTest, PurchasesAreWeighedAloneAndTheCheckoutWeighsTheWholeCart) {
-  buy(2, 2, "2");  // $20.00 of cups
+  order(sp, 2, 2, "2");  // $20.00 of cups
   sp.press(ev::letter('y'));
-  buy(2, 2, "1");  // $10.00 more
+  order(sp, 2, 2, "1");  // $10.00 more
   sp.press(ev::letter('y'));
   sp.press(ev::key(key::up));  // round to "Proceed to checkout"
   sp.press(ev::enter());
@@ -278,7 +266,7 @@ TEST_F(ShopTest, CheckoutChargesTheShippingAndTurnsTheCartIntoOrders) {
     game.tablet.orders.clear();
     sp.press(ev::key(key::up));  // "Proceed to checkout"
     sp.press(ev::enter());
-    choose(c.shipping);
+    choose(sp, c.shipping);
     if (c.answer == 'n') sp.press(ev::key(key::down));
     sp.press(ev::enter());
     if (c.answer == 'n') sp.press(ev::space());
@@ -337,7 +325,7 @@ TEST_F(ShopTest, EscapeInAnyShopListGoesToTheMainMenuAndKeepsTheCart) {
 
 TEST_F(ShopTest, FromTheTabletSameDayGoodsArriveAndTheShopIsOpenAgain) {
   sp.press(ev::letter('s'));  // the first entry with S is "Shopping"
-  buy(0, 0, "1");
+  order(sp, 0, 0, "1");
   sp.press(ev::letter('y'));
   sp.press(ev::key(key::up));
   sp.press(ev::enter());

@@ -4,6 +4,8 @@
 
 #include "business/customer_rules.h"
 #include "business/day_rules.h"
+#include "business/money.h"
+#include "business/sale_rules.h"
 #include "business/shop_rules.h"
 
 namespace zw {
@@ -137,6 +139,122 @@ TEST(ShopRules, AnOrderIsRefusedBeforeAnythingChanges) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(judge_order(c.packages, dozen, c.total, c.cash), c.verdict) << c.packages << " for " << c.total;
+}
+
+TEST(ShopRules, TheCheckoutWeighsTheWholeCartWithItsShipping) {
+  const std::vector<CartItem> cart = {{"lemons", 24, 5.50}, {"cups", 100, 4.99}};  // $10.49
+  struct Case {
+    std::vector<CartItem> cart;
+    double fee, cash;
+    CheckoutRefusal refusal;
+    double total;
+  };
+  const Case cases[] = {
+      {{}, 0.0, 25.0, CheckoutRefusal::empty_cart, 0.0},
+      {{}, 5.0, 0.0, CheckoutRefusal::empty_cart, 0.0},  // the empty cart is named before the cash
+      {cart, 0.0, 25.0, CheckoutRefusal::none, 10.49},
+      {cart, 0.0, 10.49, CheckoutRefusal::none, 10.49},  // every cent may be spent
+      {cart, 0.0, 10.48, CheckoutRefusal::not_enough_money, 10.49},
+      {cart, 5.0, 15.49, CheckoutRefusal::none, 15.49},
+      {cart, 3.0, 13.48, CheckoutRefusal::not_enough_money, 13.49},  // the bill alone fits, not the fee
+      {{{"sugar", 5, 0.1}, {"sugar", 5, 0.2}}, 0.0, 0.3, CheckoutRefusal::none, 0.3},  // sums drift in binary
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.cart.size() << " entries, fee " << c.fee << ", cash " << c.cash);
+    const CheckoutVerdict verdict = judge_checkout(c.cart, c.fee, c.cash);
+    EXPECT_EQ(verdict.refusal, c.refusal);
+    EXPECT_DOUBLE_EQ(verdict.total, c.total);
+  }
+}
+
+TEST(SaleRules, EachGlassIsBookedToTheCentAndOnlyTheFirstTakesACup) {
+  Stand p;
+  p.cash = 20.1, p.profits.today = 0.0, p.cups = 2, p.lemons = 11, p.sugar = 9;  // sugar in cups
+  SellingDay day;
+  day.lemons_per_gallon = 5, day.sugar_per_gallon = 2, day.price = 0.35;
+  ASSERT_TRUE(gallon_in_stock(day, p));
+  mix_gallon(day, p);
+  EXPECT_EQ(std::vector<int>({p.lemons, p.sugar, day.gallon}), std::vector<int>({6, 7, 8}));
+
+  sell_glass(day, p);
+  EXPECT_EQ(cents(p.cash), 2045);
+  EXPECT_EQ(std::vector<int>({p.glasses_sold.today, p.cups, day.gallon, day.sold, day.repeat_buyers}),
+            std::vector<int>({1, 1, 7, 1, 0}));
+  sell_second_glass(day, p);
+  EXPECT_DOUBLE_EQ(p.cash, 20.8);  // to the cent, not 20.799999999999997
+  EXPECT_DOUBLE_EQ(p.profits.today, 0.7);
+  EXPECT_DOUBLE_EQ(day.net, 0.7);
+  EXPECT_EQ(std::vector<int>({p.glasses_sold.today, p.cups, day.gallon, day.sold, day.repeat_buyers}),
+            std::vector<int>({2, 1, 6, 2, 1}));
+
+  day.total_customers = 4;
+  put_off_one(day);
+  EXPECT_EQ(day.angry, 1);
+  EXPECT_EQ(day.total_customers, 3);
+}
+
+TEST(SaleRules, AGallonNeedsItsRecipeAndACup) {
+  struct Case {
+    int lemons, sugar, cups;
+    bool in_stock;
+  };
+  const Case cases[] = {{5, 2, 1, true}, {4, 2, 1, false}, {5, 1, 1, false}, {5, 2, 0, false}, {50, 20, 0, false}};
+  SellingDay day;
+  day.lemons_per_gallon = 5, day.sugar_per_gallon = 2;
+  for (const auto& c : cases) {
+    Stand p;
+    p.lemons = c.lemons, p.sugar = c.sugar, p.cups = c.cups;
+    EXPECT_EQ(gallon_in_stock(day, p), c.in_stock) << c.lemons << "/" << c.sugar << "/" << c.cups;
+  }
+}
+
+TEST(SaleRules, TheLastPasserByThenTheGallonThenTheCupsStopTheServing) {
+  struct Case {
+    int customers_to_come, gallon, cups;
+    Serving next;
+  };
+  const Case cases[] = {
+      {3, 5, 2, Serving::keep_serving},      {0, 5, 2, Serving::no_more_customers},
+      {-1, 5, 2, Serving::no_more_customers},  // a put-off buyer with nobody left to put off
+      {0, 0, 0, Serving::no_more_customers}, {3, 0, 2, Serving::gallon_finished},
+      {3, -1, 2, Serving::gallon_finished},  // a second glass from the last one
+      {3, 0, 0, Serving::gallon_finished},   {3, 5, 0, Serving::out_of_cups},
+  };
+  for (const auto& c : cases) {
+    SellingDay day;
+    day.total_customers = c.customers_to_come, day.gallon = c.gallon;
+    Stand p;
+    p.cups = c.cups;
+    EXPECT_EQ(after_a_sale(day, p), c.next) << c.customers_to_come << " to come, " << c.gallon << " in the gallon, "
+                                            << c.cups << " cups";
+  }
+}
+
+TEST(SaleRules, TheReportsLossesCountTheUnsoldTheDislikedAndTheScoffed) {
+  struct Case {
+    const char* day;
+    int gallon, angry, scoff, repeat_buyers;
+    double price;
+    int unsold;
+    std::int64_t lost_to_taste, repeat_business, lost_today;  // cents
+  };
+  const Case cases[] = {
+      {"rained out", 0, 0, 0, 0, 0.50, 0, 0, 0, 0},
+      {"a quiet day", 3, 0, 0, 0, 0.25, 3, 0, 0, 75},
+      {"a second glass from the last one", -1, 1, 2, 2, 0.50, 0, 100, 100, 150},
+      {"everything at once", 5, 2, 1, 3, 1.10, 5, 440, 330, 880},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.day);
+    SellingDay day;
+    day.gallon = c.gallon, day.angry = c.angry, day.scoff = c.scoff, day.repeat_buyers = c.repeat_buyers;
+    day.price = c.price;
+    const SalesFigures f = sales_figures(day);
+    EXPECT_EQ(f.unsold, c.unsold);
+    EXPECT_EQ(cents(f.lost_to_taste), c.lost_to_taste);
+    EXPECT_EQ(cents(f.repeat_business), c.repeat_business);
+    EXPECT_EQ(cents(f.lost_today), c.lost_today);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// The working values of one selling day and its bookkeeping: the gallon, each
+// glass sold, the cups, and when serving stops. These count only; the selling
+// day speaks.
+#include <string>
+
+#include "state/stand.h"
+
+namespace zw {
+
+struct SellingDay {
+  std::string place;
+  int lemons_per_gallon = 0;
+  int sugar_per_gallon = 0;  // cups of sugar
+  double price = 0.0;        // dollars per glass
+
+  int weather_bonus = 0;
+  int advert_bonus = 0;
+  int loc_bonus = 0;
+  int total_customers = 0;  // still to come
+  int all_customers = 0;    // as drawn, for the report
+
+  int gallon = 0;  // glasses left in the current gallon
+  int sold = 0;    // second glasses included
+  double net = 0.0;
+  int scoff = 0;
+  int angry = 0;
+  int repeat_buyers = 0;
+};
+
+inline constexpr int glasses_per_gallon = 8;
+
+// A whole gallon's lemons and sugar, and a cup for its first buyer. The sugar
+// is counted in cups while selling.
+bool gallon_in_stock(const SellingDay& day, const Stand& p);
+// The gallon's lemons and sugar taken from the stock: a full gallon to sell.
+void mix_gallon(SellingDay& day, Stand& p);
+
+// A glass sold to a passer-by: the cash and the day's profits to the cent, a
+// cup and a glass from the gallon.
+void sell_glass(SellingDay& day, Stand& p);
+// The same buyer's second glass, poured into the same cup.
+void sell_second_glass(SellingDay& day, Stand& p);
+// A buyer who did not like the taste puts one passer-by still to come off.
+void put_off_one(SellingDay& day);
+
+enum class Serving { keep_serving, gallon_finished, no_more_customers, out_of_cups };
+// What follows a sale: the last passer-by ends the day first, then an empty
+// gallon (a second glass from the last one takes it below zero), then the
+// cups, since nobody is served without one.
+Serving after_a_sale(const SellingDay& day, const Stand& p);
+
+// The figures of the day's sales report.
+struct SalesFigures {
+  int unsold = 0;                // glasses left in the last gallon, poured away
+  double lost_to_taste = 0.0;    // each buyer who disliked it and the one put off
+  double repeat_business = 0.0;  // the second glasses
+  double lost_today = 0.0;       // the unsold glasses, the dislikes and the scoffs
+};
+SalesFigures sales_figures(const SellingDay& day);
+
+}  // namespace zw
