@@ -19,23 +19,12 @@ namespace {
 using namespace std::chrono_literals;
 using ::testing::ElementsAre;
 
-// The settings file of a player who turned self-voicing off, written by
-// Python's pickle, whose format the file has.
-void write_self_voicing_off(const GameProcess& game) {
-  std::ofstream(game.folder() / "write_settings.py")
-      << "import pickle\n"
-         "open('data/dsave', 'wb').write(pickle.dumps("
-         "{'music_volume': 0.125, 'tts_settings': [None, 230, 1.0]}, protocol=3))\n";
-  std::string cmd = "cd '" + game.folder().string() + "' && python3 write_settings.py";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-}
-
 TEST(BrailleWindow, WithSelfVoicingOffTheGamesLinesAreOnTheDisplay) {
   ScratchFolder folder;
   PrivateBrltty brltty(folder.path(), 40);
   ASSERT_TRUE(brltty.running());
   GameProcess game;
-  write_self_voicing_off(game);
+  game.write_self_voicing_off();
   game.use_braille_server(brltty.host());
   game.start();
 

@@ -21,17 +21,6 @@ namespace {
 using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 
-// Self-voicing off, so that every line after the loading line goes to the
-// screen reader. The byte format is a public one.
-void write_settings_with_screen_reader(const GameProcess& game) {
-  std::ofstream(game.folder() / "write_settings.py")
-      << "import pickle\n"
-         "open('data/dsave', 'wb').write(pickle.dumps({'music_volume': 0.125, 'tts_settings': [None, 230, 1.0]}, "
-         "protocol=3))\n";
-  std::string cmd = "cd '" + game.folder().string() + "' && python3 write_settings.py";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-}
-
 void print_transcript_on_failure(const GameProcess& game) {
   if (!::testing::Test::HasFailure()) return;
   std::string all;
@@ -52,7 +41,7 @@ TEST(GameFaults, AScreenReaderServerThatNeverAnswersDoesNotStopTheGame) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     GameProcess game;
-    write_settings_with_screen_reader(game);
+    game.write_self_voicing_off();  // every line after the loading one goes to the screen reader
     const auto socket = game.folder() / "no-speechd.sock";  // where the game looks for its server
     std::unique_ptr<MuteSpeechServer> server;
     if (c.from_the_start) server = std::make_unique<MuteSpeechServer>(socket, c.answers);

@@ -124,6 +124,15 @@ void GameProcess::start(bool read_only_data) {
   if (rc != 0) throw std::runtime_error("cannot start " + exe);
 }
 
+void GameProcess::write_self_voicing_off() const {
+  std::ofstream(folder_ / "write_settings.py")
+      << "import pickle\n"
+         "open('data/dsave', 'wb').write(pickle.dumps("
+         "{'music_volume': 0.125, 'tts_settings': [None, 230, 1.0]}, protocol=3))\n";
+  std::string cmd = "cd '" + folder_.string() + "' && python3 write_settings.py";
+  if (std::system(cmd.c_str()) != 0) throw std::runtime_error("cannot write the settings file with python3");
+}
+
 std::string GameProcess::read(const std::string& relative) const {
   std::ifstream in(folder_ / relative, std::ios::binary);
   std::stringstream s;

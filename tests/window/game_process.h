@@ -61,6 +61,9 @@ class GameProcess {
   std::filesystem::path working_folder() const { return folder_ / "elsewhere"; }
   pid_t pid() const { return pid_; }
   std::string read(const std::string& relative) const;
+  // Writes the settings file of a player who turned self-voicing off, with
+  // Python's pickle, whose format the file has (the screen reader speaks).
+  void write_self_voicing_off() const;
 
  private:
   std::string window_id() const;
