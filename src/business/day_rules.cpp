@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "business/money.h"
+#include "state/money.h"
 
 namespace zw {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "business/money.h"
+#include "state/money.h"
 #include "output/format.h"
 #include "output/sounds.h"
 #include "output/speech.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "business/money.h"
+#include "state/money.h"
 #include "business/new_game.h"
 #include "input/list_menu.h"
 #include "input/repeat_line.h"
@@ -89,6 +89,12 @@ void ask_custom_goal(Stand& p) {
     if (!std::isfinite(amount) || cents(amount) < cents(100.0)) {
       play_error_sound();
       speak_lines(std::string("value must be higher than $100.00"));
+      continue;
+    }
+    // A goal beyond any game's money could be saved but never read back.
+    if (cents(amount) > cents(largest_amount)) {
+      play_error_sound();
+      speak_lines("value must be at most " + format_cash(largest_amount));
       continue;
     }
     std::int64_t days = ask_whole_number("In how many days? Minimum is 15");

@@ -1,6 +1,6 @@
 #include "business/sale_rules.h"
 
-#include "business/money.h"
+#include "state/money.h"
 
 namespace zw {
 

@@ -7,7 +7,7 @@
 
 #include "business/customer.h"
 #include "business/day_cycle.h"
-#include "business/money.h"
+#include "state/money.h"
 #include "business/places.h"
 #include "input/list_menu.h"
 #include "input/text_box.h"

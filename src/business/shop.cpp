@@ -3,7 +3,7 @@
 // shop_cart.cpp and shop_checkout.cpp.
 #include <string>
 
-#include "business/money.h"
+#include "state/money.h"
 #include "business/shop.h"
 #include "business/shop_cart.h"
 #include "business/shop_catalogue.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "business/day_cycle.h"
-#include "business/money.h"
+#include "state/money.h"
 #include "business/shop_catalogue.h"
 #include "business/shop_checkout.h"
 #include "business/shop_rules.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "business/money.h"
+#include "state/money.h"
 #include "state/stand.h"
 
 namespace zw {

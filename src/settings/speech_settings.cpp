@@ -1,6 +1,7 @@
 // The speech settings: the game's own voice, its rate and volume, or the
 // user's screen reader instead. Every line here is spoken with speak_line, which
 // reads the settings afresh, so each change is heard at once.
+#include <algorithm>
 #include <string>
 
 #include "input/list_menu.h"
@@ -9,6 +10,7 @@
 #include "platform/current.h"
 #include "settings/arrow_adjusting.h"
 #include "settings/speech_settings.h"
+#include "state/stand.h"
 
 namespace zw {
 
@@ -59,11 +61,10 @@ void step_speech_setting(Settings& s, Property p, Direction d) {
     // The announcement is still heard at the old rate.
     if (d == Direction::up) {
       speak_line("Increasing the TTS speaking rate.");
-      tts_settings.rate += 10;
+      tts_settings.rate = std::min(tts_settings.rate + 10, fastest_speaking_rate);
     } else {
       speak_line("Decreasing the TTS speaking rate.");
-      tts_settings.rate -= 10;
-      if (tts_settings.rate < 50) tts_settings.rate = 50;
+      tts_settings.rate = std::max(tts_settings.rate - 10, slowest_speaking_rate);
     }
     speak_line("The TTS engine will now speak at " + std::to_string(tts_settings.rate) + " words per minute.");
   } else {

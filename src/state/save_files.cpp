@@ -1,10 +1,12 @@
 #include "state/save_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -36,13 +38,24 @@ int write_all(int fd, const std::string& bytes) {
   return 0;
 }
 
+// The permissions a file created with mode 0644 would get: what the umask leaves.
+mode_t created_file_mode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0644 & ~mask;
+}
+
 // The new content goes to a file beside the old one and takes its name only
-// once it is complete on disk. 0, or the errno of the step that failed.
+// once it is complete on disk. That file is always a new one with a name of
+// its own (created exclusively, so a link planted beside the save is never
+// followed and no existing file is ever written into). 0, or the errno of the
+// step that failed.
 int replace_file(const std::string& path, const std::string& bytes) {
-  const std::string fresh = path + ".new";
-  int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::string fresh = path + ".new-XXXXXX";
+  int fd = ::mkostemp(fresh.data(), O_CLOEXEC);
   if (fd < 0) return errno;
-  int err = write_all(fd, bytes);
+  int err = ::fchmod(fd, created_file_mode()) == 0 ? 0 : errno;
+  if (!err) err = write_all(fd, bytes);
   if (!err && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && !err) err = errno;
   if (!err && std::rename(fresh.c_str(), path.c_str()) != 0) err = errno;
@@ -86,10 +99,15 @@ void log_fault(const DataFileError& e, const std::string& consequence) {
 }
 
 // The settings file's values; none without the file or when it is damaged.
-std::optional<SavedSettings> read_settings(const std::string& consequence) {
+// A value brought into its range is logged when `log_corrections` is set.
+std::optional<SavedSettings> read_settings(const std::string& consequence, bool log_corrections) {
   try {
     if (!present(settings_file)) return std::nullopt;
-    return read_data_file(settings_file, settings_from_map);
+    std::vector<std::string> corrected;
+    SavedSettings s = read_data_file(settings_file, [&](const Map& m) { return settings_from_map(m, &corrected); });
+    if (log_corrections)
+      for (const std::string& c : corrected) append_error_log(shown(settings_file) + ": " + c);
+    return s;
   } catch (const DataFileError& e) {
     log_fault(e, consequence);
     return std::nullopt;
@@ -123,12 +141,13 @@ Map unpack(const std::string& data_path) {
 }
 
 void read_settings_into(Settings& s) {
-  auto settings = read_settings("the music volume and speech settings keep their first values");
+  auto settings = read_settings("the music volume and speech settings keep their first values", true);
   if (settings) s = *settings;
 }
 
 double loading_music_volume() {
-  auto settings = read_settings("the loading music plays at 0.25");
+  // Its corrections are logged once, when the stand takes the settings.
+  auto settings = read_settings("the loading music plays at 0.25", false);
   return settings ? settings->music_volume : 0.25;
 }
 

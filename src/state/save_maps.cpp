@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <sstream>
+
+#include "state/money.h"
 
 namespace zw {
 
@@ -72,10 +75,13 @@ int read_days(const Value& v, const std::string& where) {
   return read_whole_in(v, where, 1, std::numeric_limits<int>::max());
 }
 
+// Kept to the cent as it is stored, as the game keeps every amount: a save
+// of an earlier version may hold half cents (20.125), which would otherwise
+// be spoken as one amount and compared as another.
 double read_money(const Value& v, const std::string& where) {
   double d = read_double(v, where);
   if (std::fabs(d) > largest_amount) wrong(where, "is more money than any game holds");
-  return d;
+  return to_the_cent(d);
 }
 
 // What the entries' quantities add up to, against the largest count.
@@ -86,10 +92,29 @@ void check_total_quantity(const std::vector<T>& entries, const std::string& wher
   if (total > largest_count) wrong(where, "hold more than any game can");
 }
 
-double read_volume(const Value& v, const std::string& where) {
-  double d = read_double(v, where);
-  if (d < 0.0 || d > 1.0) wrong(where, "is not a volume from 0.0 to 1.0");
-  return d;
+// A number written by hand out of range in the settings file: brought to the
+// nearest end of its range, and said so in `corrected`.
+template <class T>
+T brought_into_range(T value, T lowest, T highest, const std::string& where, std::vector<std::string>* corrected) {
+  T kept = std::clamp(value, lowest, highest);
+  if (kept != value && corrected) {
+    std::ostringstream said;
+    said << where << " was " << value << ", outside " << lowest << " to " << highest << "; it is taken as " << kept;
+    corrected->push_back(said.str());
+  }
+  return kept;
+}
+
+double read_lenient_volume(const Value& v, const std::string& where, std::vector<std::string>* corrected) {
+  return brought_into_range(read_double(v, where), 0.0, 1.0, where, corrected);
+}
+
+int read_lenient_rate(const Value& v, const std::string& where, std::vector<std::string>* corrected) {
+  // Any whole number the file can hold is brought into the range.
+  const auto* rate = v.as<std::int64_t>();
+  if (!rate) wrong(where, "is not a whole number");
+  return static_cast<int>(brought_into_range<std::int64_t>(*rate, slowest_speaking_rate, fastest_speaking_rate, where,
+                                                           corrected));
 }
 
 std::string read_text(const Value& v, const std::string& where) {
@@ -140,16 +165,16 @@ Map settings_map(const SavedSettings& s) {
   return {{"music_volume", money(s.music_volume)}, {"tts_settings", List{voice, whole(t.rate), money(t.volume)}}};
 }
 
-SavedSettings settings_from_map(const Map& m) {
+SavedSettings settings_from_map(const Map& m, std::vector<std::string>* corrected) {
   SavedSettings s;
-  s.music_volume = read_volume(at(m, "music_volume"), "music_volume");
+  s.music_volume = read_lenient_volume(at(m, "music_volume"), "music_volume", corrected);
   const List& tts = read_list_of(at(m, "tts_settings"), "tts_settings", 3);
   if (tts[0].as<NoValue>())
     s.tts_settings.voice.reset();
   else
     s.tts_settings.voice = read_whole_in(tts[0], "tts_settings[0]", 0, std::numeric_limits<int>::max());
-  s.tts_settings.rate = read_whole_in(tts[1], "tts_settings[1]", 1, largest_count);
-  s.tts_settings.volume = read_volume(tts[2], "tts_settings[2]");
+  s.tts_settings.rate = read_lenient_rate(tts[1], "tts_settings[1]", corrected);
+  s.tts_settings.volume = read_lenient_volume(tts[2], "tts_settings[2]", corrected);
   return s;
 }
 

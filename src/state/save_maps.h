@@ -41,8 +41,11 @@ struct SavedGame {
 };
 
 Map settings_map(const SavedSettings& s);
-// Throws DamagedData naming the key that is missing or wrong.
-SavedSettings settings_from_map(const Map& m);
+// Throws DamagedData naming the key that is missing or of the wrong kind. A
+// speaking rate outside the options' range or a volume outside 0.0..1.0 is
+// brought into range instead, and the rest of the file kept: each value so
+// corrected is described in `corrected`, when given.
+SavedSettings settings_from_map(const Map& m, std::vector<std::string>* corrected = nullptr);
 
 Map game_map(const SavedGame& g);
 // Throws DamagedData naming the key that is missing or wrong.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "state/money.h"
+
 namespace zw {
 
 inline constexpr double start_cash = 25.0;
@@ -12,8 +14,6 @@ inline constexpr double start_cash = 25.0;
 // glasses, an order's quantity). Far beyond any game, and small enough that
 // the game's sums and the triple of it (posters, cups of sugar) stay in an int.
 inline constexpr int largest_count = 100'000'000;
-// Nor more money than this, in dollars: the cents of any amount stay exact.
-inline constexpr double largest_amount = 1e12;
 
 struct CartItem {
   std::string item;  // "lemons", "sugar", "cups" or "poster board"
@@ -31,6 +31,11 @@ struct Goal {
   int days = 0;
   bool operator==(const Goal&) const = default;
 };
+
+// The speaking rates the options can set, in words per minute: the slowest
+// step down, and a fastest far beyond any voice's.
+inline constexpr int slowest_speaking_rate = 50;
+inline constexpr int fastest_speaking_rate = largest_count;
 
 struct SpeechSettings {
   std::optional<int> voice = 0;  // no value: self-voicing off, the screen reader speaks

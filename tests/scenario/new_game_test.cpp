@@ -3,6 +3,7 @@
 #include "platform/current.h"
 #include "shell/startup.h"
 #include "state/game.h"
+#include "state/save_files.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -112,6 +113,32 @@ TEST_F(NewGameTest, CustomGoalRefusesSmallAmountsAndShortSpans) {
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "How much cash are you trying to earn? Minimum is $100.00"), 4);
   ASSERT_TRUE(game.stand.goal.has_value());
   EXPECT_EQ(*game.stand.goal, (Goal{100.0, 15}));
+}
+
+// The largest goal the game takes is one it can also save and continue.
+TEST_F(NewGameTest, CustomGoalBeyondAnyGamesMoneyIsRefusedAndTheLargestCanBeContinued) {
+  script_up_to_difficulty();
+  sp.press(ev::letter('e'));
+  sp.press(ev::letter('s'));  // "Set a custom goal."
+  auto answer = [&](const std::string& typed) {
+    sp.press(ev::typed(typed));
+    sp.press(ev::enter());
+    sp.press(ev::letter('y'));
+  };
+  answer("2000000000000");
+  answer("1000000000000.01");
+  answer("1000000000000");
+  answer("15");
+  EXPECT_THROW(play_game(game), ScriptEnded);
+
+  auto heard = sp.heard();
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "value must be at most $1000000000000.00"), 2);
+  ASSERT_TRUE(game.stand.goal.has_value());
+  EXPECT_EQ(*game.stand.goal, (Goal{1e12, 15}));
+  ASSERT_TRUE(save_game(game));
+  Game continued;
+  ASSERT_TRUE(restore_game(continued));
+  EXPECT_EQ(continued.stand.goal, game.stand.goal);
 }
 
 TEST_F(NewGameTest, StoryPlaysToTheEndWithoutAKeyAndStartsOnCreditsMusic) {

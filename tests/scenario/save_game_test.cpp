@@ -3,13 +3,16 @@
 // happens when a file is damaged or cannot be written.
 #include <linux/capability.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <sstream>
 
 #include "business/fresh_records.h"
@@ -114,6 +117,15 @@ std::string day_nine_save_file() {
 class SaveGameTest : public GameTest {
  protected:
   // The log's lines without the date and time in front ("2026-12-15 04:21:36 ").
+  // Files a save left in the data folder besides its own.
+  std::vector<std::string> temporary_files() const {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "data")) {
+      const std::string name = entry.path().filename().string();
+      if (name.find(".new-") != std::string::npos) found.push_back(name);
+    }
+    return found;
+  }
   std::vector<std::string> error_log() const {
     std::vector<std::string> lines;
     std::istringstream in(folder.read("data/Errors.log"));
@@ -312,34 +324,60 @@ TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndLeavesTheRecordsAlone) {
 
 TEST_F(SaveGameTest, AFileThatCannotBeWrittenIsLoggedAndTheOldOneStays) {
   play_into_day_nine(game.stand, game.tablet);
-  folder.write("data/psave", "the old save");
+  // A folder in the save file's place takes no file by that name.
+  std::filesystem::create_directory(folder.path() / "data/psave");
+  folder.write("data/psave/kept", "the old save");
   folder.write("data/dsave", "the old settings");
-  // A folder where the new file would be written makes each write fail.
-  std::filesystem::create_directory(folder.path() / "data/psave.new");
   save_progress(game);
   EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Your progress could not be saved."));
   auto effects = sp.of_kind("effect");
   ASSERT_EQ(effects.size(), 2u);
   EXPECT_EQ(effects[1].text, "sfx/error.ogg");
-  EXPECT_EQ(folder.read("data/psave"), "the old save");
+  EXPECT_EQ(folder.read("data/psave/kept"), "the old save");
   EXPECT_EQ(folder.read("data/dsave"), "the old settings");
   EXPECT_THAT(error_log(), ElementsAre("data/psave could not be written: Is a directory; the game was not saved"));
+  EXPECT_THAT(temporary_files(), IsEmpty());
 
-  std::filesystem::remove(folder.path() / "data/psave.new");
-  std::filesystem::create_directory(folder.path() / "data/dsave.new");
+  std::filesystem::remove_all(folder.path() / "data/psave");
+  std::filesystem::remove(folder.path() / "data/dsave");
+  std::filesystem::create_directory(folder.path() / "data/dsave");
+  folder.write("data/dsave/kept", "the old settings");
   std::filesystem::remove(folder.path() / "data/Errors.log");
   sp.record.clear();
   save_progress(game);
   EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Gamed Saved."));
   EXPECT_EQ(folder.read("data/psave"), day_nine_save_file());
-  EXPECT_EQ(folder.read("data/dsave"), "the old settings");
+  EXPECT_EQ(folder.read("data/dsave/kept"), "the old settings");
   EXPECT_THAT(error_log(), ElementsAre("data/dsave could not be written: Is a directory; the settings were not saved"));
+  EXPECT_THAT(temporary_files(), IsEmpty());
   // The save file alone: written quietly, the outcome handed back.
   sp.record.clear();
   EXPECT_TRUE(save_game(game));
-  std::filesystem::create_directory(folder.path() / "data/psave.new");
+  std::filesystem::remove(folder.path() / "data/psave");
+  std::filesystem::create_directory(folder.path() / "data/psave");
   EXPECT_FALSE(save_game(game));
   EXPECT_TRUE(sp.record.empty());
+}
+
+// A link planted beside the save, at a name a new save could be written
+// under, leads nowhere: the save never writes through a link, and never into
+// a file that is already there, but puts a new one in its place.
+TEST_F(SaveGameTest, ASaveNeverWritesThroughALinkPlantedBesideIt) {
+  play_into_day_nine(game.stand, game.tablet);
+  const auto data = folder.path() / "data";
+  folder.write("someone else's file", "not the player's");
+  for (const char* name : {"psave.new", "dsave.new", "psave.tmp"})
+    std::filesystem::create_symlink(folder.path() / "someone else's file", data / name);
+  folder.write("data/psave", "the old save");
+  std::filesystem::create_hard_link(data / "psave", folder.path() / "another name of the old save");
+
+  save_progress(game);
+  EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Gamed Saved."));
+  EXPECT_EQ(folder.read("someone else's file"), "not the player's");
+  EXPECT_EQ(folder.read("another name of the old save"), "the old save");
+  EXPECT_EQ(folder.read("data/psave"), day_nine_save_file());
+  EXPECT_FALSE(std::filesystem::is_symlink(data / "psave"));
+  EXPECT_THAT(temporary_files(), IsEmpty());
 }
 
 // An account that may write anywhere (root) writes into a read-only folder
@@ -379,6 +417,8 @@ bool can_create_in(const std::filesystem::path& folder) {
 TEST_F(SaveGameTest, ASaveTheDiskRefusesLeavesTheOldFilesAndTheGameGoesOn) {
   play_into_day_nine(game.stand, game.tablet);
   const auto data = folder.path() / "data";
+  rlimit saved_file_size{};
+  int saved_stderr = -1, stderr_pipe = -1;
   struct Case {
     std::string name;
     std::function<bool()> refuse;  // false: this machine cannot refuse that way
@@ -394,19 +434,46 @@ TEST_F(SaveGameTest, ASaveTheDiskRefusesLeavesTheOldFilesAndTheGameGoesOn) {
        },
        [&] { std::filesystem::permissions(data, std::filesystem::perms::owner_all, std::filesystem::perm_options::add); },
        "Permission denied"},
-      // No full filesystem can be made here without mounting one; /dev/full
-      // answers every write as one does.
-      {"full disk",
+      // No full filesystem can be made here without mounting one; a limit
+      // on the size of the files the game may write refuses each write as a
+      // full disk does. The log and the transcript are already past the
+      // limit, so their lines go whole to standard error, a pipe here (a
+      // pipe knows no file size).
+      {"file size limit",
        [&] {
-         std::filesystem::create_symlink("/dev/full", data / "psave.new");
-         std::filesystem::create_symlink("/dev/full", data / "dsave.new");
+         folder.write("data/Errors.log", std::string(100, '-') + "\n");
+         folder.write("data/text output.txt", std::string(100, '-') + "\n");
+         int ends[2];
+         if (pipe(ends) != 0) return false;
+         stderr_pipe = ends[0];
+         saved_stderr = dup(STDERR_FILENO);
+         dup2(ends[1], STDERR_FILENO);
+         close(ends[1]);
+         std::signal(SIGXFSZ, SIG_IGN);
+         getrlimit(RLIMIT_FSIZE, &saved_file_size);
+         rlimit small = saved_file_size;
+         small.rlim_cur = 64;
+         setrlimit(RLIMIT_FSIZE, &small);
          return true;
        },
        [&] {
-         std::filesystem::remove(data / "psave.new");
-         std::filesystem::remove(data / "dsave.new");
+         setrlimit(RLIMIT_FSIZE, &saved_file_size);
+         std::signal(SIGXFSZ, SIG_DFL);
+         std::cerr.flush();
+         dup2(saved_stderr, STDERR_FILENO);
+         close(saved_stderr);
+         std::string said;
+         char chunk[4096];
+         for (ssize_t n; (n = read(stderr_pipe, chunk, sizeof chunk)) > 0;) said.append(chunk, static_cast<std::size_t>(n));
+         close(stderr_pipe);
+         // What went to standard error, as the log would have held it.
+         std::istringstream lines(said);
+         std::string logged;
+         for (std::string line; std::getline(lines, line);)
+           if (line.find("could not be written") != std::string::npos) logged += line + "\n";
+         folder.write("data/Errors.log", logged);
        },
-       "No space left on device"},
+       "File too large"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -430,6 +497,7 @@ TEST_F(SaveGameTest, ASaveTheDiskRefusesLeavesTheOldFilesAndTheGameGoesOn) {
     EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Your progress could not be saved.", "The game goes on."));
     EXPECT_EQ(folder.read("data/psave"), "the old save");
     EXPECT_EQ(folder.read("data/dsave"), "the old settings");
+    EXPECT_THAT(temporary_files(), IsEmpty());
     EXPECT_THAT(error_log(), ElementsAre("data/psave could not be written: " + c.reason + "; the game was not saved",
                                          "data/dsave could not be written: " + c.reason + "; the settings were not saved"));
   }

@@ -4,7 +4,7 @@
 
 #include "business/customer_rules.h"
 #include "business/day_rules.h"
-#include "business/money.h"
+#include "state/money.h"
 #include "business/sale_rules.h"
 #include "business/shop_rules.h"
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <fstream>
 #include <limits>
 #include <random>
@@ -358,11 +359,10 @@ TEST(SaveMaps, RefuseValuesThatDoNotFitTheRecords) {
     const char* message;
   } settings_cases[] = {
       {{{"music_volume", 0.5}}, "the key \"tts_settings\" is missing"},
-      {{{"music_volume", 1.5}, {"tts_settings", List{0, 230, 1.0}}}, "music_volume is not a volume from 0.0 to 1.0"},
       {{{"music_volume", 0.5}, {"tts_settings", List{0, 230}}}, "tts_settings holds 2 elements, not 3"},
       {{{"music_volume", 0.5}, {"tts_settings", List{-1, 230, 1.0}}}, "tts_settings[0] is -1, not 0 to 2147483647"},
       {{{"music_volume", 0.5}, {"tts_settings", List{0, 230, "loud"}}}, "tts_settings[2] is not a number"},
-      {{{"music_volume", 0.5}, {"tts_settings", List{0, 0, 1.0}}}, "tts_settings[1] is 0, not 1 to 100000000"},
+      {{{"music_volume", 0.5}, {"tts_settings", List{0, 230.0, 1.0}}}, "tts_settings[1] is not a whole number"},
   };
   for (const auto& c : settings_cases) {
     try {
@@ -371,6 +371,58 @@ TEST(SaveMaps, RefuseValuesThatDoNotFitTheRecords) {
     } catch (const DamagedData& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
+  }
+}
+
+// A hand-edited settings file with a number out of its range loses only
+// that number: it is brought to the nearest end of the range the options
+// give it, the rest is kept, and each correction is said.
+TEST(SaveMaps, SettingsOutOfRangeAreBroughtIntoRangeAndTheRestKept) {
+  struct Case {
+    double music_volume;
+    Value rate, volume;
+    Settings read;
+    std::vector<std::string> corrected;
+  } cases[] = {
+      {0.5, 0, 0.75, {0.5, {3, 50, 0.75}}, {"tts_settings[1] was 0, outside 50 to 100000000; it is taken as 50"}},
+      {0.5, 49, 0.75, {0.5, {3, 50, 0.75}}, {"tts_settings[1] was 49, outside 50 to 100000000; it is taken as 50"}},
+      {0.5, std::int64_t{1} << 40, 0.75, {0.5, {3, 100000000, 0.75}},
+       {"tts_settings[1] was 1099511627776, outside 50 to 100000000; it is taken as 100000000"}},
+      {1.5, 230, -0.25, {1.0, {3, 230, 0.0}},
+       {"music_volume was 1.5, outside 0 to 1; it is taken as 1",
+        "tts_settings[2] was -0.25, outside 0 to 1; it is taken as 0"}},
+      {0.0, 50, 1, {0.0, {3, 50, 1.0}}, {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> corrected;
+    Map m{{"music_volume", c.music_volume}, {"tts_settings", List{3, c.rate, c.volume}}};
+    EXPECT_EQ(settings_from_map(m, &corrected), c.read);
+    EXPECT_EQ(corrected, c.corrected);
+  }
+}
+
+// Money read from a save is kept to the cent, as the game keeps it: a save
+// of an earlier version with half cents is spoken as it is compared.
+TEST(SaveMaps, MoneyIsReadToTheCent) {
+  struct Case {
+    const char* key;
+    Value value;
+    std::function<double(const SavedGame&)> amount;
+    double read;
+  } cases[] = {
+      {"cash", 20.125, [](const SavedGame& g) { return g.cash; }, 20.13},
+      {"cash", 4.899999999999999, [](const SavedGame& g) { return g.cash; }, 4.9},
+      {"profits", List{0.005, 123.254}, [](const SavedGame& g) { return g.profits.today; }, 0.01},
+      {"profits", List{0.005, 123.254}, [](const SavedGame& g) { return g.profits.overall; }, 123.25},
+      {"goal", List{99.996, 30}, [](const SavedGame& g) { return g.goal->amount; }, 100.0},
+      {"goal", List{1e12, 30}, [](const SavedGame& g) { return g.goal->amount; }, 1e12},
+      {"orders", List{List{10, "cups", 100, 2.499}}, [](const SavedGame& g) { return g.orders.at(0).cost; }, 2.5},
+      {"cart", List{List{"cups", 100, 0.995}}, [](const SavedGame& g) { return g.cart.at(0).cost; }, 1.0},
+      {"sale", List{"coupon", 0.104, "cups"}, [](const SavedGame& g) { return g.sale->discount; }, 0.1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(c.amount(game_from_map(game_with(c.key, c.value))), c.read);
   }
 }
 

@@ -1,15 +1,9 @@
-#include "business/money.h"
+#include "state/money.h"
 
 #include <cmath>
 #include <limits>
 
 namespace zw {
-
-namespace {
-// Below this many dollars the cents are exact whole numbers in a double; far
-// beyond any game's money, larger amounts are left as they are.
-constexpr double no_cents_above = 1e13;
-}  // namespace
 
 std::int64_t cents(double dollars) {
   if (std::isnan(dollars)) return 0;
@@ -22,7 +16,7 @@ std::int64_t cents(double dollars) {
 }
 
 double to_the_cent(double dollars) {
-  if (!std::isfinite(dollars) || std::fabs(dollars) >= no_cents_above) return dollars;
+  if (!std::isfinite(dollars) || std::fabs(dollars) > largest_amount) return dollars;
   return static_cast<double>(cents(dollars)) / 100.0;
 }
 
