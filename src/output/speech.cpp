@@ -106,6 +106,9 @@ void speak_line(const std::string& text) {
     send_to_screen_reader(text);
     return;
   }
+  // The braille display, if the screen reader spoke before, goes back to
+  // the player while the game's own voice speaks.
+  io().reader.hand_back();
   io().speech.speak(text);
   append_transcript(text);
   io().clock.sleep_ms(1);

@@ -197,6 +197,10 @@ class ScreenReader {
  public:
   virtual ~ScreenReader() = default;
   virtual void say(const std::string& utf8) = 0;
+  // The game speaks with its own voice again: whatever the screen reader took
+  // for the game (the braille display) goes back to the user until the next
+  // line is said.
+  virtual void hand_back() {}
 };
 
 // ---- desktop ------------------------------------------------------------

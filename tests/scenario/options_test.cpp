@@ -283,6 +283,14 @@ TEST_F(OptionsTest, SelfVoicingOffGoesToTheScreenReaderAndOnReturnsToTheFirstVoi
   EXPECT_THAT(heard_after("What would you like to do ?"), ElementsAre("Enable self-voicing", "Self-voicing enabled."));
   auto spoken = sp.of_kind("speak");
   ASSERT_EQ(spoken.size(), 1u);  // everything before went to the screen reader
+  // The braille display goes back to the player once, as the own voice speaks.
+  auto at = [&](const std::string& kind) {
+    return std::find_if(sp.record.begin(), sp.record.end(), [&](const Happening& h) { return h.kind == kind; });
+  };
+  EXPECT_EQ(sp.of_kind("reader_hand_back").size(), 1u);
+  EXPECT_LT(at("reader_hand_back"), at("speak"));
+  EXPECT_EQ(std::find_if(at("reader_hand_back"), sp.record.end(), [](const Happening& h) { return h.kind == "reader"; }),
+            sp.record.end());
   EXPECT_EQ(spoken[0].voice, "en-us");
   EXPECT_EQ(spoken[0].rate, 180);
   EXPECT_EQ(spoken[0].left, 0.5);

@@ -20,6 +20,7 @@
 #include "support/environment_variable.h"
 #include "support/game_fixture.h"
 #include "support/mute_speech_server.h"
+#include "support/slow_speech_server.h"
 
 namespace zw::test {
 namespace {
@@ -168,7 +169,52 @@ std::optional<std::chrono::milliseconds> time_of(Calls calls) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
 }
 
-TEST(SpeechdReaderTest, AServerThatKeepsQuietCostsOneShortTryAndIsThenLeftAlone) {
+// Every say() of the calls, the longest of them; none when one has not come
+// back after ten seconds (the game would be frozen).
+std::optional<std::chrono::milliseconds> longest_say(ScreenReader& reader, const std::vector<std::string>& lines) {
+  std::chrono::milliseconds longest{0};
+  for (const auto& line : lines) {
+    auto spent = time_of([&] { reader.say(line); });
+    if (!spent) return std::nullopt;
+    longest = std::max(longest, *spent);
+  }
+  return longest;
+}
+
+TEST(SpeechdReaderTest, ASlowServerGetsEveryLineInOrderWhileTheGamePlaysOn) {
+  for (auto per_reply : {100ms, 500ms}) {
+    SCOPED_TRACE(std::to_string(per_reply.count()) + " ms per reply");
+    ScratchFolder folder;
+    SlowSpeechServer server(folder.path() / "slow.sock", per_reply);
+    ASSERT_TRUE(server.listening());
+    EnvironmentVariable address("SPEECHD_ADDRESS", "unix_socket:" + (folder.path() / "slow.sock").string());
+
+    const std::vector<std::string> lines = {"Please choose an option.", "Start game", "Continue game",
+                                            ".a line that starts with a point", "Quit"};
+    auto reader = real::make_speechd_reader();
+    auto longest = longest_say(*reader, lines);
+    ASSERT_TRUE(longest) << "the game froze on a slow server";
+    EXPECT_LT(longest->count(), 50) << "the game waited for the server";
+    EXPECT_EQ(server.said(lines.size(), 20s), lines);
+    std::printf("[ figures  ] %lld ms per reply: longest say %lld ms\n", static_cast<long long>(per_reply.count()),
+                static_cast<long long>(longest->count()));
+  }
+}
+
+TEST(SpeechdReaderTest, TheLastLinesStillReachTheServerWhenTheGameCloses) {
+  ScratchFolder folder;
+  SlowSpeechServer server(folder.path() / "slow.sock", 120ms);
+  ASSERT_TRUE(server.listening());
+  EnvironmentVariable address("SPEECHD_ADDRESS", "unix_socket:" + (folder.path() / "slow.sock").string());
+  const std::vector<std::string> farewell = {"Thank you for playing!", "See you next time."};
+  {
+    auto reader = real::make_speechd_reader();
+    for (const auto& line : farewell) reader->say(line);
+  }
+  EXPECT_EQ(server.said(), farewell);
+}
+
+TEST(SpeechdReaderTest, AServerThatKeepsQuietCostsTheGameNothing) {
   for (auto answers : {MuteSpeechServer::Answers::nothing, MuteSpeechServer::Answers::set_up_only}) {
     SCOPED_TRACE(answers == MuteSpeechServer::Answers::nothing ? "answers nothing" : "answers the set-up only");
     ScratchFolder folder;
@@ -177,29 +223,29 @@ TEST(SpeechdReaderTest, AServerThatKeepsQuietCostsOneShortTryAndIsThenLeftAlone)
     EnvironmentVariable address("SPEECHD_ADDRESS", "unix_socket:" + (folder.path() / "mute.sock").string());
 
     auto reader = real::make_speechd_reader();
-    auto first = time_of([&] { reader->say("Quillmoor is proud to bring you..."); });
-    ASSERT_TRUE(first) << "the first line never came back";
-    EXPECT_LT(first->count(), 2000) << "a line was held far beyond its time limit";
+    auto longest = longest_say(*reader, std::vector<std::string>(21, "Please choose an option."));
+    ASSERT_TRUE(longest) << "the game froze on a server that does not answer";
+    EXPECT_LT(longest->count(), 50);
+    std::this_thread::sleep_for(300ms);
     EXPECT_EQ(server.connections(), 1);
-    // Until the next try, lines go nowhere and cost nothing.
-    auto rest = time_of([&] {
-      for (int i = 0; i < 20; ++i) reader->say("Please choose an option.");
-    });
-    ASSERT_TRUE(rest) << "later lines never came back";
-    EXPECT_LT(rest->count(), 500);
-    EXPECT_EQ(server.connections(), 1);
-    std::printf("[ figures  ] first line %lld ms, 20 more lines %lld ms\n", static_cast<long long>(first->count()),
-                static_cast<long long>(rest->count()));
+    auto closing = time_of([&] { reader.reset(); });
+    ASSERT_TRUE(closing) << "closing froze on a server that does not answer";
+    EXPECT_LT(closing->count(), 4000);
+    std::printf("[ figures  ] longest say %lld ms, closing %lld ms\n", static_cast<long long>(longest->count()),
+                static_cast<long long>(closing->count()));
   }
 }
 
-TEST(SpeechdReaderTest, AServerThatFallsQuietMidGameIsLeftAndTriedAgainLater) {
+// While the server keeps quiet, what waits longer than a few seconds is
+// dropped, with one line in the log; a server that comes back is found again.
+TEST(SpeechdReaderTest, AServerThatFallsQuietMidGameLosesOnlyStaleLinesAndIsFoundAgain) {
   ScratchFolder folder;
   auto server = std::make_unique<PrivateSpeechServer>(folder.path());
   ASSERT_TRUE(server->running());
   EnvironmentVariable address("SPEECHD_ADDRESS", "unix_socket:" + server->socket().string());
 
-  auto reader = real::make_speechd_reader();
+  std::vector<std::string> logged;
+  auto reader = real::make_speechd_reader([&](const std::string& line) { logged.push_back(line); });
   reader->say("Before it hangs.");
   ASSERT_EQ(server->said(1).size(), 1u);
   server->stop();
@@ -207,20 +253,20 @@ TEST(SpeechdReaderTest, AServerThatFallsQuietMidGameIsLeftAndTriedAgainLater) {
     // In its place, one that takes the connection and never answers.
     MuteSpeechServer mute(server->socket(), MuteSpeechServer::Answers::nothing);
     ASSERT_TRUE(mute.listening());
-    auto spent = time_of([&] {
-      reader->say("While it hangs.");
-      reader->say("Still hanging.");
-    });
-    ASSERT_TRUE(spent) << "the game froze on a server that does not answer";
-    EXPECT_LT(spent->count(), 2000);
-    EXPECT_EQ(mute.connections(), 1);
+    auto longest = longest_say(*reader, {"While it hangs.", "Still hanging."});
+    ASSERT_TRUE(longest) << "the game froze on a server that does not answer";
+    EXPECT_LT(longest->count(), 50);
+    std::this_thread::sleep_for(6s);
+    reader->say("Long after.");
   }
+  // Gone altogether for a while: what waited is stale by the time it is back.
+  std::this_thread::sleep_for(6s);
   server = std::make_unique<PrivateSpeechServer>(folder.path());
   ASSERT_TRUE(server->running());
-  reader->say("Too soon to try again.");
-  std::this_thread::sleep_for(5100ms);
   reader->say("After it recovered.");
   EXPECT_EQ(server->said(2), (std::vector<std::string>{"Before it hangs.", "After it recovered."}));
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_THAT(logged[0], testing::HasSubstr("dropped"));
 }
 
 }  // namespace

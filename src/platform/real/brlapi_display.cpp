@@ -120,8 +120,10 @@ void connect(const std::shared_ptr<Attempt>& a, unsigned long window) {
   }
   c->mark_open();
   brlapi__setExceptionHandler(h, ignore_exception);
-  // Writing to a server that stopped reading must not hold the game up.
-  timeval limit{.tv_sec = 2, .tv_usec = 0};
+  // Writing to a server that stopped reading must not hold the game up: a
+  // line the socket cannot take within 50 ms counts as a lost connection.
+  // (Writing a line waits for no answer; only a full socket could block.)
+  timeval limit{.tv_sec = 0, .tv_usec = 50'000};
   setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
 
   // The window's id under the X server's own terminal (libbrlapi puts that
@@ -155,6 +157,16 @@ class BrlapiDisplay final : public BrailleDisplay {
     start_ = 0;
     draw();
     poll();
+  }
+
+  void hand_back() override {
+    // Closing the connection is what gives the display back; a try still
+    // under way closes its own connection when it ends, unused.
+    connection_.reset();
+    attempt_.reset();
+    shown_any_ = false;
+    reported_ = false;
+    next_try_ = {};
   }
 
   // Until the game has a line for the display (never, while it speaks with

@@ -17,6 +17,9 @@ class BrailleDisplay {
   // tries again when it is time. Cheap and never blocks: called whenever the
   // game looks at its keyboard.
   virtual void poll() = 0;
+  // Gives the display back to the server (and so to the user's own screen
+  // reading) until the next line is shown.
+  virtual void hand_back() = 0;
 };
 
 struct BrailleHooks {

@@ -51,6 +51,7 @@ class SpeechAndBraille final : public ScreenReader {
     speech_->say(utf8);
     braille_->show(utf8);
   }
+  void hand_back() override { braille_->hand_back(); }
   real::BrailleDisplay& braille() { return *braille_; }
 
  private:
@@ -58,9 +59,10 @@ class SpeechAndBraille final : public ScreenReader {
   std::unique_ptr<real::BrailleDisplay> braille_;
 };
 
-// A braille server's trouble is worth one line in the error log, never the
-// end of the game: a log that cannot be written leaves it on standard error.
-void log_braille_trouble(const std::string& line) {
+// A screen reader's or braille server's trouble is worth one line in the
+// error log, never the end of the game: a log that cannot be written leaves
+// it on standard error.
+void log_reader_trouble(const std::string& line) {
   try {
     append_error_log(line);
   } catch (const std::exception&) {
@@ -74,8 +76,8 @@ class OpenedPlatform final : public RealPlatform {
  public:
   OpenedPlatform()
       : speech_(audio_.format()),
-        reader_(real::make_speechd_reader(),
-                real::make_brlapi_display({[this] { return window_.x11_window_id(); }, log_braille_trouble})),
+        reader_(real::make_speechd_reader(log_reader_trouble),
+                real::make_brlapi_display({[this] { return window_.x11_window_id(); }, log_reader_trouble})),
         clipboard_(real::make_clipboard()),
         browser_(real::make_browser()),
         archive_(real::make_zip_archive()),

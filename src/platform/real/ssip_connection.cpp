@@ -17,24 +17,24 @@ namespace zw::real {
 namespace {
 
 // Waits until the socket can be read (POLLIN) or written (POLLOUT); false
-// once the deadline has passed.
-bool wait_for(int socket, short what, Deadline deadline) {
+// once the deadline has passed or `give_up` can be read.
+bool wait_for(int socket, short what, Deadline deadline, int give_up) {
   for (;;) {
     auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
     if (left <= 0) return false;
-    pollfd p{socket, what, 0};
-    int ready = poll(&p, 1, static_cast<int>(left));
-    if (ready > 0) return true;
+    pollfd p[2] = {{socket, what, 0}, {give_up, POLLIN, 0}};
+    int ready = poll(p, give_up >= 0 ? 2 : 1, static_cast<int>(left));
+    if (ready > 0) return p[1].revents == 0;
     if (ready < 0 && errno != EINTR) return false;
   }
 }
 
 // A non-blocking connect that has to finish by the deadline.
-int connect_by(int family, const sockaddr* where, socklen_t length, Deadline deadline) {
+int connect_by(int family, const sockaddr* where, socklen_t length, Deadline deadline, int give_up) {
   int s = socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (s < 0) return -1;
   if (connect(s, where, length) == 0) return s;
-  if (errno == EINPROGRESS && wait_for(s, POLLOUT, deadline)) {
+  if (errno == EINPROGRESS && wait_for(s, POLLOUT, deadline, give_up)) {
     int error = 0;
     socklen_t size = sizeof error;
     if (getsockopt(s, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0) return s;
@@ -43,38 +43,38 @@ int connect_by(int family, const sockaddr* where, socklen_t length, Deadline dea
   return -1;
 }
 
-int connect_unix(const std::string& path, Deadline deadline) {
+int connect_unix(const std::string& path, Deadline deadline, int give_up) {
   sockaddr_un where{};
   where.sun_family = AF_UNIX;
   if (path.empty() || path.size() >= sizeof where.sun_path) return -1;
   std::memcpy(where.sun_path, path.c_str(), path.size() + 1);
-  return connect_by(AF_UNIX, reinterpret_cast<const sockaddr*>(&where), sizeof where, deadline);
+  return connect_by(AF_UNIX, reinterpret_cast<const sockaddr*>(&where), sizeof where, deadline, give_up);
 }
 
-int connect_inet(const std::string& host, int port, Deadline deadline) {
+int connect_inet(const std::string& host, int port, Deadline deadline, int give_up) {
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
   addrinfo* found = nullptr;
   if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return -1;
   int s = -1;
-  for (addrinfo* a = found; a && s < 0; a = a->ai_next) s = connect_by(a->ai_family, a->ai_addr, a->ai_addrlen, deadline);
+  for (addrinfo* a = found; a && s < 0; a = a->ai_next) s = connect_by(a->ai_family, a->ai_addr, a->ai_addrlen, deadline, give_up);
   freeaddrinfo(found);
   return s;
 }
 
 // The socket libspeechd itself would reach: SPEECHD_ADDRESS, else the
 // user's default speech-dispatcher socket.
-int connect_to_server(Deadline deadline) {
+int connect_to_server(Deadline deadline, int give_up) {
   char* error = nullptr;
   SPDConnectionAddress* address = spd_get_default_address(&error);
   std::free(error);
   if (!address) return -1;
   int s = -1;
   if (address->method == SPD_METHOD_UNIX_SOCKET && address->unix_socket_name) {
-    s = connect_unix(address->unix_socket_name, deadline);
+    s = connect_unix(address->unix_socket_name, deadline, give_up);
   } else if (address->method == SPD_METHOD_INET_SOCKET && address->inet_socket_host) {
-    s = connect_inet(address->inet_socket_host, address->inet_socket_port, deadline);
+    s = connect_inet(address->inet_socket_host, address->inet_socket_port, deadline, give_up);
   }
   SPDConnectionAddress__free(address);
   return s;
@@ -104,10 +104,10 @@ std::string as_data(const std::string& utf8) {
 
 }  // namespace
 
-std::unique_ptr<SsipConnection> SsipConnection::open(Deadline deadline) {
-  int s = connect_to_server(deadline);
+std::unique_ptr<SsipConnection> SsipConnection::open(Deadline deadline, int give_up) {
+  int s = connect_to_server(deadline, give_up);
   if (s < 0) return nullptr;
-  std::unique_ptr<SsipConnection> connection(new SsipConnection(s));
+  std::unique_ptr<SsipConnection> connection(new SsipConnection(s, give_up));
   if (!connection->command("SET SELF CLIENT_NAME " + user_name() + ":zestwick:main", deadline)) return nullptr;
   // Message priority: lines queue in order instead of cutting each other off.
   if (!connection->command("SET SELF PRIORITY MESSAGE", deadline)) return nullptr;
@@ -139,7 +139,7 @@ bool SsipConnection::send_all(const std::string& bytes, Deadline deadline) {
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (!wait_for(socket_, POLLOUT, deadline)) return false;
+      if (!wait_for(socket_, POLLOUT, deadline, give_up_)) return false;
     } else {
       return false;
     }
@@ -163,7 +163,7 @@ int SsipConnection::reply_code(Deadline deadline) {
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (!wait_for(socket_, POLLIN, deadline)) return 0;
+      if (!wait_for(socket_, POLLIN, deadline, give_up_)) return 0;
     } else {
       return 0;  // the server closed the connection
     }

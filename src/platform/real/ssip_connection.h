@@ -16,8 +16,10 @@ class SsipConnection {
   // Connects to the address libspeechd would use (SPEECHD_ADDRESS, else its
   // default socket), introduces the game and asks for message priority.
   // Null when no server is there or it has not answered by the deadline.
-  // Never starts a server.
-  static std::unique_ptr<SsipConnection> open(Deadline deadline);
+  // Never starts a server. Once `give_up` (a file descriptor, or -1 for none)
+  // can be read, every wait of this connection ends at once as a failure:
+  // that is how a game that closes stops waiting for a server.
+  static std::unique_ptr<SsipConnection> open(Deadline deadline, int give_up = -1);
   ~SsipConnection();
   SsipConnection(const SsipConnection&) = delete;
   SsipConnection& operator=(const SsipConnection&) = delete;
@@ -27,7 +29,7 @@ class SsipConnection {
   bool speak(const std::string& utf8, Deadline deadline);
 
  private:
-  explicit SsipConnection(int socket) : socket_(socket) {}
+  SsipConnection(int socket, int give_up) : socket_(socket), give_up_(give_up) {}
   bool send_all(const std::string& bytes, Deadline deadline);
   // The code of the server's next reply (its last line when it has several),
   // or 0 when none came whole by the deadline.
@@ -36,6 +38,7 @@ class SsipConnection {
   bool command(const std::string& line, Deadline deadline);
 
   int socket_;
+  int give_up_;
   std::string received_;  // read from the socket, not yet taken as a reply
 };
 

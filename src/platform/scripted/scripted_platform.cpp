@@ -243,10 +243,17 @@ class ScriptedPlatform::ReaderImpl final : public ScreenReader {
   void say(const std::string& text) override {
     p_.note({.kind = "reader", .text = text});
     p_.line_heard(text);
+    holding_ = true;
+  }
+  void hand_back() override {
+    if (!holding_) return;
+    holding_ = false;
+    p_.note({.kind = "reader_hand_back"});
   }
 
  private:
   ScriptedPlatform& p_;
+  bool holding_ = false;
 };
 
 class ScriptedPlatform::ClipboardImpl final : public Clipboard {

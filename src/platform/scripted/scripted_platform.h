@@ -34,6 +34,7 @@ std::vector<Event> typed(const std::string& utf8);  // one key-down per characte
 // One thing the game did, in order. `kind` says what:
 //   speak    text spoken by the engine (voice, rate, volume in the fields)
 //   reader   text sent to the screen reader
+//   reader_hand_back  the screen reader's hold on the braille display given back
 //   draw     a text image copied onto the window at (x, y)
 //   size     window size set (x = width, y = height)
 //   caption  window caption set
