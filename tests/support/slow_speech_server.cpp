@@ -101,8 +101,14 @@ void SlowSpeechServer::serve_one(int client) {
       }
       in_text = false;
       {
+        // A text of several lines counts as those lines.
         std::lock_guard lock(said_mutex_);
-        said_.push_back(text);
+        for (std::size_t start = 0;;) {
+          std::size_t end = text.find('\n', start);
+          said_.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+          if (end == std::string::npos) break;
+          start = end + 1;
+        }
       }
       text.clear();
       if (!reply(client, "225-1\r\n225 OK MESSAGE QUEUED\r\n")) return;

@@ -95,7 +95,12 @@ class PrivateSpeechServer {
     for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
       lines.clear();
       std::ifstream in(said_file());
-      for (std::string line; std::getline(in, line);) lines.push_back(line);
+      // Lines that piled up reach the server as one text of several lines,
+      // which it passes on with CR LF between them.
+      for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) lines.push_back(line);
+      }
       if (lines.size() >= count) break;
       std::this_thread::sleep_for(50ms);
     }
@@ -230,7 +235,7 @@ TEST(SpeechdReaderTest, AServerThatKeepsQuietCostsTheGameNothing) {
     EXPECT_EQ(server.connections(), 1);
     auto closing = time_of([&] { reader.reset(); });
     ASSERT_TRUE(closing) << "closing froze on a server that does not answer";
-    EXPECT_LT(closing->count(), 4000);
+    EXPECT_LT(closing->count(), 6500);
     std::printf("[ figures  ] longest say %lld ms, closing %lld ms\n", static_cast<long long>(longest->count()),
                 static_cast<long long>(closing->count()));
   }

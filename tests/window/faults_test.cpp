@@ -13,6 +13,7 @@
 
 #include "support/environment_variable.h"
 #include "support/mute_speech_server.h"
+#include "support/slow_speech_server.h"
 #include "window/game_process.h"
 
 namespace zw::test {
@@ -67,6 +68,41 @@ TEST(GameFaults, AScreenReaderServerThatNeverAnswersDoesNotStopTheGame) {
     EXPECT_EQ(*status, 0);
     EXPECT_GE(server->connections(), 1) << "the game never tried the server";
   }
+}
+
+// A screen reader's server on a busy machine: it speaks the protocol
+// correctly but takes 120 ms over every reply. Every line of a browse of the
+// start menu and of the farewell still reaches it, in order.
+TEST(GameFaults, AScreenReaderServerThatAnswersSlowlyGetsEveryLineInOrder) {
+  GameProcess game;
+  game.write_self_voicing_off();  // every line after the loading one goes to the screen reader
+  SlowSpeechServer server(game.folder() / "no-speechd.sock", 120ms);
+  ASSERT_TRUE(server.listening());
+  game.start();
+  struct OnExit {
+    const GameProcess& g;
+    ~OnExit() { print_transcript_on_failure(g); }
+  } on_exit{game};
+
+  auto at = game.wait_for_line("Press any key to start.");
+  ASSERT_TRUE(at) << "the game stopped before its title";
+  std::size_t i = game.press_until("space", "Please choose an option.", *at);
+  i = *game.wait_for_line("Start game", i);
+  for (const char* entry : {"help", "View credits", "Options", "Quit"}) i = game.press_until("Down", entry, i);
+  i = game.press_until("Up", "Options", i);
+  game.press_until("F4", "Thank you for playing!", i);
+  auto status = game.wait_for_exit(30s);
+  ASSERT_TRUE(status) << "the game never ended";
+  EXPECT_EQ(*status, 0);
+
+  // The transcript has every line; all but the loading line went to the
+  // screen reader.
+  const auto transcript = game.transcript();
+  ASSERT_GE(transcript.size(), 2u);
+  const std::vector<std::string> sent(transcript.begin() + 1, transcript.end());
+  EXPECT_EQ(server.said(), sent);
+  EXPECT_EQ(sent.back(), "See you next time.");
+  EXPECT_EQ(game.read("data/Errors.log"), "");
 }
 
 // The game's record of its spoken lines (ZW_LATENCY_LOG), read while the

@@ -20,6 +20,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/real/backends.h"
 #include "platform/real/ssip_connection.h"
@@ -31,19 +32,23 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// A line, or the connection and introduction, not answered by then: the
-// server is taken for gone and looked for again later.
-constexpr auto answer_limit = 10s;
+// Handing a text over (connecting and introducing the game included) not
+// finished by then: the server is taken for gone and looked for again later.
+constexpr auto answer_limit = 20s;
 constexpr auto retry_after = 5s;
-// A server that has kept the game's lines waiting this long is not
-// answering; lines that have waited longer are dropped.
+// A server that has not answered for this long is quiet; while it is,
+// lines that have waited longer than stale_after are dropped.
 constexpr auto quiet_after = 5s;
 constexpr auto stale_after = 5s;
 // However the server does, no more lines than this are kept waiting.
 constexpr std::size_t most_waiting = 1000;
-// When the game closes, the last lines (the farewell) get this long to be
-// handed over.
-constexpr auto closing_grace = 3s;
+// When the game closes, the last lines (the farewell) are still handed over
+// while the server answers, but for no longer than this.
+constexpr auto closing_grace = 10s;
+// Lines that have piled up go over together, as one text of several lines,
+// up to this many characters: a slow server then takes a backlog in one
+// exchange instead of one exchange a line.
+constexpr std::size_t most_in_one_text = 4000;
 
 struct WaitingLine {
   std::string text;
@@ -62,7 +67,10 @@ class SpeechdReader final : public ScreenReader {
       std::unique_lock lock(mutex_);
       closing_ = true;
       changed_.notify_all();
-      changed_.wait_for(lock, closing_grace, [this] { return sender_done_ || (waiting_.empty() && !handing_over_); });
+      const auto give_up_at = Clock::now() + closing_grace;
+      while (!sender_done_ && (!waiting_.empty() || handing_over_) && !server_quiet(Clock::now()) &&
+             Clock::now() < give_up_at)
+        changed_.wait_for(lock, 100ms);
     }
     // Whatever the sender still waits for, it stops waiting now.
     const std::uint64_t one = 1;
@@ -89,17 +97,25 @@ class SpeechdReader final : public ScreenReader {
   }
 
  private:
+  // Under the lock: no connection, or one that has kept the sender waiting
+  // too long for an answer.
+  bool server_quiet(Clock::time_point now) const {
+    return !connected_ || (handing_over_ && now - last_heard_ > quiet_after);
+  }
+
   // Under the lock. While the server keeps quiet, lines that waited too long
   // are dropped; and the queue never grows past its bound.
   void drop_what_nobody_needs() {
     const auto now = Clock::now();
-    const bool quiet = !connected_ || (handing_over_ && now - waiting_since_ > quiet_after);
+    const bool quiet = server_quiet(now);
     std::size_t dropped = 0;
     while (!waiting_.empty() && ((quiet && now - waiting_.front().since > stale_after) || waiting_.size() > most_waiting)) {
       waiting_.pop_front();
       ++dropped;
     }
-    if (dropped > 0 && !told_of_drops_) {
+    // No server at all is a player's choice, not a fault: only one that is
+    // there and keeps quiet is worth the log's line.
+    if (dropped > 0 && server_there_ && !told_of_drops_) {
       told_of_drops_ = true;
       to_log_ = "the screen reader (speech-dispatcher) is not taking lines; those waiting longer than 5 s are dropped "
                 "until it answers again";
@@ -128,24 +144,42 @@ class SpeechdReader final : public ScreenReader {
         changed_.wait_until(lock, next_try_, [this] { return closing_; });
         continue;
       }
-      WaitingLine line = std::move(waiting_.front());
-      waiting_.pop_front();
+      std::vector<WaitingLine> lines = take_lines();
       handing_over_ = true;
-      waiting_since_ = Clock::now();
+      last_heard_ = Clock::now();
       lock.unlock();
-      const bool delivered = hand_over(line.text);
+      const bool delivered = hand_over(joined(lines));
       lock.lock();
       handing_over_ = false;
       if (delivered) {
         told_of_drops_ = false;
       } else {
-        // Not lost yet: it goes again with the next try, if still fresh then.
-        waiting_.push_front(std::move(line));
+        // Not lost yet: they go again with the next try, if still fresh then.
+        waiting_.insert(waiting_.begin(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
         next_try_ = Clock::now() + retry_after;
         drop_what_nobody_needs();
       }
       changed_.notify_all();
     }
+  }
+
+  // Under the lock: the first waiting line, and those after it that fit in
+  // the same text.
+  std::vector<WaitingLine> take_lines() {
+    std::vector<WaitingLine> lines;
+    std::size_t size = 0;
+    while (!waiting_.empty() && (lines.empty() || size + waiting_.front().text.size() < most_in_one_text)) {
+      size += waiting_.front().text.size() + 1;
+      lines.push_back(std::move(waiting_.front()));
+      waiting_.pop_front();
+    }
+    return lines;
+  }
+
+  static std::string joined(const std::vector<WaitingLine>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += (text.empty() ? "" : "\n") + line.text;
+    return text;
   }
 
   // On the sender thread, without the lock.
@@ -161,8 +195,17 @@ class SpeechdReader final : public ScreenReader {
   }
 
   bool connect(Clock::time_point deadline) {
-    connection_ = SsipConnection::open(deadline, give_up_);
-    set_connected(connection_ != nullptr);
+    bool reached = false;
+    connection_ = SsipConnection::open(
+        deadline, give_up_,
+        [this] {
+          std::lock_guard lock(mutex_);
+          last_heard_ = Clock::now();
+        },
+        &reached);
+    std::lock_guard lock(mutex_);
+    connected_ = connection_ != nullptr;
+    server_there_ = reached;
     return connection_ != nullptr;
   }
 
@@ -181,8 +224,9 @@ class SpeechdReader final : public ScreenReader {
   bool sender_done_ = false;
   bool handing_over_ = false;
   bool connected_ = true;  // until a try says otherwise
-  Clock::time_point waiting_since_{};
+  Clock::time_point last_heard_{};  // the server's last answer, or the start of the exchange
   Clock::time_point next_try_{};
+  bool server_there_ = false;  // the last try found a server listening
   bool told_of_drops_ = false;
   std::string to_log_;
   // The sender thread's own.

@@ -104,10 +104,12 @@ std::string as_data(const std::string& utf8) {
 
 }  // namespace
 
-std::unique_ptr<SsipConnection> SsipConnection::open(Deadline deadline, int give_up) {
+std::unique_ptr<SsipConnection> SsipConnection::open(Deadline deadline, int give_up, std::function<void()> answered,
+                                                     bool* reached) {
   int s = connect_to_server(deadline, give_up);
+  if (reached) *reached = s >= 0;
   if (s < 0) return nullptr;
-  std::unique_ptr<SsipConnection> connection(new SsipConnection(s, give_up));
+  std::unique_ptr<SsipConnection> connection(new SsipConnection(s, give_up, std::move(answered)));
   if (!connection->command("SET SELF CLIENT_NAME " + user_name() + ":zestwick:main", deadline)) return nullptr;
   // Message priority: lines queue in order instead of cutting each other off.
   if (!connection->command("SET SELF PRIORITY MESSAGE", deadline)) return nullptr;
@@ -154,6 +156,7 @@ int SsipConnection::reply_code(Deadline deadline) {
       std::string line = received_.substr(0, end);
       received_.erase(0, end + 1);
       if (line.size() < 4 || line[3] == '-') continue;
+      if (answered_) answered_();
       return std::atoi(line.substr(0, 3).c_str());
     }
     char chunk[512];

@@ -4,6 +4,7 @@
 // deadline: libspeechd waits for its replies without one, so a server that
 // accepts the connection and never answers would hold the game for good.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,8 +19,11 @@ class SsipConnection {
   // Null when no server is there or it has not answered by the deadline.
   // Never starts a server. Once `give_up` (a file descriptor, or -1 for none)
   // can be read, every wait of this connection ends at once as a failure:
-  // that is how a game that closes stops waiting for a server.
-  static std::unique_ptr<SsipConnection> open(Deadline deadline, int give_up = -1);
+  // that is how a game that closes stops waiting for a server. `answered`,
+  // when given, is called at every reply: a slow server is still there.
+  // `reached`, when given, says whether a server took the connection at all.
+  static std::unique_ptr<SsipConnection> open(Deadline deadline, int give_up = -1,
+                                              std::function<void()> answered = {}, bool* reached = nullptr);
   ~SsipConnection();
   SsipConnection(const SsipConnection&) = delete;
   SsipConnection& operator=(const SsipConnection&) = delete;
@@ -29,7 +33,8 @@ class SsipConnection {
   bool speak(const std::string& utf8, Deadline deadline);
 
  private:
-  SsipConnection(int socket, int give_up) : socket_(socket), give_up_(give_up) {}
+  SsipConnection(int socket, int give_up, std::function<void()> answered)
+      : socket_(socket), give_up_(give_up), answered_(std::move(answered)) {}
   bool send_all(const std::string& bytes, Deadline deadline);
   // The code of the server's next reply (its last line when it has several),
   // or 0 when none came whole by the deadline.
@@ -39,6 +44,7 @@ class SsipConnection {
 
   int socket_;
   int give_up_;
+  std::function<void()> answered_;
   std::string received_;  // read from the socket, not yet taken as a reply
 };
 
