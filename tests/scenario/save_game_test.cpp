@@ -359,6 +359,18 @@ TEST_F(SaveGameTest, AFileThatCannotBeWrittenIsLoggedAndTheOldOneStays) {
   EXPECT_TRUE(sp.record.empty());
 }
 
+// A settings file edited by hand with a rate no option gives: the rate is
+// brought to the slowest the options allow, everything else stays, and the
+// log says what was corrected, once.
+TEST_F(SaveGameTest, ASettingsFileWithAStrangeRateKeepsTheRestAndSaysWhatWasCorrected) {
+  folder.write("data/dsave", encode(settings_map(Settings{0.75, {std::nullopt, 0, 0.5}})));
+  EXPECT_EQ(loading_music_volume(), 0.75);
+  Settings read;
+  read_settings_into(read);
+  EXPECT_EQ(read, (Settings{0.75, {std::nullopt, 50, 0.5}}));
+  EXPECT_THAT(error_log(), ElementsAre("data/dsave: tts_settings[1] was 0, outside 50 to 100000000; it is taken as 50"));
+}
+
 // A link planted beside the save, at a name a new save could be written
 // under, leads nowhere: the save never writes through a link, and never into
 // a file that is already there, but puts a new one in its place.

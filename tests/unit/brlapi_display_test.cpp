@@ -73,6 +73,26 @@ TEST(BrlapiDisplayTest, EachLineIsShownInTurnAndStays) {
   EXPECT_THAT(game.log, IsEmpty());
 }
 
+// When the game speaks with its own voice again, the display goes back to
+// brltty; the next screen-reader line takes it again.
+TEST(BrlapiDisplayTest, HandingBackReturnsTheDisplayUntilTheNextLine) {
+  ScratchFolder folder;
+  PrivateBrltty brltty(folder.path(), 40);
+  ASSERT_TRUE(brltty.running());
+  EnvironmentVariable host("BRLAPI_HOST", brltty.host());
+
+  GameBraille game;
+  const std::string brlttys_own = brltty.showing();
+  ASSERT_TRUE(game.show_and_wait("Self-voicing disabled.", brltty, "Self-voicing disabled."));
+  game.display->hand_back();
+  EXPECT_TRUE(game.poll_until([&] { return brltty.showing() == brlttys_own; }))
+      << "the display still shows \"" << brltty.showing() << "\"";
+  game.poll_for(300ms);
+  EXPECT_EQ(brltty.showing(), brlttys_own) << "the game took the display again without a line";
+  EXPECT_TRUE(game.show_and_wait("Self-voicing disabled.", brltty, "Self-voicing disabled."));
+  EXPECT_THAT(game.log, IsEmpty());
+}
+
 TEST(BrlapiDisplayTest, PanningShowsEachPartAndOtherKeysStayWithBrltty) {
   ScratchFolder folder;
   PrivateBrltty brltty(folder.path(), 20);
