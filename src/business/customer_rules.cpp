@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "state/money.h"
+#include "business/money.h"
 
 namespace zw {
 

@@ -1,7 +1,7 @@
 #pragma once
 // How a passer-by judges the lemonade and the price. These decide only; the
 // selling day speaks and counts.
-#include "state/stand.h"
+#include "business/stand.h"
 
 namespace zw {
 

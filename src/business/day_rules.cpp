@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "state/money.h"
+#include "business/money.h"
 
 namespace zw {
 

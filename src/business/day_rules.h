@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "state/game.h"
+#include "business/game.h"
 
 namespace zw {
 

@@ -4,7 +4,7 @@
 // day speaks.
 #include <string>
 
-#include "state/stand.h"
+#include "business/stand.h"
 
 namespace zw {
 
@@ -16,22 +16,28 @@ struct SellingDay {
 
   int weather_bonus = 0;
   int advert_bonus = 0;
-  int loc_bonus = 0;
-  int total_customers = 0;  // still to come
-  int all_customers = 0;    // as drawn, for the report
+  int event_bonus = 0;        // a local event at the chosen place
+  int customers_to_come = 0;  // passers-by still to come
+  int all_customers = 0;      // as drawn, for the report
 
-  int gallon = 0;  // glasses left in the current gallon
-  int sold = 0;    // second glasses included
-  double net = 0.0;
+  int sugar_cups = 0;    // the stock's sugar in cups, while selling
+  int glasses_left = 0;  // in the current gallon
+  int sold = 0;          // second glasses included
+  double takings = 0.0;
   int scoff = 0;
-  int angry = 0;
+  int discouragers = 0;  // buyers who disliked the taste and put one more off
   int repeat_buyers = 0;
 };
 
 inline constexpr int glasses_per_gallon = 8;
+inline constexpr int cups_of_sugar_per_bag = 3;
 
-// A whole gallon's lemons and sugar, and a cup for its first buyer. The sugar
-// is counted in cups while selling.
+// The sugar is bought and kept in bags but measured in cups while selling;
+// these two are the only conversions. Cups left short of a bag are lost.
+int cups_of_sugar(int bags);
+int bags_of_sugar(int cups);
+
+// A whole gallon's lemons and sugar, and a cup for its first buyer.
 bool gallon_in_stock(const SellingDay& day, const Stand& p);
 // The gallon's lemons and sugar taken from the stock: a full gallon to sell.
 void mix_gallon(SellingDay& day, Stand& p);

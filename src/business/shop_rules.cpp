@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "state/money.h"
-#include "state/stand.h"
+#include "business/money.h"
+#include "business/stand.h"
 
 namespace zw {
 

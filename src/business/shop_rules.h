@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "business/shop_catalogue.h"
-#include "state/stand.h"
-#include "state/tablet.h"
+#include "business/stand.h"
+#include "business/tablet.h"
 
 namespace zw {
 

@@ -1,6 +1,5 @@
 #include "business/tablet_draws.h"
 
-#include "platform/current.h"
 
 namespace zw {
 
@@ -27,34 +26,41 @@ const std::vector<Coupon> COUPONS = {
     {"25 cents off on arts and crafts", 0.25, "poster board"},
 };
 
-void draw_weather(Tablet& t) {
-  t.daily_weather = static_cast<Weather>(io().random.between(0, weather_count - 1));
-  draw_rain(t);
+void draw_weather(Tablet& t, RandomSource& random) {
+  t.daily_weather = static_cast<Weather>(random.between(0, weather_count - 1));
+  draw_rain(t, random);
 }
 
-void draw_rain(Tablet& t) {
+void draw_rain(Tablet& t, RandomSource& random) {
   if (t.daily_weather == Weather::stormy) {
     t.raining = true;
   } else if (t.daily_weather == Weather::cloudy) {
     // 35 of the 99 values bring rain on a cloudy day.
-    t.raining = io().random.between(1, 99) >= 65;
+    t.raining = random.between(1, 99) >= 65;
   } else {
     t.raining = false;
   }
 }
 
-void draw_local_event(Tablet& t) {
+void draw_local_event(Tablet& t, RandomSource& random) {
   t.event_list.clear();
-  t.event_list.push_back(choose(io().random, EVENTS));
+  t.event_list.push_back(choose(random, EVENTS));
 }
 
 void clear_local_events(Tablet& t) { t.event_list.clear(); }
 
-void draw_coupon(Tablet& t) {
+void draw_coupon(Tablet& t, RandomSource& random) {
   if (t.sale) return;  // a coupon held today stays
-  if (io().random.between(1, 99) >= 51) t.sale = choose(io().random, COUPONS);
+  if (random.between(1, 99) >= 51) t.sale = choose(random, COUPONS);
 }
 
 void drop_coupon(Tablet& t) { t.sale.reset(); }
+
+Tablet fresh_tablet(RandomSource& random) {
+  Tablet t;
+  draw_coupon(t, random);
+  draw_weather(t, random);
+  return t;
+}
 
 }  // namespace zw

@@ -3,7 +3,8 @@
 // coupon. They decide without speaking.
 #include <vector>
 
-#include "state/tablet.h"
+#include "business/random_source.h"
+#include "business/tablet.h"
 
 namespace zw {
 
@@ -11,14 +12,17 @@ extern const std::vector<LocalEvent> EVENTS;
 extern const std::vector<Coupon> COUPONS;
 
 // A weather of the four, then the rain that goes with it.
-void draw_weather(Tablet& t);
+void draw_weather(Tablet& t, RandomSource& random);
 // Stormy always rains, cloudy sometimes, sunny and hot never.
-void draw_rain(Tablet& t);
+void draw_rain(Tablet& t, RandomSource& random);
 // One local event of the table, in place of any before.
-void draw_local_event(Tablet& t);
+void draw_local_event(Tablet& t, RandomSource& random);
 void clear_local_events(Tablet& t);
 // About half the days bring a coupon; one held already stays.
-void draw_coupon(Tablet& t);
+void draw_coupon(Tablet& t, RandomSource& random);
 void drop_coupon(Tablet& t);
+
+// A new game's tablet: the coupon is drawn first, then the weather.
+Tablet fresh_tablet(RandomSource& random);
 
 }  // namespace zw

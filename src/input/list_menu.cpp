@@ -81,10 +81,10 @@ int list_menu(const std::vector<std::string>& entries, bool escape_allowed,
   }
 }
 
-int ask_yes_or_no(const std::string& question) {
+bool ask_yes_or_no(const std::string& question) {
   io().input.discard_events();
   repeat_line() = question;
-  return list_menu({"Yes", "No"}, false, question);
+  return list_menu({"Yes", "No"}, false, question) == 1;
 }
 
 namespace {

@@ -29,8 +29,14 @@ Choice ask_menu(const std::vector<MenuEntry<Choice>>& menu, bool escape_allowed,
   return menu[static_cast<std::size_t>(list_menu(texts, escape_allowed, prompt) - 1)].choice;
 }
 
-// 1 for "Yes", 2 for "No".
-int ask_yes_or_no(const std::string& question);
+// The list menu over a table of texts: gives the chosen text.
+inline const std::string& ask_choice(const std::vector<std::string>& entries, bool escape_allowed,
+                                     const std::optional<Message>& prompt) {
+  return entries[static_cast<std::size_t>(list_menu(entries, escape_allowed, prompt) - 1)];
+}
+
+// True for "Yes", false for "No".
+bool ask_yes_or_no(const std::string& question);
 // Waits for any key; with_prompt plays the story cue and asks for a key first.
 void press_any_key();  // plays the story cue and asks for a key first
 void wait_for_any_key();  // silently

@@ -152,7 +152,7 @@ class Box {
     }
     say(entry_);
     play_effect(sounds().menu_command, 0.05, 0.05);
-    if (ask_yes_or_no("You entered, " + value_text(*value) + ". Is this ok?") != 1) return Outcome::start_over;
+    if (!ask_yes_or_no("You entered, " + value_text(*value) + ". Is this ok?")) return Outcome::start_over;
     confirmed_ = std::move(*value);
     return Outcome::confirmed;
   }

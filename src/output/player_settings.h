@@ -1,7 +1,7 @@
 #pragma once
 // The player's settings that speech and music follow. The shell installs the
 // game's settings once; records are replaced in place, so they stay valid.
-#include "state/stand.h"
+#include "business/stand.h"
 
 namespace zw {
 

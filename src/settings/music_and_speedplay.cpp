@@ -25,7 +25,7 @@ void step_music_volume(Settings& s, Direction d) {
 }
 
 void ask_speed_play(Stand& p) {
-  if (ask_yes_or_no("Do you want to use speed play mode? (not recommended)") == 1) {
+  if (ask_yes_or_no("Do you want to use speed play mode? (not recommended)")) {
     p.speed_play = true;
     speak_lines(std::string("Speed play mode activated."));
   } else {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/stand.h"
+#include "business/stand.h"
 
 namespace zw {
 

@@ -10,7 +10,7 @@
 #include "platform/current.h"
 #include "settings/arrow_adjusting.h"
 #include "settings/speech_settings.h"
-#include "state/stand.h"
+#include "business/stand.h"
 
 namespace zw {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "settings/arrow_adjusting.h"
-#include "state/stand.h"
+#include "business/stand.h"
 
 namespace zw {
 

@@ -1,7 +1,7 @@
 #include "shell/decided_game.h"
 
-#include "business/day_cycle.h"
-#include "business/fresh_records.h"
+#include "screens/day_cycle.h"
+#include "screens/fresh_records.h"
 #include "input/list_menu.h"
 #include "output/sounds.h"
 #include "shell/credits.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "business/game_end.h"
-#include "state/game.h"
+#include "screens/game_end.h"
+#include "business/game.h"
 
 namespace zw {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "state/game.h"
+#include "business/game.h"
 
 namespace zw {
 

@@ -1,6 +1,6 @@
 #include "shell/start_menu.h"
 
-#include "business/new_game.h"
+#include "screens/new_game.h"
 #include "input/list_menu.h"
 #include "input/repeat_line.h"
 #include "input/text_box.h"

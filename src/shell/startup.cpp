@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "business/fresh_records.h"
+#include "screens/fresh_records.h"
 #include "input/transitions.h"
 #include "output/player_settings.h"
 #include "output/sounds.h"
@@ -14,7 +14,7 @@
 #include "shell/main_menu.h"
 #include "shell/start_menu.h"
 #include "shell/title_sequence.h"
-#include "state/game.h"
+#include "business/game.h"
 #include "state/save_files.h"
 
 namespace zw {

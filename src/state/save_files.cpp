@@ -12,7 +12,7 @@
 
 #include "platform/current.h"
 #include "state/files.h"
-#include "state/game.h"
+#include "business/game.h"
 #include "state/save_maps.h"
 
 namespace zw {

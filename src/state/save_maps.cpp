@@ -6,7 +6,7 @@
 #include <limits>
 #include <sstream>
 
-#include "state/money.h"
+#include "business/money.h"
 
 namespace zw {
 

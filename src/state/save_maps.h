@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "state/game.h"
+#include "business/game.h"
 #include "state/save_format.h"
 
 namespace zw {

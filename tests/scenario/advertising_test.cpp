@@ -2,10 +2,10 @@
 // blank boards, which ends the day.
 #include <algorithm>
 
-#include "business/advertising.h"
+#include "screens/advertising.h"
 #include "input/transitions.h"
 #include "output/word_wrap.h"
-#include "state/game.h"
+#include "business/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {

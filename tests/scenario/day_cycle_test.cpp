@@ -1,13 +1,13 @@
 // Ending a day: the day change, deliveries, the goal and the end of a game.
 #include <algorithm>
 
-#include "business/day_cycle.h"
-#include "business/fresh_records.h"
-#include "business/game_end.h"
+#include "screens/day_cycle.h"
+#include "screens/fresh_records.h"
+#include "screens/game_end.h"
 #include "business/tablet_draws.h"
 #include "input/transitions.h"
 #include "shell/decided_game.h"
-#include "state/game.h"
+#include "business/game.h"
 #include "state/save_files.h"
 #include "support/game_fixture.h"
 

@@ -2,13 +2,13 @@
 #include <filesystem>
 
 #include "build_settings.h"
-#include "business/fresh_records.h"
+#include "screens/fresh_records.h"
 #include "input/transitions.h"
 #include "platform/current.h"
 #include "shell/credits.h"
 #include "shell/main_menu.h"
 #include "shell/start_menu.h"
-#include "state/game.h"
+#include "business/game.h"
 #include "state/save_files.h"
 #include "support/game_fixture.h"
 

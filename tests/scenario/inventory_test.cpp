@@ -1,8 +1,8 @@
 // The inventory screen: the stock of the moment, and what each item is for.
-#include "business/inventory.h"
+#include "screens/inventory.h"
 #include "input/transitions.h"
 #include "output/word_wrap.h"
-#include "state/game.h"
+#include "business/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {

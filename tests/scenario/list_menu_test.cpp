@@ -6,7 +6,7 @@
 #include "input/repeat_line.h"
 #include "input/transitions.h"
 #include "platform/current.h"
-#include "state/game.h"
+#include "business/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -149,13 +149,13 @@ TEST_F(ListMenuTest, YesOrNoAsksTheQuestionAndRRepeatsIt) {
   repeat_line() = "Something else.";
   sp.press(ev::letter('r'));
   sp.press(ev::letter('N'));
-  EXPECT_EQ(ask_yes_or_no("Buy it?"), 2);
+  EXPECT_FALSE(ask_yes_or_no("Buy it?"));
   EXPECT_THAT(heard_and_played(sp), ElementsAre("<menu appear 1/1>", "Buy it?", "Yes", "Buy it?", "Yes", "No",
                                                 "<menu command 1/1>"));
   EXPECT_EQ(repeat_line(), "Buy it?");
 
   sp.press(ev::letter('y'));
-  EXPECT_EQ(ask_yes_or_no("Sure?"), 1);
+  EXPECT_TRUE(ask_yes_or_no("Sure?"));
 }
 
 TEST_F(ListMenuTest, HoldupWithPromptNeedsAKeyAfterThePrompt) {

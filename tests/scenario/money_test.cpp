@@ -2,15 +2,15 @@
 // shop, the checkout and the goal, however the sums that made them drifted.
 #include <algorithm>
 
-#include "business/day_cycle.h"
-#include "business/fresh_records.h"
-#include "business/game_end.h"
-#include "business/shop.h"
+#include "screens/day_cycle.h"
+#include "screens/fresh_records.h"
+#include "screens/game_end.h"
+#include "screens/shop.h"
 #include "business/shop_catalogue.h"
 #include "business/tablet_draws.h"
-#include "business/tablet_menu.h"
+#include "screens/tablet_menu.h"
 #include "input/transitions.h"
-#include "state/game.h"
+#include "business/game.h"
 #include "support/game_fixture.h"
 #include "support/shop_keys.h"
 

@@ -2,7 +2,7 @@
 #include "build_settings.h"
 #include "platform/current.h"
 #include "shell/startup.h"
-#include "state/game.h"
+#include "business/game.h"
 #include "state/save_files.h"
 #include "support/game_fixture.h"
 

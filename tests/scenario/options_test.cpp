@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "business/fresh_records.h"
+#include "screens/fresh_records.h"
 #include "input/repeat_line.h"
 #include "input/transitions.h"
 #include "platform/current.h"
 #include "settings/options.h"
 #include "settings/speech_settings.h"
-#include "state/game.h"
+#include "business/game.h"
 #include "state/save_files.h"
 #include "support/game_fixture.h"
 

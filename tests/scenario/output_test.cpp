@@ -2,7 +2,7 @@
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "platform/current.h"
-#include "state/game.h"
+#include "business/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {

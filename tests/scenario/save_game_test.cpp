@@ -15,12 +15,12 @@
 #include <iostream>
 #include <sstream>
 
-#include "business/fresh_records.h"
-#include "business/save_progress.h"
+#include "screens/fresh_records.h"
+#include "screens/save_progress.h"
 #include "input/repeat_line.h"
 #include "output/speech.h"
 #include "state/files.h"
-#include "state/game.h"
+#include "business/game.h"
 #include "state/save_files.h"
 #include "state/save_format.h"
 #include "state/save_maps.h"

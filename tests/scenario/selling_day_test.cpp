@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <functional>
 
-#include "business/customer.h"
-#include "business/fresh_records.h"
-#include "business/selling_day.h"
+#include "screens/fresh_records.h"
+#include "screens/selling_day.h"
 #include "business/tablet_draws.h"
 #include "input/transitions.h"
 #include "output/sounds.h"
 #include "output/word_wrap.h"
 #include "platform/current.h"
-#include "state/game.h"
+#include "business/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -435,11 +434,11 @@ TEST_F(SellingDayTest, TheReportCountsInTheSingularAndKeepsItsHintsForEasy) {
   day.price = 0.5;
   day.all_customers = 6;
   day.advert_bonus = 2;
-  day.gallon = 1;
+  day.glasses_left = 1;
   day.sold = 3;
-  day.net = 1.5;
+  day.takings = 1.5;
   day.scoff = 1;
-  day.angry = 1;
+  day.discouragers = 1;
   day.repeat_buyers = 1;
   game.stand.difficulty = Difficulty::difficult;
   auto report = sales_report(day, game.stand, game.tablet);
@@ -453,102 +452,6 @@ TEST_F(SellingDayTest, TheReportCountsInTheSingularAndKeepsItsHintsForEasy) {
                   "That was $1.00 you lost in potential sales.",
                   "1 person loved your product and bought an extra glass.", "You made $0.50 in repeat business!",
                   "You lost $1.50 in lost product and potential sales today."));
-}
-
-// The buyer is a young man; the comment roll is 49, silent, outside speed play.
-TEST_F(SellingDayTest, TheTasteTestFollowsTheRecipeTheLevelAndSpeedPlay) {
-  struct Case {
-    int mode, speedplay, lemons, sugar, taste;
-    Taste result;
-    std::string line;  // heard, or "" for nothing at all
-  };
-  const std::string mutters = "a young man mutters something about the lemonade tasting too ";
-  const std::string again = "a young man decides to purchase another glass.";
-  const std::string puts_off = "a young man complains so much, they discourage an old lady from trying your product.";
-  const Case cases[] = {
-      {1, 0, 3, 1, 74, Taste::liked, ""},
-      {1, 0, 7, 3, 75, Taste::second_glass, again},
-      {2, 0, 5, 2, 84, Taste::liked, ""},
-      {2, 0, 5, 2, 85, Taste::second_glass, again},
-      {3, 0, 5, 2, 89, Taste::liked, ""},
-      {3, 0, 5, 2, 90, Taste::second_glass, again},
-      {1, 0, 2, 3, 89, Taste::disliked, mutters + "weak."},
-      {1, 0, 2, 3, 90, Taste::puts_off, puts_off},
-      {1, 0, 8, 4, 2, Taste::disliked, mutters + "sour."},
-      {1, 0, 2, 4, 2, Taste::disliked, mutters + "sweet."},
-      {2, 0, 8, 1, 84, Taste::disliked, ""},
-      {2, 0, 8, 1, 85, Taste::puts_off, puts_off},
-      {3, 0, 5, 4, 74, Taste::disliked, ""},
-      {3, 0, 5, 4, 75, Taste::puts_off, puts_off},
-      {1, 1, 2, 3, 100, Taste::disliked, ""},  // nobody is put off in speed play
-      {3, 1, 5, 2, 100, Taste::second_glass, ""},  // but the second glass is sold
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.mode << " speed " << c.speedplay << " recipe " << c.lemons
-                                    << "/" << c.sugar << " taste " << c.taste);
-    sp.record.clear();
-    game.stand.difficulty = static_cast<Difficulty>(c.mode);
-    game.stand.speed_play = c.speedplay == 1;
-    sp.queue_random({3, 0, 0, roll(c.taste)});
-    if (c.speedplay == 0) sp.queue_random({roll(49)});
-    if (c.result == Taste::puts_off) sp.queue_random({0});
-    const customer buyer(game.stand);
-    EXPECT_EQ(buyer.like_check(c.lemons, c.sugar), c.result);
-    auto heard = sp.heard();
-    if (c.line.empty()) {
-      EXPECT_TRUE(heard.empty());
-    } else {
-      EXPECT_TRUE(heard_in_a_row(heard, {c.line}));
-    }
-    EXPECT_EQ(sp.of_kind("random").size(), 5u - c.speedplay + (c.result == Taste::puts_off));
-  }
-}
-
-TEST_F(SellingDayTest, CommentsAndScoffsAreSpokenOnTheirRolls) {
-  struct Case {
-    std::string name;
-    std::vector<int> draws;  // after the customer's own three
-    std::function<int(const customer&)> act;
-    int result;
-    std::string line;
-  };
-  auto like = [](const customer& c) { return c.speak(customer::Kind::like), 0; };
-  auto dislike = [](const customer& c) { return c.speak(customer::Kind::dislike), 0; };
-  auto scoff_at = [](double price) { return [price](const customer& c) { return c.scoff_check(price); }; };
-  const Case cases[] = {
-      {"a comment below 50 is kept quiet", {roll(49)}, like, 0, ""},
-      {"a liking comment", {roll(50), 6}, like, 0, "a young man smiles and says, \"MMM, that hit the spot\""},
-      {"a disliking comment", {roll(100), 3}, dislike, 0,
-       "a young man looks disgusted and says, \"You call this lemonade? Nasty\""},
-      {"a dollar draws no roll", {}, scoff_at(1.00), 0, ""},
-      {"above a dollar a high roll scoffs", {roll(75)}, scoff_at(1.01), 1,
-       "a young man scoffs at your price and walks away."},
-      {"and a lower one does not", {roll(74)}, scoff_at(2.00), 0, ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    sp.record.clear();
-    sp.queue_random({3, 6, 3});
-    sp.queue_random(c.draws);
-    const customer passer_by(game.stand);
-    EXPECT_EQ(c.act(passer_by), c.result);
-    EXPECT_EQ(sp.of_kind("random").size(), 3 + c.draws.size());
-    auto heard = sp.heard();
-    if (c.line.empty()) {
-      EXPECT_TRUE(heard.empty());
-    } else {
-      EXPECT_THAT(heard, ::testing::ElementsAre(c.line));
-    }
-  }
-  // In speed play nothing is said and no comment is rolled; a scoff still counts.
-  game.stand.speed_play = true;
-  sp.record.clear();
-  sp.queue_random({3, 6, 3, roll(100)});
-  const customer quiet(game.stand);
-  quiet.speak(customer::Kind::like);
-  EXPECT_EQ(quiet.scoff_check(1.5), 1);
-  EXPECT_TRUE(sp.heard().empty());
-  EXPECT_EQ(sp.of_kind("random").size(), 4u);
 }
 
 }  // namespace

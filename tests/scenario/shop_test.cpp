@@ -1,11 +1,11 @@
 // The tablet's shop: coupon, packages, cart, checkout, deliveries.
 #include <algorithm>
 
-#include "business/fresh_records.h"
-#include "business/shop.h"
-#include "business/tablet_menu.h"
+#include "screens/fresh_records.h"
+#include "screens/shop.h"
+#include "screens/tablet_menu.h"
 #include "input/transitions.h"
-#include "state/game.h"
+#include "business/game.h"
 #include "support/game_fixture.h"
 #include "support/shop_keys.h"
 

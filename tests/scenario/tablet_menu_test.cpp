@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "business/tablet_draws.h"
-#include "business/tablet_menu.h"
+#include "screens/tablet_menu.h"
 #include "input/repeat_line.h"
 #include "input/transitions.h"
-#include "state/game.h"
+#include "business/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {

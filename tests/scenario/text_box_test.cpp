@@ -6,7 +6,7 @@
 #include "input/repeat_line.h"
 #include "input/text_box.h"
 #include "platform/current.h"
-#include "state/game.h"
+#include "business/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {

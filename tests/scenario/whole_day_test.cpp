@@ -5,7 +5,7 @@
 #include "input/transitions.h"
 #include "shell/main_menu.h"
 #include "shell/start_menu.h"
-#include "state/game.h"
+#include "business/game.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {

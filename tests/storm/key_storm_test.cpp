@@ -17,7 +17,7 @@
 #include "platform/current.h"
 #include "input/transitions.h"
 #include "shell/startup.h"
-#include "state/game.h"
+#include "business/game.h"
 #include "support/game_fixture.h"
 #include "support/long_game.h"
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <sstream>
 
-#include "business/fresh_records.h"
+#include "screens/fresh_records.h"
 #include "input/repeat_line.h"
 #include "output/player_settings.h"
 #include "output/sounds.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/scripted/scripted_platform.h"
-#include "state/game.h"
+#include "business/game.h"
 
 namespace zw::test {
 

@@ -6,7 +6,7 @@
 
 #include "output/sounds.h"
 #include "platform/current.h"
-#include "business/fresh_records.h"
+#include "screens/fresh_records.h"
 #include "input/transitions.h"
 #include "output/player_settings.h"
 #include "shell/main_menu.h"

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "business/day_change.h"
+
+#include "business/day_rules.h"
+#include "business/tablet_draws.h"
+
+namespace zw {
+
+std::vector<Order> receive_due_orders(Game& game) {
+  std::vector<Order> delivered;
+  while (const auto order = deliver_next_order(game)) delivered.push_back(*order);
+  return delivered;
+}
+
+int damage_posters(Stand& stand, RandomSource& random) {
+  if (!weather_damages_posters(stand.posters, random.between(1, 99))) return 0;
+  const int lost = posters_lost(random.between(1, stand.posters - 1));
+  stand.posters -= lost;
+  return lost;
+}
+
+DayChange change_day(Game& game, RandomSource& random) {
+  DayChange change;
+  turn_the_week(game);
+  draw_local_event(game.tablet, random);
+  draw_weather(game.tablet, random);
+  // Deliveries are judged against the new day.
+  change.delivered = receive_due_orders(game);
+  drop_coupon(game.tablet);
+  draw_coupon(game.tablet, random);
+  close_the_books(game.stand);
+  change.outcome = judge_goal(game.stand);
+  if (change.outcome != Outcome::goes_on) return change;
+  change.posters_lost = damage_posters(game.stand, random);
+  return change;
+}
+
+DayChange end_the_day(Game& game, RandomSource& random) {
+  clear_debts(game.stand);
+  return change_day(game, random);
+}
+
+}  // namespace zw

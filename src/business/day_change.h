@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The change of day as one action: the week turns, the tablet draws the new
+// day, due orders arrive, the books close, the goal is tested and the weather
+// may tear down posters. It says what happened; the day change screen speaks it.
+#include <vector>
+
+#include "business/game.h"
+#include "business/goal_rules.h"
+#include "business/random_source.h"
+
+namespace zw {
+
+struct DayChange {
+  std::vector<Order> delivered;  // in the order they arrived
+  Outcome outcome = Outcome::goes_on;
+  int posters_lost = 0;  // none when the goal test decided the game
+};
+
+// Every order whose day has come, taken off the list into the stock.
+std::vector<Order> receive_due_orders(Game& game);
+
+// The weather's toll on the posters out: how many were lost (often none).
+int damage_posters(Stand& stand, RandomSource& random);
+
+// The draws keep this order: the local event, the weather and its rain, the
+// coupon, then the posters unless the game is decided.
+DayChange change_day(Game& game, RandomSource& random);
+
+// The end of a day the player closes: no stock is carried below zero, then
+// the day changes.
+DayChange end_the_day(Game& game, RandomSource& random);
+
+}  // namespace zw

@@ -1,0 +1,10 @@
+#pragma once
+#include "business/game.h"
+
+namespace zw {
+
+// The advertising screen: the posters out, and making more from blank poster
+// boards, which ends the day. Left by "Go back" or Escape for the main menu.
+[[noreturn]] void advertising_screen(Game& game);
+
+}  // namespace zw

@@ -1,0 +1,9 @@
+#pragma once
+#include "business/game.h"
+
+namespace zw {
+
+// The bank: cash, glasses, profits and the goal.
+void bank_screen(const Stand& p);
+
+}  // namespace zw

@@ -1,0 +1,58 @@
+#include "screens/day_cycle.h"
+
+#include <string>
+
+#include "business/day_change.h"
+#include "input/transitions.h"
+#include "output/sounds.h"
+#include "output/speech.h"
+#include "platform/current.h"
+#include "screens/game_end.h"
+#include "screens/game_random.h"
+
+namespace zw {
+
+void announce_deliveries(const std::vector<Order>& delivered) {
+  for (const Order& order : delivered)
+    speak_lines("Your order of " + std::to_string(order.quantity) + " " + order.item + " has arrived.");
+}
+
+namespace {
+
+void announce_poster_damage(int lost) {
+  if (lost == 0) return;
+  speak_lines(std::to_string(lost) + (lost == 1 ? " of your advertisement posters was lost to weather damage."
+                                                : " of your advertisement posters were lost to weather damage."));
+}
+
+// The deliveries, then the goal test's verdict or the posters lost.
+void announce_day_change(const DayChange& change) {
+  announce_deliveries(change.delivered);
+  if (change.outcome != Outcome::goes_on) throw GameDecided{change.outcome};
+  announce_poster_damage(change.posters_lost);
+}
+
+}  // namespace
+
+void poster_damage(Stand& stand) {
+  GameRandom random(io().random);
+  announce_poster_damage(damage_posters(stand, random));
+}
+
+void end_day(Game& game) {
+  GameRandom random(io().random);
+  const DayChange change = end_the_day(game, random);
+  speak_lines(std::string("The day comes to a close and a new day begins."));
+  announce_day_change(change);
+  play_random_track();
+  throw GoToMainMenu{};
+}
+
+void change_day(Game& game) {
+  GameRandom random(io().random);
+  announce_day_change(change_day(game, random));
+}
+
+void deliver_due_orders(Game& game) { announce_deliveries(receive_due_orders(game)); }
+
+}  // namespace zw

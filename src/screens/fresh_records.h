@@ -1,0 +1,11 @@
+#pragma once
+#include "business/game.h"
+
+namespace zw {
+
+// Fresh records in place of the game's, as at start-up and at a game's end:
+// the tablet's draws first (the coupon, then the weather), then the stand
+// with the settings file's values when there is one.
+void make_fresh_records(Game& game);
+
+}  // namespace zw

@@ -1,0 +1,18 @@
+#pragma once
+#include "business/goal_rules.h"
+
+namespace zw {
+
+// The transition of a decided game: the day change stops where the goal test
+// decided it, and the main loop, which owns the records, takes over.
+struct GameDecided {
+  Outcome outcome;
+};
+
+// Returns at once while the game goes on; throws GameDecided otherwise.
+void check_goal(const Stand& p);
+
+// The outcome and the summary of the game, as the player hears them.
+void announce_outcome(const Stand& p, Outcome outcome);
+
+}  // namespace zw

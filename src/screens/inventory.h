@@ -1,0 +1,10 @@
+#pragma once
+#include "business/stand.h"
+
+namespace zw {
+
+// The inventory screen: the stock of the moment, and what each item is for.
+// Left only by Escape, for the main menu.
+[[noreturn]] void inventory_screen(const Stand& p);
+
+}  // namespace zw

@@ -1,0 +1,9 @@
+#pragma once
+#include "business/game.h"
+
+namespace zw {
+
+// The day's local event, or that there is none.
+void local_events_screen(const Tablet& t);
+
+}  // namespace zw

@@ -1,0 +1,175 @@
+// The selling day: the place, the recipe and the price, then the day's
+// passers-by one by one, the report and the end of the day. The business
+// sells the whole day at once; this screen tells it visit by visit.
+#include "screens/selling_day.h"
+
+#include <optional>
+
+#include "business/places.h"
+#include "business/selling.h"
+#include "input/list_menu.h"
+#include "input/text_box.h"
+#include "input/transitions.h"
+#include "output/format.h"
+#include "output/sounds.h"
+#include "output/speech.h"
+#include "platform/current.h"
+#include "screens/day_cycle.h"
+#include "screens/game_random.h"
+
+namespace zw {
+
+namespace {
+
+void refuse(const std::string& message) {
+  play_error_sound();
+  speak_lines(message);
+}
+
+// Asks until the price is one the stand may charge. The price is kept to the
+// cent: 1.004 sells at $1.00.
+double ask_price() {
+  for (;;) {
+    speak_lines(std::string("How much will you charge per glass?"));
+    double price = ask_decimal_number("How much will you charge per glass? Enter a value between $.05 and $2.00");
+    if (valid_price(price)) return to_the_cent(price);
+    refuse("invalid price. Please try again.");
+  }
+}
+
+// The place, recipe and price the player settles on; nothing when the set-up
+// has to start over. Lacking supplies and Escape go to the main menu.
+std::optional<SellingPlan> set_up(const Stand& stand) {
+  const int sugar_cups = cups_of_sugar(stand.sugar);
+  speak_lines("You have " + std::to_string(stand.lemons) + " lemons, " + std::to_string(sugar_cups) +
+              " cups of sugar and " + std::to_string(stand.cups) + " disposable cups.");
+  speak_lines(std::string("You have unlimited water and ice thanks to the holding tank and built-in ice machine!"));
+  if (out_of_supplies(stand)) {
+    refuse("you do not have enough supplies to make lemonade.");
+    throw GoToMainMenu{};
+  }
+
+  SellingPlan plan;
+  speak_lines(std::string("Where in town do you wish to do business today?"));
+  plan.place = choose_place();
+
+  const std::int64_t lemons_per_gallon = ask_whole_number("How many lemons will you use per gallon of lemonade?");
+  if (!valid_recipe_amount(lemons_per_gallon, stand.lemons)) {
+    refuse("Invalid amount.");
+    return std::nullopt;
+  }
+  plan.lemons_per_gallon = static_cast<int>(lemons_per_gallon);
+  const std::int64_t sugar_per_gallon = ask_whole_number("How many cups of sugar will you use per gallon of lemonade?");
+  if (!valid_recipe_amount(sugar_per_gallon, sugar_cups)) {
+    refuse("Invalid amount.");
+    return std::nullopt;
+  }
+  plan.sugar_per_gallon = static_cast<int>(sugar_per_gallon);
+
+  plan.price = ask_price();
+  if (!ask_yes_or_no("Are you sure you want to sell lemonade at " + format_cash(plan.price) + "?")) {
+    speak_lines(std::string("Ok, Let's start over."));
+    return std::nullopt;
+  }
+  return plan;
+}
+
+void rained_out() {
+  io().audio.stop_effects();  // the music plays on
+  play_effect(sounds().thunder, 0.125, 0.125);
+  io().clock.sleep_ms(3000);
+  io().input.discard_events();
+  speak_lines(std::string("Oh no! It is raining. You will not sell any lemonade today."));
+  press_any_key();
+  io().audio.stop_effects();
+}
+
+void ran_out_of_supplies() {
+  speak_lines(std::string("You ran out of supplies!"));
+  press_any_key();
+}
+
+void say_comment(const std::string& who, const std::optional<Comment>& comment) {
+  if (comment) speak_lines(who + " " + comment->verb + ", \"" + comment->words + "\"");
+}
+
+// What the buyer says of the taste. In speed play only a comment could be
+// heard, and none is drawn there.
+void tell_taste(const std::string& buyer, const TasteTest& tasted, const Stand& stand) {
+  say_comment(buyer, tasted.comment);
+  if (stand.speed_play) return;
+  if (tasted.fault) {
+    if (stand.difficulty == Difficulty::easy)
+      speak_lines(buyer + " mutters something about the lemonade tasting too " + tasted.fault + ".");
+    if (tasted.discouraged)
+      speak_lines(buyer + " complains so much, they discourage " + *tasted.discouraged + " from trying your product.");
+  } else if (tasted.taste == Taste::second_glass) {
+    speak_lines(buyer + " decides to purchase another glass.");
+  }
+}
+
+void tell_visit(const Visit& v, const SellingDay& day, const Stand& stand) {
+  const bool speed_play = stand.speed_play;
+  if (v.scoffer && !speed_play) speak_lines(*v.scoffer + " scoffs at your price and walks away.");
+  if (!speed_play) {
+    speak_lines("You sell a glass of lemonade to " + v.buyer);
+    play_effect(sounds().money_sound, 1, 1);
+    speak_lines("You earned " + format_cash(day.price) + "!");
+  }
+  tell_taste(v.buyer, v.tasted, stand);
+  if (v.tasted.taste == Taste::second_glass && !speed_play) {
+    play_effect(sounds().money_sound, 1, 1);
+    speak_lines("You earned an additional " + format_cash(day.price) + "!");
+  }
+  if (v.next == Serving::no_more_customers) {
+    speak_lines(std::string("Hmm, it doesn't look like any more customers are showing up today."));
+    press_any_key();
+  }
+  if (v.pause_ms) io().clock.sleep_ms(*v.pause_ms);
+}
+
+// Gallon after gallon, as the business sold them, and how the day ended.
+void tell_the_day(const SellingDayResult& result, const Stand& stand) {
+  const SellingDay& day = result.day;
+  for (const Gallon& gallon : result.gallons) {
+    io().clock.sleep_ms(50);
+    speak_lines("You prepare a gallon of lemonade using water, ice, " + std::to_string(day.lemons_per_gallon) +
+                " lemons and " + std::to_string(day.sugar_per_gallon) + " cups of sugar.");
+    if (stand.speed_play) speak_lines(std::string("People come and they go, but you do not pay close attention."));
+    for (const Visit& v : gallon.visits) tell_visit(v, day, stand);
+  }
+  switch (result.ending) {
+    case DayEnding::rained_out:
+      io().clock.sleep_ms(50);
+      return rained_out();
+    case DayEnding::out_of_supplies:
+      io().clock.sleep_ms(50);
+      return ran_out_of_supplies();
+    case DayEnding::out_of_cups: return ran_out_of_supplies();
+    case DayEnding::no_more_customers: return;
+  }
+}
+
+}  // namespace
+
+std::string choose_place() { return ask_choice(PLACES, true, std::nullopt); }
+
+void selling_day(Game& game) {
+  const Stand& stand = game.stand;
+  std::optional<SellingPlan> plan;
+  while (!plan) plan = set_up(stand);
+  GameRandom random(io().random);
+  SellingDay day = open_stand(game, *plan, random);
+
+  speak_lines("Ok " + stand.name + ", it's time to sell some lemonade!");
+  press_any_key();
+  play_random_track();
+
+  const SellingDayResult result = sell_the_day(game, std::move(day), random);
+  tell_the_day(result, stand);
+  for (const std::string& line : sales_report(result.day, stand, game.tablet)) speak_lines(line);
+  press_any_key();
+  end_day(game);
+}
+
+}  // namespace zw

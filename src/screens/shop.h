@@ -1,0 +1,15 @@
+#pragma once
+#include "business/game.h"
+
+namespace zw {
+
+// The tablet's shop: the coupon, the packages and the cart. Pending
+// deliveries close it: then only their tracking is heard. Left for the
+// tablet menu (ShowTabletMenu) or, by Escape, the main menu.
+[[noreturn]] void shop(Game& game);
+// The day's coupon, or that there is none.
+void announce_coupon(const Tablet& t);
+// Each pending delivery and its arrival; then the tablet menu.
+[[noreturn]] void track_orders(const Game& game);
+
+}  // namespace zw

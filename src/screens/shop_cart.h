@@ -1,0 +1,11 @@
+#pragma once
+#include <vector>
+
+#include "business/stand.h"
+
+namespace zw {
+
+// Removes one entry the player picks, after a yes; returns to the shop.
+void edit_cart(std::vector<CartItem>& cart);
+
+}  // namespace zw

@@ -1,0 +1,11 @@
+#pragma once
+#include "business/game.h"
+
+namespace zw {
+
+// The checkout: shipping, the review, payment, and the cart turned into the
+// pending orders. Returns to the shop, which starts over, unless the order is
+// placed: then the tablet menu follows (ShowTabletMenu).
+void checkout(Game& game);
+
+}  // namespace zw
