@@ -10,6 +10,7 @@ namespace zw {
 struct Game {
   Stand stand;
   Tablet tablet;
+  bool operator==(const Game&) const = default;
 };
 
 }  // namespace zw

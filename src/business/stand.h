@@ -78,6 +78,7 @@ struct Stand {
   bool speed_play = false;
   std::vector<CartItem> cart;
   Settings settings;
+  bool operator==(const Stand&) const = default;
 };
 
 }  // namespace zw

@@ -41,6 +41,7 @@ struct Tablet {
   std::optional<Coupon> sale;
   std::vector<LocalEvent> event_list;
   std::vector<Order> orders;
+  bool operator==(const Tablet&) const = default;
 };
 
 }  // namespace zw

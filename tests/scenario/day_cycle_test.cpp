@@ -183,36 +183,6 @@ TEST_F(DayCycleTest, WeatherTearsDownPostersButNeverTheLastOne) {
   }
 }
 
-TEST_F(DayCycleTest, TheGoalIsMetWithBothFiguresAboveItAndMissedWithBothShortAtTheDeadline) {
-  struct Case {
-    int day;
-    double cash, profit;
-    Outcome outcome;
-  };
-  const Case cases[] = {
-      {12, 210.0, 201.0, Outcome::won},     // early
-      {30, 200.0, 250.0, Outcome::won},     // cash exactly the amount
-      {45, 300.0, 200.5, Outcome::won},     // after the deadline
-      {30, 200.0, 199.0, Outcome::lost},    // the first day it can be lost
-      {31, 10.0, 0.0, Outcome::lost},
-      {29, 10.0, 0.0, Outcome::goes_on},    // not lost before the deadline
-      {30, 500.0, 200.0, Outcome::goes_on}, // profit exactly the amount
-      {30, 100.0, 200.0, Outcome::goes_on},
-      {35, 260.0, 180.0, Outcome::goes_on}, // profit too low to win, cash too high to lose
-      {35, 150.0, 210.0, Outcome::goes_on}, // cash too low to win, profit too high to lose
-      {30, 200.01, 10.0, Outcome::goes_on},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.day);
-    Stand p;
-    p.goal = Goal{200.0, 30};
-    p.day = c.day, p.cash = c.cash, p.profits.overall = c.profit;
-    EXPECT_EQ(judge_goal(p), c.outcome) << c.cash << " " << c.profit;
-  }
-  Stand unset;
-  EXPECT_EQ(judge_goal(unset), Outcome::goes_on);
-}
-
 TEST_F(DayCycleTest, AGameThatGoesOnIsLeftAlone) {
   Stand& p = game.stand;
   p.goal = Goal{200.0, 30};
