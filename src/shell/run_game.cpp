@@ -5,6 +5,7 @@
 #include "platform/current.h"
 #include "platform/real/real_platform.h"
 #include "platform/real/system_font.h"
+#include "program_info.h"
 #include "shell/diagnostics.h"
 #include "shell/startup.h"
 #include "state/files.h"
@@ -13,10 +14,22 @@
 namespace zw {
 
 namespace {
+// A screen reader's or braille server's trouble is worth one line in the
+// error log, never the end of the game: a log that cannot be written leaves
+// it on standard error.
+void log_reader_trouble(const std::string& line) {
+  try {
+    append_error_log(line);
+  } catch (const std::exception&) {
+    std::cerr << line << '\n';
+  }
+}
+
 // The game's files are found from the program's own folder, so that it runs
 // the same from any working directory, as a game folder or installed.
 void settle_folders() {
-  GameFolders folders = choose_folders(look_around(find_system_font));
+  GameFolders folders = choose_folders(look_around(
+      [] { return find_system_font(program::system_font, program::system_font_pattern); }));
   make_folders(folders);
   use_folders(folders);
   if (folders.problem.empty()) return;
@@ -35,7 +48,7 @@ void settle_folders() {
 int run_game() {
   try {
     settle_folders();
-    auto real = RealPlatform::open();
+    auto real = RealPlatform::open(log_reader_trouble);
     use_platform(&real->platform());
     int status = play_game();
     use_platform(nullptr);

@@ -19,6 +19,7 @@
 
 #include "platform/platform.h"
 #include "platform/real/real_platform.h"
+#include "state/files.h"
 
 // Last: Xlib's macros (None, Bool, Status) and its global Window type.
 #include <X11/Xlib.h>
@@ -104,7 +105,7 @@ class PlatformWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    opened = RealPlatform::open();
+    opened = RealPlatform::open([](const std::string& line) { append_error_log(line); });
     p = &opened->platform();
     p->window.set_caption(caption);
     p->window.set_size(500, 500);

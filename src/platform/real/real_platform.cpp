@@ -6,8 +6,6 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <iostream>
-
 #include "platform/real/backends.h"
 #include "platform/real/brlapi_display.h"
 #include "platform/real/espeak_engine.h"
@@ -15,7 +13,6 @@
 #include "platform/real/sdl_clock.h"
 #include "platform/real/sdl_input.h"
 #include "platform/real/sdl_window.h"
-#include "state/files.h"
 
 namespace zw {
 
@@ -59,25 +56,14 @@ class SpeechAndBraille final : public ScreenReader {
   std::unique_ptr<real::BrailleDisplay> braille_;
 };
 
-// A screen reader's or braille server's trouble is worth one line in the
-// error log, never the end of the game: a log that cannot be written leaves
-// it on standard error.
-void log_reader_trouble(const std::string& line) {
-  try {
-    append_error_log(line);
-  } catch (const std::exception&) {
-    std::cerr << line << '\n';
-  }
-}
-
 // Members are built in the order listed and torn down in reverse: the voice
 // leaves the mixer before the mixer closes, the window before SDL quits.
 class OpenedPlatform final : public RealPlatform {
  public:
-  OpenedPlatform()
+  explicit OpenedPlatform(const std::function<void(const std::string&)>& log_trouble)
       : speech_(audio_.format()),
-        reader_(real::make_speechd_reader(log_reader_trouble),
-                real::make_brlapi_display({[this] { return window_.x11_window_id(); }, log_reader_trouble})),
+        reader_(real::make_speechd_reader(log_trouble),
+                real::make_brlapi_display({[this] { return window_.x11_window_id(); }, log_trouble})),
         clipboard_(real::make_clipboard()),
         browser_(real::make_browser()),
         archive_(real::make_zip_archive()),
@@ -113,6 +99,8 @@ class OpenedPlatform final : public RealPlatform {
 
 }  // namespace
 
-std::unique_ptr<RealPlatform> RealPlatform::open() { return std::make_unique<OpenedPlatform>(); }
+std::unique_ptr<RealPlatform> RealPlatform::open(std::function<void(const std::string&)> log_trouble) {
+  return std::make_unique<OpenedPlatform>(log_trouble);
+}
 
 }  // namespace zw

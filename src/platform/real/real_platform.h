@@ -2,7 +2,9 @@
 // The real platform: SDL window and keys, SDL_mixer audio, espeak-ng voice,
 // speech-dispatcher and the braille display (BrlAPI), xclip clipboard, the
 // desktop browser and libzip.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -12,8 +14,9 @@ class RealPlatform {
  public:
   // Opens the audio mixer (falling back to the dummy driver when there is no
   // sound device) and SDL. The window appears on the first set_size.
-  // Throws PlatformError when SDL cannot start.
-  static std::unique_ptr<RealPlatform> open();
+  // Throws PlatformError when SDL cannot start. A screen reader's or braille
+  // server's trouble goes to log_trouble, never ends the game.
+  static std::unique_ptr<RealPlatform> open(std::function<void(const std::string&)> log_trouble);
   virtual ~RealPlatform() = default;
   virtual Platform& platform() = 0;
 };

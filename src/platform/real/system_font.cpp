@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "program_info.h"
 
 namespace zw {
 
@@ -30,11 +29,11 @@ std::string ask_fontconfig(const char* pattern_text) {
 }
 }  // namespace
 
-std::filesystem::path find_system_font() {
+std::filesystem::path find_system_font(const char* usual_place, const char* pattern) {
   std::error_code ec;
-  if (std::filesystem::exists(program::system_font, ec)) return program::system_font;
-  std::string found = ask_fontconfig(program::system_font_pattern);
-  return found.empty() ? std::filesystem::path(program::system_font) : std::filesystem::path(found);
+  if (std::filesystem::exists(usual_place, ec)) return usual_place;
+  std::string found = ask_fontconfig(pattern);
+  return found.empty() ? std::filesystem::path(usual_place) : std::filesystem::path(found);
 }
 
 }  // namespace zw

@@ -4,8 +4,9 @@
 
 namespace zw {
 
-// The font file at its usual place, else the one fontconfig matches; the usual
-// place when fontconfig has nothing either (opening it then fails with its name).
-std::filesystem::path find_system_font();
+// The font file at its usual place, else the one fontconfig matches for the
+// pattern; the usual place when fontconfig has nothing either (opening it then
+// fails with its name).
+std::filesystem::path find_system_font(const char* usual_place, const char* pattern);
 
 }  // namespace zw
