@@ -6,15 +6,15 @@
 
 namespace zw {
 
-void clear_debts(Stand& p) {
-  for (int* stock : {&p.lemons, &p.sugar, &p.cups, &p.boards}) *stock = std::max(*stock, 0);
+void clear_debts(Stand& stand) {
+  for (int* stock : {&stand.lemons, &stand.sugar_bags, &stand.cups, &stand.boards}) *stock = std::max(*stock, 0);
 }
 
-void close_the_books(Stand& p) {
-  p.profits.overall = to_the_cent(p.profits.overall + p.profits.today);
-  p.profits.today = 0.0;
-  p.glasses_sold.overall += p.glasses_sold.today;
-  p.glasses_sold.today = 0;
+void close_the_books(Stand& stand) {
+  stand.profits.overall = to_the_cent(stand.profits.overall + stand.profits.today);
+  stand.profits.today = 0.0;
+  stand.glasses_sold.overall += stand.glasses_sold.today;
+  stand.glasses_sold.today = 0;
 }
 
 void turn_the_week(Game& game) {
@@ -24,11 +24,11 @@ void turn_the_week(Game& game) {
   if (game.stand.day < last_day) game.stand.day += 1;
 }
 
-int& stock_for(Stand& p, const std::string& item) {
-  if (item == "lemons") return p.lemons;
-  if (item == "sugar") return p.sugar;
-  if (item == "cups") return p.cups;
-  return p.boards;  // "poster board"
+int& stock_for(Stand& stand, const std::string& item) {
+  if (item == "lemons") return stand.lemons;
+  if (item == "sugar") return stand.sugar_bags;
+  if (item == "cups") return stand.cups;
+  return stand.boards;  // "poster board"
 }
 
 std::optional<Order> deliver_next_order(Game& game) {

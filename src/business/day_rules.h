@@ -9,15 +9,15 @@
 namespace zw {
 
 // No stock is carried below zero into a new day.
-void clear_debts(Stand& p);
+void clear_debts(Stand& stand);
 // Today's glasses and profit go into the totals (to the cent) and today
 // starts from nothing.
-void close_the_books(Stand& p);
+void close_the_books(Stand& stand);
 // The week turns by one day and the day count goes up.
 void turn_the_week(Game& game);
 
 // The stock an item word feeds; sugar is counted in bags.
-int& stock_for(Stand& p, const std::string& item);
+int& stock_for(Stand& stand, const std::string& item);
 // The first pending order when its day has come (or passed): it is taken off
 // the list and its quantity reaches the stock. Nothing when none is due.
 std::optional<Order> deliver_next_order(Game& game);

@@ -34,7 +34,7 @@ void start_new_game(Stand& stand, Difficulty difficulty) {
   stand.difficulty = difficulty;
   if (difficulty != Difficulty::difficult) {
     stand.lemons = level.lemons;
-    stand.sugar = level.sugar_bags;
+    stand.sugar_bags = level.sugar_bags;
     stand.cups = level.cups;
     stand.boards = level.boards;
   }

@@ -9,34 +9,34 @@ int cups_of_sugar(int bags) { return bags * cups_of_sugar_per_bag; }
 
 int bags_of_sugar(int cups) { return cups / cups_of_sugar_per_bag; }
 
-bool gallon_in_stock(const SellingDay& day, const Stand& p) {
-  return p.lemons >= day.lemons_per_gallon && day.sugar_cups >= day.sugar_per_gallon && p.cups >= 1;
+bool gallon_in_stock(const SellingDay& day, const Stand& stand) {
+  return stand.lemons >= day.lemons_per_gallon && day.sugar_cups >= day.sugar_per_gallon && stand.cups >= 1;
 }
 
-void mix_gallon(SellingDay& day, Stand& p) {
-  p.lemons -= day.lemons_per_gallon;
+void mix_gallon(SellingDay& day, Stand& stand) {
+  stand.lemons -= day.lemons_per_gallon;
   day.sugar_cups -= day.sugar_per_gallon;
   day.glasses_left = glasses_per_gallon;
 }
 
 namespace {
-void book_glass(SellingDay& day, Stand& p) {
-  p.glasses_sold.today += 1;
-  p.cash = to_the_cent(p.cash + day.price);
-  p.profits.today = to_the_cent(p.profits.today + day.price);
+void book_glass(SellingDay& day, Stand& stand) {
+  stand.glasses_sold.today += 1;
+  stand.cash = to_the_cent(stand.cash + day.price);
+  stand.profits.today = to_the_cent(stand.profits.today + day.price);
   day.glasses_left -= 1;
   day.sold += 1;
   day.takings += day.price;
 }
 }  // namespace
 
-void sell_glass(SellingDay& day, Stand& p) {
-  book_glass(day, p);
-  p.cups -= 1;
+void sell_glass(SellingDay& day, Stand& stand) {
+  book_glass(day, stand);
+  stand.cups -= 1;
 }
 
-void sell_second_glass(SellingDay& day, Stand& p) {
-  book_glass(day, p);
+void sell_second_glass(SellingDay& day, Stand& stand) {
+  book_glass(day, stand);
   day.repeat_buyers += 1;
 }
 
@@ -45,10 +45,10 @@ void put_off_one(SellingDay& day) {
   day.customers_to_come -= 1;
 }
 
-Serving after_a_sale(const SellingDay& day, const Stand& p) {
+Serving after_a_sale(const SellingDay& day, const Stand& stand) {
   if (day.customers_to_come < 1) return Serving::no_more_customers;
   if (day.glasses_left <= 0) return Serving::gallon_finished;
-  if (p.cups < 1) return Serving::out_of_cups;
+  if (stand.cups < 1) return Serving::out_of_cups;
   return Serving::keep_serving;
 }
 

@@ -38,15 +38,15 @@ int cups_of_sugar(int bags);
 int bags_of_sugar(int cups);
 
 // A whole gallon's lemons and sugar, and a cup for its first buyer.
-bool gallon_in_stock(const SellingDay& day, const Stand& p);
+bool gallon_in_stock(const SellingDay& day, const Stand& stand);
 // The gallon's lemons and sugar taken from the stock: a full gallon to sell.
-void mix_gallon(SellingDay& day, Stand& p);
+void mix_gallon(SellingDay& day, Stand& stand);
 
 // A glass sold to a passer-by: the cash and the day's profits to the cent, a
 // cup and a glass from the gallon.
-void sell_glass(SellingDay& day, Stand& p);
+void sell_glass(SellingDay& day, Stand& stand);
 // The same buyer's second glass, poured into the same cup.
-void sell_second_glass(SellingDay& day, Stand& p);
+void sell_second_glass(SellingDay& day, Stand& stand);
 // A buyer who did not like the taste puts one passer-by still to come off.
 void put_off_one(SellingDay& day);
 
@@ -54,7 +54,7 @@ enum class Serving { keep_serving, gallon_finished, no_more_customers, out_of_cu
 // What follows a sale: the last passer-by ends the day first, then an empty
 // gallon (a second glass from the last one takes it below zero), then the
 // cups, since nobody is served without one.
-Serving after_a_sale(const SellingDay& day, const Stand& p);
+Serving after_a_sale(const SellingDay& day, const Stand& stand);
 
 // The figures of the day's sales report.
 struct SalesFigures {

@@ -7,7 +7,7 @@
 
 namespace zw {
 
-bool out_of_supplies(const Stand& stand) { return stand.cups <= 0 || stand.sugar <= 0 || stand.lemons <= 0; }
+bool out_of_supplies(const Stand& stand) { return stand.cups <= 0 || stand.sugar_bags <= 0 || stand.lemons <= 0; }
 
 bool valid_recipe_amount(std::int64_t amount, int in_stock) { return amount >= 1 && amount <= in_stock; }
 
@@ -94,9 +94,9 @@ SellingDayResult sell_the_day(Game& game, SellingDay day, RandomSource& random) 
   Stand& stand = game.stand;
   SellingDayResult result;
   result.day = std::move(day);
-  result.day.sugar_cups = cups_of_sugar(stand.sugar);
+  result.day.sugar_cups = cups_of_sugar(stand.sugar_bags);
   result.ending = sell_gallons(result, stand, game.tablet, random);
-  stand.sugar = bags_of_sugar(result.day.sugar_cups);
+  stand.sugar_bags = bags_of_sugar(result.day.sugar_cups);
   stand.profits.today = to_the_cent(result.day.price * result.day.sold);
   return result;
 }

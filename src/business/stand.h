@@ -65,7 +65,7 @@ enum class Difficulty { easy = 1, challenging, difficult };
 struct Stand {
   std::string name;
   int lemons = 0;
-  int sugar = 0;  // bags; one bag is 3 cups of sugar
+  int sugar_bags = 0;  // measured in cups while selling (cups_of_sugar)
   int cups = 0;
   int boards = 0;
   int posters = 0;

@@ -26,41 +26,41 @@ const std::vector<Coupon> COUPONS = {
     {"25 cents off on arts and crafts", 0.25, "poster board"},
 };
 
-void draw_weather(Tablet& t, RandomSource& random) {
-  t.daily_weather = static_cast<Weather>(random.between(0, weather_count - 1));
-  draw_rain(t, random);
+void draw_weather(Tablet& tablet, RandomSource& random) {
+  tablet.daily_weather = static_cast<Weather>(random.between(0, weather_count - 1));
+  draw_rain(tablet, random);
 }
 
-void draw_rain(Tablet& t, RandomSource& random) {
-  if (t.daily_weather == Weather::stormy) {
-    t.raining = true;
-  } else if (t.daily_weather == Weather::cloudy) {
+void draw_rain(Tablet& tablet, RandomSource& random) {
+  if (tablet.daily_weather == Weather::stormy) {
+    tablet.raining = true;
+  } else if (tablet.daily_weather == Weather::cloudy) {
     // 35 of the 99 values bring rain on a cloudy day.
-    t.raining = random.between(1, 99) >= 65;
+    tablet.raining = random.between(1, 99) >= 65;
   } else {
-    t.raining = false;
+    tablet.raining = false;
   }
 }
 
-void draw_local_event(Tablet& t, RandomSource& random) {
-  t.event_list.clear();
-  t.event_list.push_back(choose(random, EVENTS));
+void draw_local_event(Tablet& tablet, RandomSource& random) {
+  tablet.event_list.clear();
+  tablet.event_list.push_back(choose(random, EVENTS));
 }
 
-void clear_local_events(Tablet& t) { t.event_list.clear(); }
+void clear_local_events(Tablet& tablet) { tablet.event_list.clear(); }
 
-void draw_coupon(Tablet& t, RandomSource& random) {
-  if (t.sale) return;  // a coupon held today stays
-  if (random.between(1, 99) >= 51) t.sale = choose(random, COUPONS);
+void draw_coupon(Tablet& tablet, RandomSource& random) {
+  if (tablet.sale) return;  // a coupon held today stays
+  if (random.between(1, 99) >= 51) tablet.sale = choose(random, COUPONS);
 }
 
-void drop_coupon(Tablet& t) { t.sale.reset(); }
+void drop_coupon(Tablet& tablet) { tablet.sale.reset(); }
 
 Tablet fresh_tablet(RandomSource& random) {
-  Tablet t;
-  draw_coupon(t, random);
-  draw_weather(t, random);
-  return t;
+  Tablet tablet;
+  draw_coupon(tablet, random);
+  draw_weather(tablet, random);
+  return tablet;
 }
 
 }  // namespace zw

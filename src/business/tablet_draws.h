@@ -12,15 +12,15 @@ extern const std::vector<LocalEvent> EVENTS;
 extern const std::vector<Coupon> COUPONS;
 
 // A weather of the four, then the rain that goes with it.
-void draw_weather(Tablet& t, RandomSource& random);
+void draw_weather(Tablet& tablet, RandomSource& random);
 // Stormy always rains, cloudy sometimes, sunny and hot never.
-void draw_rain(Tablet& t, RandomSource& random);
+void draw_rain(Tablet& tablet, RandomSource& random);
 // One local event of the table, in place of any before.
-void draw_local_event(Tablet& t, RandomSource& random);
-void clear_local_events(Tablet& t);
+void draw_local_event(Tablet& tablet, RandomSource& random);
+void clear_local_events(Tablet& tablet);
 // About half the days bring a coupon; one held already stays.
-void draw_coupon(Tablet& t, RandomSource& random);
-void drop_coupon(Tablet& t);
+void draw_coupon(Tablet& tablet, RandomSource& random);
+void drop_coupon(Tablet& tablet);
 
 // A new game's tablet: the coupon is drawn first, then the weather.
 Tablet fresh_tablet(RandomSource& random);

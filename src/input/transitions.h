@@ -17,6 +17,10 @@ struct ShowTabletMenu {};
 // F4 in a list menu: the shell says the farewell and the program ends.
 struct QuitRequested {};
 
+// Where a screen that both menus offer (options, help) was opened from: from
+// the main menu it ends by going back there.
+enum class OpenedFrom { start_menu, main_menu };
+
 // "The program ends" with this exit status (the farewell gives 0).
 struct ProgramEnds {
   int status = 0;

@@ -4,6 +4,6 @@
 namespace zw {
 
 // The bank: cash, glasses, profits and the goal.
-void bank_screen(const Stand& p);
+void bank_screen(const Stand& stand);
 
 }  // namespace zw

@@ -17,6 +17,6 @@ void deliver_due_orders(Game& game);
 // Each order that arrived, heard in turn.
 void announce_deliveries(const std::vector<Order>& delivered);
 // Wind and rain tear down some of the posters, but never the last one.
-void poster_damage(Stand& p);
+void poster_damage(Stand& stand);
 
 }  // namespace zw

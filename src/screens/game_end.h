@@ -10,9 +10,9 @@ struct GameDecided {
 };
 
 // Returns at once while the game goes on; throws GameDecided otherwise.
-void check_goal(const Stand& p);
+void check_goal(const Stand& stand);
 
 // The outcome and the summary of the game, as the player hears them.
-void announce_outcome(const Stand& p, Outcome outcome);
+void announce_outcome(const Stand& stand, Outcome outcome);
 
 }  // namespace zw

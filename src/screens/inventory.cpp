@@ -21,16 +21,16 @@ const std::array<std::string, 4> ITEM_USES = {
 }  // namespace
 
 // Left only by Escape in its menu, which goes to the main menu.
-void inventory_screen(const Stand& p) {
+void inventory_screen(const Stand& stand) {
   for (;;) {
     speak_lines(std::string("You have the following items in your inventory:"));
     // Rebuilt on every pass so the numbers are those of the moment; the sugar
     // line runs the cups straight into "cups.)" as the player has always heard it.
     const std::vector<std::string> entries = {
-        "Lemons = " + std::to_string(p.lemons) + ".",
-        "Bags of sugar = " + std::to_string(p.sugar) + " (equivalent to " + std::to_string(3 * p.sugar) + "cups.)",
-        "Disposable cups = " + std::to_string(p.cups) + ".",
-        "Blank poster board = " + std::to_string(p.boards) + ".",
+        "Lemons = " + std::to_string(stand.lemons) + ".",
+        "Bags of sugar = " + std::to_string(stand.sugar_bags) + " (equivalent to " + std::to_string(3 * stand.sugar_bags) + "cups.)",
+        "Disposable cups = " + std::to_string(stand.cups) + ".",
+        "Blank poster board = " + std::to_string(stand.boards) + ".",
     };
     int choice = list_menu(entries, true, std::nullopt);
     speak_lines(ITEM_USES[choice - 1]);

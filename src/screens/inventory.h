@@ -5,6 +5,6 @@ namespace zw {
 
 // The inventory screen: the stock of the moment, and what each item is for.
 // Left only by Escape, for the main menu.
-[[noreturn]] void inventory_screen(const Stand& p);
+[[noreturn]] void inventory_screen(const Stand& stand);
 
 }  // namespace zw

@@ -11,12 +11,12 @@ namespace {
 void speak(const std::string& line) { speak_lines(line); }
 }  // namespace
 
-void local_events_screen(const Tablet& t) {
-  if (t.event_list.empty()) {
+void local_events_screen(const Tablet& tablet) {
+  if (tablet.event_list.empty()) {
     speak("You do not see any noteworthy events going on today.");
     return;
   }
-  for (const LocalEvent& e : t.event_list) speak(e.place + " - " + e.text);
+  for (const LocalEvent& e : tablet.event_list) speak(e.place + " - " + e.text);
   press_any_key();
 }
 

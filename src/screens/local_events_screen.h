@@ -4,6 +4,6 @@
 namespace zw {
 
 // The day's local event, or that there is none.
-void local_events_screen(const Tablet& t);
+void local_events_screen(const Tablet& tablet);
 
 }  // namespace zw

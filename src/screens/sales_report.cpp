@@ -11,14 +11,14 @@ std::string count_of(int n, const char* one, const char* many) {
 }
 }  // namespace
 
-std::vector<std::string> sales_report(const SellingDay& d, const Stand& p, const Tablet& t) {
-  const bool easy = p.difficulty == Difficulty::easy;
+std::vector<std::string> sales_report(const SellingDay& d, const Stand& stand, const Tablet& tablet) {
+  const bool easy = stand.difficulty == Difficulty::easy;
   const SalesFigures f = sales_figures(d);
 
   std::vector<std::string> r;
-  r.push_back("Sales report for " + t.day_list.front() + ", the " + ordinal(p.day) +
+  r.push_back("Sales report for " + tablet.day_list.front() + ", the " + ordinal(stand.day) +
               " day of your business enterprise.");
-  r.push_back(std::string("Today's weather was ") + weather_word(t.daily_weather) + ".");
+  r.push_back(std::string("Today's weather was ") + weather_word(tablet.daily_weather) + ".");
   r.push_back("Today, there were " + std::to_string(d.all_customers) + " potential customers at your selected location, " +
               d.place + ".");
   if (d.weather_bonus > 0)

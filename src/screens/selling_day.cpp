@@ -40,7 +40,7 @@ double ask_price() {
 // The place, recipe and price the player settles on; nothing when the set-up
 // has to start over. Lacking supplies and Escape go to the main menu.
 std::optional<SellingPlan> set_up(const Stand& stand) {
-  const int sugar_cups = cups_of_sugar(stand.sugar);
+  const int sugar_cups = cups_of_sugar(stand.sugar_bags);
   speak_lines("You have " + std::to_string(stand.lemons) + " lemons, " + std::to_string(sugar_cups) +
               " cups of sugar and " + std::to_string(stand.cups) + " disposable cups.");
   speak_lines(std::string("You have unlimited water and ice thanks to the holding tank and built-in ice machine!"));

@@ -9,7 +9,7 @@
 namespace zw {
 
 // The report's messages in order, for the day as it ended.
-std::vector<std::string> sales_report(const SellingDay& day, const Stand& p, const Tablet& t);
+std::vector<std::string> sales_report(const SellingDay& day, const Stand& stand, const Tablet& tablet);
 
 // The selling day from the place to the report; it ends the day.
 [[noreturn]] void selling_day(Game& game);

@@ -37,7 +37,7 @@ const std::vector<MenuEntry<Choice>> MENU = {
     {"Proceed to checkout", Choice::checkout},
 };
 
-[[noreturn]] After refuse_amount() {
+[[noreturn]] void refuse_amount() {
   play_error_sound();
   speak("Invalid amount.");
   throw ShowTabletMenu{};
@@ -54,8 +54,8 @@ const Package& ask_package(const ShopItem& item) {
 // One pass of the shopping loop. Each purchase is weighed alone against the
 // cash on hand; only the checkout weighs the whole cart.
 After shopping_pass(Game& game, double cash_on_hand) {
-  const Stand& p = game.stand;
-  const Tablet& t = game.tablet;
+  const Stand& stand = game.stand;
+  const Tablet& tablet = game.tablet;
   std::vector<CartItem>& cart = game.stand.cart;
   speak("You have " + format_cash(cash_on_hand) + " cash on hand.");
   speak("There are " + format_cash(cart_worth(cart)) + " worth of items in your shopping cart.");
@@ -72,12 +72,12 @@ After shopping_pass(Game& game, double cash_on_hand) {
 
   const ShopItem& item = CATALOGUE[static_cast<std::size_t>(choice)];
   const Package& package = ask_package(item);
-  const bool coupon = coupon_applies(item, t.sale);
-  const double price = package_price(item, package, t.sale);
-  if (coupon) speak("E-coupon applied to purchase! You will save " + format_cash(t.sale->discount) + "!");
+  const bool coupon = coupon_applies(item, tablet.sale);
+  const double price = package_price(item, package, tablet.sale);
+  if (coupon) speak("E-coupon applied to purchase! You will save " + format_cash(tablet.sale->discount) + "!");
   speak(package.text);
   if (coupon) {
-    speak("Discounted by " + format_cash(t.sale->discount) + " per unit purchased.");
+    speak("Discounted by " + format_cash(tablet.sale->discount) + " per unit purchased.");
     speak("You will pay " + format_cash(price) + " per unit.");
   }
 
@@ -86,7 +86,7 @@ After shopping_pass(Game& game, double cash_on_hand) {
   speak("This will cost " + format_cash(total) + " before shipping.");
   switch (judge_order(packages, package, total, cash_on_hand)) {
     case OrderVerdict::invalid_amount:
-      return refuse_amount();
+      refuse_amount();
     case OrderVerdict::not_enough_money:
       play_error_sound();
       speak("You do not have enough money to place this order.");
@@ -100,7 +100,7 @@ After shopping_pass(Game& game, double cash_on_hand) {
     return After::shop_from_start;
   }
   add_to_cart(game, item, package, packages, cash_on_hand);
-  speak("You have " + format_cash(p.cash) + " cash to spend.");
+  speak("You have " + format_cash(stand.cash) + " cash to spend.");
   speak("There are " + format_cash(cart_worth(cart)) + " worth of items in your shopping cart.");
   return After::next_pass;
 }
@@ -121,13 +121,13 @@ void shop(Game& game) {
   }
 }
 
-void announce_coupon(const Tablet& t) {
-  if (!t.sale) {
+void announce_coupon(const Tablet& tablet) {
+  if (!tablet.sale) {
     speak("There are no sales going on right now.");
     return;
   }
   speak("We found an E-coupon!");
-  speak(t.sale->text);
+  speak(tablet.sale->text);
   speak("E-coupons are automatically added to any online purchase.");
 }
 

@@ -8,7 +8,7 @@ namespace zw {
 // tablet menu (ShowTabletMenu) or, by Escape, the main menu.
 [[noreturn]] void shop(Game& game);
 // The day's coupon, or that there is none.
-void announce_coupon(const Tablet& t);
+void announce_coupon(const Tablet& tablet);
 // Each pending delivery and its arrival; then the tablet menu.
 [[noreturn]] void track_orders(const Game& game);
 

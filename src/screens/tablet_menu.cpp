@@ -31,10 +31,10 @@ const std::vector<MenuEntry<Choice>> MENU = {
 };
 
 // The greeting is spoken anew every time the menu comes back.
-Choice ask_tablet_menu(const Tablet& t, const Stand& p) {
-  speak("Hello " + p.name + "!");
-  speak("Today is " + t.day_list.front() + ".");
-  speak("This is the " + ordinal(p.day) + " day since you began your business.");
+Choice ask_tablet_menu(const Tablet& tablet, const Stand& stand) {
+  speak("Hello " + stand.name + "!");
+  speak("Today is " + tablet.day_list.front() + ".");
+  speak("This is the " + ordinal(stand.day) + " day since you began your business.");
   repeat_line() = "Main Menu";
   return ask_menu(MENU, true, Message(repeat_line()));
 }

@@ -24,12 +24,12 @@ void step_music_volume(Settings& s, Direction d) {
   speak_lines("The music volume is now at " + std::to_string(static_cast<int>(v * 100)) + "%");
 }
 
-void ask_speed_play(Stand& p) {
+void ask_speed_play(Stand& stand) {
   if (ask_yes_or_no("Do you want to use speed play mode? (not recommended)")) {
-    p.speed_play = true;
+    stand.speed_play = true;
     speak_lines(std::string("Speed play mode activated."));
   } else {
-    p.speed_play = false;
+    stand.speed_play = false;
     speak_lines(std::string("Speed play mode disabled."));
   }
 }

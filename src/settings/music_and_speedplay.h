@@ -7,6 +7,6 @@ namespace zw {
 // One step of the music volume, heard at once and said as a percentage.
 void step_music_volume(Settings& s, Direction d);
 // The speed play question.
-void ask_speed_play(Stand& p);
+void ask_speed_play(Stand& stand);
 
 }  // namespace zw

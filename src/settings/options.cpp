@@ -18,7 +18,7 @@ void music_volume_loop(Settings& s) {
 }
 }  // namespace
 
-void options(Stand& p, bool from_main_menu) {
+void options(Stand& stand, OpenedFrom from) {
   enum class Choice { music_volume, speed_play, speech };
   static const std::vector<MenuEntry<Choice>> menu = {
       {"Adjust music volume", Choice::music_volume},
@@ -28,25 +28,25 @@ void options(Stand& p, bool from_main_menu) {
   try {
     switch (ask_menu(menu, false, Message(std::string("Please choose an option.")))) {
       case Choice::music_volume:
-        music_volume_loop(p.settings);
+        music_volume_loop(stand.settings);
         break;
       case Choice::speed_play:
-        ask_speed_play(p);
+        ask_speed_play(stand);
         break;
       case Choice::speech:
-        speech_settings_menu(p.settings);
+        speech_settings_menu(stand.settings);
         break;
     }
   } catch (const GoToMainMenu&) {
     // Escape in the speech settings: nothing has changed, so nothing is
     // written. Before a game there is no main menu to go to; the start menu
     // is shown again instead.
-    if (from_main_menu) throw;
+    if (from == OpenedFrom::main_menu) throw;
     return;
   }
   // Written after every visit, also when nothing changed.
-  save_settings(p.settings);
-  if (from_main_menu) throw GoToMainMenu{};
+  save_settings(stand.settings);
+  if (from == OpenedFrom::main_menu) throw GoToMainMenu{};
 }
 
 }  // namespace zw

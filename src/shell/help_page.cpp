@@ -10,7 +10,7 @@
 
 namespace zw {
 
-void show_help(int from_main_menu) {
+void show_help(OpenedFrom from) {
   show_menu_window();
   const std::string page = data_file_path(help_file);
   std::error_code unknown;
@@ -29,7 +29,7 @@ void show_help(int from_main_menu) {
       if (e.is_key_down() && (e.key == key::enter || e.key == key::space || e.key == key::kp_enter)) break;
     }
   }
-  if (from_main_menu) throw GoToMainMenu{};
+  if (from == OpenedFrom::main_menu) throw GoToMainMenu{};
 }
 
 }  // namespace zw

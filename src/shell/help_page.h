@@ -1,9 +1,10 @@
 #pragma once
+#include "input/transitions.h"
 
 namespace zw {
 
 // Opens data/help.html in the browser and waits for Return, Space or keypad
-// Enter. From the main menu (1) control then goes to the main menu.
-void show_help(int from_main_menu);
+// Enter. From the main menu control then goes to the main menu.
+void show_help(OpenedFrom from);
 
 }  // namespace zw

@@ -57,12 +57,12 @@ void main_menu(Game& game) {
       selling_day(game);
       break;
     case Choice::end_day:
-      end_day(game);
+      end_day(game);  // never returns
     case Choice::options:
-      options(game.stand, true);
+      options(game.stand, OpenedFrom::main_menu);
       break;
     case Choice::help:
-      show_help(1);
+      show_help(OpenedFrom::main_menu);
       break;
     case Choice::quit:
       farewell();

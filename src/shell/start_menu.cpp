@@ -52,13 +52,13 @@ void start_menu(Game& game) {
         speak_lines(std::string("Your saved game could not be read, so it cannot be continued."));
         break;
       case StartChoice::help:
-        show_help(0);
+        show_help(OpenedFrom::start_menu);
         break;
       case StartChoice::credits:
         play_credits();
         break;
       case StartChoice::options:
-        options(game.stand, false);
+        options(game.stand, OpenedFrom::start_menu);
         break;
       case StartChoice::quit:
         farewell();

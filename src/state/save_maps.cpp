@@ -275,50 +275,50 @@ SavedGame game_from_map(const Map& m) {
 
 std::string name_from_map(const Map& m) { return read_text(at(m, "pname"), "pname"); }
 
-SavedGame saved_game_of(const Stand& p, const Tablet& t) {
-  return SavedGame{.name = p.name,
-                   .lemons = p.lemons,
-                   .sugar = p.sugar,
-                   .cups = p.cups,
-                   .cash = p.cash,
-                   .glasses_sold = p.glasses_sold,
-                   .profits = p.profits,
-                   .day = p.day,
-                   .day_list = t.day_list,
-                   .daily_weather = weather_word(t.daily_weather),
-                   .rain = t.raining ? 1 : 0,
-                   .goal = p.goal,
-                   .sale = t.sale,
-                   .event_list = t.event_list,
-                   .orders = t.orders,
-                   .boards = p.boards,
-                   .posters = p.posters,
-                   .speedplay = p.speed_play ? 1 : 0,
-                   .mode = static_cast<int>(p.difficulty),
-                   .cart = p.cart};
+SavedGame saved_game_of(const Stand& stand, const Tablet& tablet) {
+  return SavedGame{.name = stand.name,
+                   .lemons = stand.lemons,
+                   .sugar = stand.sugar_bags,
+                   .cups = stand.cups,
+                   .cash = stand.cash,
+                   .glasses_sold = stand.glasses_sold,
+                   .profits = stand.profits,
+                   .day = stand.day,
+                   .day_list = tablet.day_list,
+                   .daily_weather = weather_word(tablet.daily_weather),
+                   .rain = tablet.raining ? 1 : 0,
+                   .goal = stand.goal,
+                   .sale = tablet.sale,
+                   .event_list = tablet.event_list,
+                   .orders = tablet.orders,
+                   .boards = stand.boards,
+                   .posters = stand.posters,
+                   .speedplay = stand.speed_play ? 1 : 0,
+                   .mode = static_cast<int>(stand.difficulty),
+                   .cart = stand.cart};
 }
 
-void restore_into(const SavedGame& g, Stand& p, Tablet& t) {
-  p.name = g.name;
-  p.lemons = g.lemons;
-  p.sugar = g.sugar;
-  p.cups = g.cups;
-  p.cash = g.cash;
-  p.glasses_sold = g.glasses_sold;
-  p.profits = g.profits;
-  p.day = g.day;
-  t.day_list = g.day_list;
-  t.raining = g.rain == 1;
-  t.daily_weather = weather_of(g.daily_weather);
-  p.goal = g.goal;
-  t.sale = g.sale;
-  t.event_list = g.event_list;
-  t.orders = g.orders;
-  p.boards = g.boards;
-  p.posters = g.posters;
-  p.speed_play = g.speedplay == 1;
-  p.difficulty = static_cast<Difficulty>(g.mode);
-  p.cart = g.cart;
+void restore_into(const SavedGame& g, Stand& stand, Tablet& tablet) {
+  stand.name = g.name;
+  stand.lemons = g.lemons;
+  stand.sugar_bags = g.sugar;
+  stand.cups = g.cups;
+  stand.cash = g.cash;
+  stand.glasses_sold = g.glasses_sold;
+  stand.profits = g.profits;
+  stand.day = g.day;
+  tablet.day_list = g.day_list;
+  tablet.raining = g.rain == 1;
+  tablet.daily_weather = weather_of(g.daily_weather);
+  stand.goal = g.goal;
+  tablet.sale = g.sale;
+  tablet.event_list = g.event_list;
+  tablet.orders = g.orders;
+  stand.boards = g.boards;
+  stand.posters = g.posters;
+  stand.speed_play = g.speedplay == 1;
+  stand.difficulty = static_cast<Difficulty>(g.mode);
+  stand.cart = g.cart;
 }
 
 }  // namespace zw

@@ -60,13 +60,13 @@ class DayCycleTest : public GameTest {
 
 TEST_F(DayCycleTest, EndDayClearsDebtsChangesTheDayAndGoesToTheMainMenu) {
   Stand& p = game.stand;
-  p.lemons = -3, p.sugar = -1, p.cups = -5, p.boards = -1, p.posters = 3;
+  p.lemons = -3, p.sugar_bags = -1, p.cups = -5, p.boards = -1, p.posters = 3;
   p.profits = {12.5, 30.0};
   p.glasses_sold = {10, 40};
   sp.queue_random({5, 0, 70, 51, 2, 74, 4});  // event, cloudy, rain, coupon roll and pick, poster roll, track
   EXPECT_TRUE(run_end_day());
 
-  EXPECT_EQ(std::vector<int>({p.lemons, p.sugar, p.cups, p.boards, p.posters}), std::vector<int>({0, 0, 0, 0, 3}));
+  EXPECT_EQ(std::vector<int>({p.lemons, p.sugar_bags, p.cups, p.boards, p.posters}), std::vector<int>({0, 0, 0, 0, 3}));
   EXPECT_EQ(p.day, 2);
   EXPECT_EQ(game.tablet.day_list.front(), "Tuesday");
   EXPECT_EQ(game.tablet.day_list.back(), "Monday");
@@ -116,7 +116,7 @@ TEST_F(DayCycleTest, EachItemArrivesInItsOwnStockTheNextDay) {
     int Stand::*stock;
   };
   const Case cases[] = {
-      {"lemons", &Stand::lemons}, {"sugar", &Stand::sugar}, {"cups", &Stand::cups}, {"poster board", &Stand::boards}};
+      {"lemons", &Stand::lemons}, {"sugar", &Stand::sugar_bags}, {"cups", &Stand::cups}, {"poster board", &Stand::boards}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
     game.stand.*c.stock = 4;
@@ -138,7 +138,7 @@ TEST_F(DayCycleTest, OrdersWaitForTheirDayAndArriveInListOrder) {
 
   change_day();
   EXPECT_THAT(sp.heard(), ElementsAre("Your order of 4 sugar has arrived.", "Your order of 100 cups has arrived."));
-  EXPECT_EQ(game.stand.sugar, 4);
+  EXPECT_EQ(game.stand.sugar_bags, 4);
   EXPECT_EQ(game.stand.cups, 100);
 
   // An order whose day has passed comes like one due today; a later one waits.

@@ -17,7 +17,7 @@ class InventoryTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     game.stand.lemons = 12;
-    game.stand.sugar = 5;
+    game.stand.sugar_bags = 5;
     game.stand.cups = 20;
     game.stand.boards = 2;
   }
@@ -91,7 +91,7 @@ TEST_F(InventoryTest, EntriesShowTheStockOfTheMomentAndEscapeLeaves) {
     SCOPED_TRACE(c.entries.front());
     sp.record.clear();
     game.stand.lemons = c.lemons;
-    game.stand.sugar = c.sugar;
+    game.stand.sugar_bags = c.sugar;
     game.stand.cups = c.cups;
     game.stand.boards = c.boards;
     sp.press({ev::key(key::down)});

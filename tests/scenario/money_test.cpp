@@ -104,7 +104,7 @@ TEST_F(MoneyTest, AmountsEqualToTheCentAreAcceptedByTheShopAndTheCheckout) {
     Stand& p = game.stand;
     if (c.played) {
       sugar_history(c.history_shipping);
-      EXPECT_EQ(p.sugar, 20);
+      EXPECT_EQ(p.sugar_bags, 20);
     } else {
       p.cash = drifted(c.history_shipping);
       game.tablet.sale = cups_coupon();

@@ -72,7 +72,7 @@ TEST_F(NewGameTest, EachLevelStartsWithItsStockCashAndGoal) {
     EXPECT_EQ(p.name, "Zo\u00eb");
     EXPECT_EQ(static_cast<int>(p.difficulty), c.mode);
     EXPECT_EQ(p.lemons, c.lemons);
-    EXPECT_EQ(p.sugar, c.sugar);
+    EXPECT_EQ(p.sugar_bags, c.sugar);
     EXPECT_EQ(p.cups, c.cups);
     EXPECT_EQ(p.boards, c.boards);
     EXPECT_DOUBLE_EQ(p.cash, c.cash);

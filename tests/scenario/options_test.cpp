@@ -25,7 +25,7 @@ class OptionsTest : public GameTest {
  protected:
   Ending visit(bool from_main_menu) {
     try {
-      options(game.stand, from_main_menu);
+      options(game.stand, from_main_menu ? OpenedFrom::main_menu : OpenedFrom::start_menu);
     } catch (const GoToMainMenu&) {
       return Ending::to_main_menu;
     } catch (const ScriptEnded&) {

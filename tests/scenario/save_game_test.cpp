@@ -55,7 +55,7 @@ std::string text(const std::string& s, int memo) {
 void play_into_day_nine(Stand& p, Tablet& t) {
   p.name = "Zoë";
   p.lemons = 12;
-  p.sugar = 3;
+  p.sugar_bags = 3;
   p.cups = 300;
   p.cash = 17.35;
   p.glasses_sold = {4, 70000};

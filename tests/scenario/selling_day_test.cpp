@@ -53,7 +53,7 @@ class SellingDayTest : public GameTest {
     Stand& p = game.stand;
     p.name = "Ann";
     p.lemons = lemons;
-    p.sugar = sugar_bags;
+    p.sugar_bags = sugar_bags;
     p.cups = cups;
     p.cash = 10.0;
     game.tablet.daily_weather = Weather::sunny;
@@ -94,14 +94,14 @@ TEST_F(SellingDayTest, LackingSuppliesGoesToTheMainMenuWithNothingChanged) {
     SCOPED_TRACE(testing::Message() << c.lemons << "/" << c.sugar << "/" << c.cups);
     sp.record.clear();
     game.stand.lemons = c.lemons;
-    game.stand.sugar = c.sugar;
+    game.stand.sugar_bags = c.sugar;
     game.stand.cups = c.cups;
     EXPECT_THROW(selling_day(game), GoToMainMenu);
     auto heard = sp.heard();
     EXPECT_EQ(heard.back(), "you do not have enough supplies to make lemonade.");
     EXPECT_EQ(sp.of_kind("effect").back().text, "sfx/error.ogg");
     EXPECT_EQ(game.stand.lemons, c.lemons);
-    EXPECT_EQ(game.stand.sugar, c.sugar);
+    EXPECT_EQ(game.stand.sugar_bags, c.sugar);
     EXPECT_EQ(game.stand.cups, c.cups);
   }
 }
@@ -153,7 +153,7 @@ TEST_F(SellingDayTest, ABadRecipeOrNoAtTheConfirmationStartsTheSetUpOver) {
     EXPECT_EQ(count_of(heard, supply_summary), 2);
     EXPECT_TRUE(heard_in_a_row(heard, {c.refusal, supply_summary}));
     EXPECT_EQ(game.stand.lemons, 20);
-    EXPECT_EQ(game.stand.sugar, 5);
+    EXPECT_EQ(game.stand.sugar_bags, 5);
   }
   play_on(sp);
 }
@@ -291,7 +291,7 @@ TEST_F(SellingDayTest, AWholeDayOfCustomers) {
     EXPECT_THROW(selling_day(game), GoToMainMenu);
     const Stand& after = game.stand;
     EXPECT_EQ(after.lemons, c.lemons);
-    EXPECT_EQ(after.sugar, c.sugar);
+    EXPECT_EQ(after.sugar_bags, c.sugar);
     EXPECT_EQ(after.cups, c.cups_left);
     EXPECT_DOUBLE_EQ(after.cash, c.cash);
     EXPECT_EQ(after.glasses_sold.overall, c.glasses);
@@ -345,7 +345,7 @@ TEST_F(SellingDayTest, SellingStopsWhenAGallonOrACupIsLacking) {
     EXPECT_THROW(selling_day(game), GoToMainMenu);
     const Stand& after = game.stand;
     EXPECT_EQ(after.lemons, c.lemons_left);
-    EXPECT_EQ(after.sugar, c.sugar_left);
+    EXPECT_EQ(after.sugar_bags, c.sugar_left);
     EXPECT_EQ(after.cups, c.cups_left);
     EXPECT_EQ(after.glasses_sold.overall, c.buyers);
     EXPECT_EQ(after.cash, 10.0 + c.buyers);
@@ -423,7 +423,7 @@ TEST_F(SellingDayTest, RainStopsTheDayBeforeTheFirstGallon) {
   EXPECT_DOUBLE_EQ(thunder->left, 0.125);
   EXPECT_DOUBLE_EQ(thunder->right, 0.125);
   EXPECT_EQ(game.stand.lemons, 20);
-  EXPECT_EQ(game.stand.sugar, 5);
+  EXPECT_EQ(game.stand.sugar_bags, 5);
   EXPECT_EQ(game.stand.cups, 20);
   EXPECT_DOUBLE_EQ(game.stand.cash, 10.0);
 }

@@ -26,7 +26,7 @@ TEST_F(WholeDayTest, ASunnyDayOfSellingEndsInTheNextMorningsMainMenu) {
   Stand& p = game.stand;
   p.name = "Al";
   p.lemons = 12;
-  p.sugar = 5;
+  p.sugar_bags = 5;
   p.cups = 20;
   p.goal = Goal{200.0, 30};
   game.tablet.daily_weather = Weather::sunny;

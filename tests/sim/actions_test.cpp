@@ -21,7 +21,7 @@ namespace {
 Game game_under_way() {
   Game game;
   Stand& s = game.stand;
-  s.name = "Ann", s.lemons = 12, s.sugar = 2, s.cups = 20, s.boards = 3, s.posters = 2, s.cash = 10.0;
+  s.name = "Ann", s.lemons = 12, s.sugar_bags = 2, s.cups = 20, s.boards = 3, s.posters = 2, s.cash = 10.0;
   s.goal = Goal{200.0, 30};
   s.cart = {{"lemons", 12, 2.75}};
   return game;
@@ -88,7 +88,7 @@ TEST(Actions, AcceptedActionsApplyWhatTheyWereAsked) {
   EXPECT_EQ(done.delivered, (std::vector<Order>{{1, "lemons", 12, 2.75}, {1, "sugar", 10, 7.98}}));
   EXPECT_TRUE(game.stand.cart.empty());
   EXPECT_TRUE(game.tablet.orders.empty());
-  EXPECT_EQ(std::vector<int>({game.stand.lemons, game.stand.sugar}), std::vector<int>({24, 12}));
+  EXPECT_EQ(std::vector<int>({game.stand.lemons, game.stand.sugar_bags}), std::vector<int>({24, 12}));
 
   EXPECT_EQ(set_custom_goal(game.stand, 100.004, 1'000'000'000'000), GoalRefusal::none);
   EXPECT_EQ(game.stand.goal, (Goal{100.0, 2147483647}));
@@ -99,7 +99,7 @@ int roll(int r) { return r - 1; }
 
 TEST(SellingDayAction, TheResultTellsEveryVisitAndTheStockEndsInWholeBags) {
   Game game = game_under_way();
-  game.stand.lemons = 10, game.stand.sugar = 2, game.stand.cups = 2;  // 6 cups of sugar
+  game.stand.lemons = 10, game.stand.sugar_bags = 2, game.stand.cups = 2;  // 6 cups of sugar
   SellingDay day;
   day.lemons_per_gallon = 5, day.sugar_per_gallon = 2, day.price = 0.5, day.customers_to_come = 3;
   QueuedRandom random({0, 0, 0, 3, 0, 0, roll(2), roll(49), 1000,  // liked, quietly; then a pause
@@ -124,7 +124,7 @@ TEST(SellingDayAction, TheResultTellsEveryVisitAndTheStockEndsInWholeBags) {
                               result.day.customers_to_come}),
             std::vector<int>({3, 1, 5, 1}));
   // 6 cups less 2 leave 4: one bag, and the cup short of a second is lost.
-  EXPECT_EQ(std::vector<int>({game.stand.lemons, game.stand.sugar, game.stand.cups, game.stand.glasses_sold.today}),
+  EXPECT_EQ(std::vector<int>({game.stand.lemons, game.stand.sugar_bags, game.stand.cups, game.stand.glasses_sold.today}),
             std::vector<int>({5, 1, 0, 3}));
   EXPECT_EQ(cents(game.stand.cash), 1150);
   EXPECT_EQ(cents(game.stand.profits.today), 150);

@@ -87,7 +87,7 @@ TEST(DayRules, OrdersDueArriveInListOrderIntoTheirOwnStock) {
   EXPECT_EQ(first->item, "sugar");
   EXPECT_EQ(second->item, "poster board");
   EXPECT_FALSE(deliver_next_order(game));  // tomorrow's waits
-  EXPECT_EQ(game.stand.sugar, 2);
+  EXPECT_EQ(game.stand.sugar_bags, 2);
   EXPECT_EQ(game.stand.boards, 10);
   EXPECT_EQ(game.stand.lemons, 0);
   EXPECT_EQ(game.tablet.orders, (std::vector<Order>{{6, "lemons", 12, 2.75}}));
@@ -97,12 +97,12 @@ TEST(DayRules, TheBooksCloseToTheCentAndDebtsAreCleared) {
   Stand p;
   p.profits = {0.1, 0.2};
   p.glasses_sold = {3, 40};
-  p.lemons = -2, p.sugar = 1, p.cups = -1, p.boards = 0;
+  p.lemons = -2, p.sugar_bags = 1, p.cups = -1, p.boards = 0;
   close_the_books(p);
   clear_debts(p);
   EXPECT_EQ(p.profits, (DayFigure<double>{0.0, 0.3}));
   EXPECT_EQ(p.glasses_sold, (DayFigure<int>{0, 43}));
-  EXPECT_EQ(std::vector<int>({p.lemons, p.sugar, p.cups, p.boards}), std::vector<int>({0, 1, 0, 0}));
+  EXPECT_EQ(std::vector<int>({p.lemons, p.sugar_bags, p.cups, p.boards}), std::vector<int>({0, 1, 0, 0}));
 
   Game game;
   turn_the_week(game);

@@ -141,7 +141,7 @@ std::string out_of_range(const Game& game, const ScriptedPlatform& sp) {
   check(is_money(p.cash), "cash " + std::to_string(p.cash));
   // A selling day may leave up to a gallon's worth owing, and counts the
   // sugar in cups while it lasts.
-  for (auto [name, stock] : {std::pair{"lemons", p.lemons}, {"sugar", p.sugar}, {"cups", p.cups}})
+  for (auto [name, stock] : {std::pair{"lemons", p.lemons}, {"sugar", p.sugar_bags}, {"cups", p.cups}})
     check(stock > -1'000'000 && stock < 10'000'000, std::string(name) + " " + std::to_string(stock));
   check(p.boards >= 0 && p.boards < 10'000'000, "boards " + std::to_string(p.boards));
   check(p.posters >= 0 && p.posters <= largest_count, "posters " + std::to_string(p.posters));

@@ -40,7 +40,7 @@ LongGame::LongGame(ScriptedPlatform& sp) : sp_(sp) {
   use_player_settings(&game_.stand.settings);
   Stand& p = game_.stand;
   p.name = "Al";
-  p.lemons = p.sugar = p.cups = 1'000'000;
+  p.lemons = p.sugar_bags = p.cups = 1'000'000;
   p.goal = Goal{1e12, last_day};
   sp_.when_script_runs_out = [this] { answer(); };
 }
