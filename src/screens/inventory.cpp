@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "business/sale_rules.h"
 #include "screens/inventory.h"
 #include "input/list_menu.h"
 #include "output/speech.h"
@@ -28,7 +29,7 @@ void inventory_screen(const Stand& stand) {
     // line runs the cups straight into "cups.)" as the player has always heard it.
     const std::vector<std::string> entries = {
         "Lemons = " + std::to_string(stand.lemons) + ".",
-        "Bags of sugar = " + std::to_string(stand.sugar_bags) + " (equivalent to " + std::to_string(3 * stand.sugar_bags) + "cups.)",
+        "Bags of sugar = " + std::to_string(stand.sugar_bags) + " (equivalent to " + std::to_string(cups_of_sugar(stand.sugar_bags)) + "cups.)",
         "Disposable cups = " + std::to_string(stand.cups) + ".",
         "Blank poster board = " + std::to_string(stand.boards) + ".",
     };

@@ -89,45 +89,6 @@ void ran_out_of_supplies() {
   press_any_key();
 }
 
-void say_comment(const std::string& who, const std::optional<Comment>& comment) {
-  if (comment) speak_lines(who + " " + comment->verb + ", \"" + comment->words + "\"");
-}
-
-// What the buyer says of the taste. In speed play only a comment could be
-// heard, and none is drawn there.
-void tell_taste(const std::string& buyer, const TasteTest& tasted, const Stand& stand) {
-  say_comment(buyer, tasted.comment);
-  if (stand.speed_play) return;
-  if (tasted.fault) {
-    if (stand.difficulty == Difficulty::easy)
-      speak_lines(buyer + " mutters something about the lemonade tasting too " + tasted.fault + ".");
-    if (tasted.discouraged)
-      speak_lines(buyer + " complains so much, they discourage " + *tasted.discouraged + " from trying your product.");
-  } else if (tasted.taste == Taste::second_glass) {
-    speak_lines(buyer + " decides to purchase another glass.");
-  }
-}
-
-void tell_visit(const Visit& v, const SellingDay& day, const Stand& stand) {
-  const bool speed_play = stand.speed_play;
-  if (v.scoffer && !speed_play) speak_lines(*v.scoffer + " scoffs at your price and walks away.");
-  if (!speed_play) {
-    speak_lines("You sell a glass of lemonade to " + v.buyer);
-    play_effect(sounds().money_sound, 1, 1);
-    speak_lines("You earned " + format_cash(day.price) + "!");
-  }
-  tell_taste(v.buyer, v.tasted, stand);
-  if (v.tasted.taste == Taste::second_glass && !speed_play) {
-    play_effect(sounds().money_sound, 1, 1);
-    speak_lines("You earned an additional " + format_cash(day.price) + "!");
-  }
-  if (v.next == Serving::no_more_customers) {
-    speak_lines(std::string("Hmm, it doesn't look like any more customers are showing up today."));
-    press_any_key();
-  }
-  if (v.pause_ms) io().clock.sleep_ms(*v.pause_ms);
-}
-
 // Gallon after gallon, as the business sold them, and how the day ended.
 void tell_the_day(const SellingDayResult& result, const Stand& stand) {
   const SellingDay& day = result.day;
@@ -151,6 +112,49 @@ void tell_the_day(const SellingDayResult& result, const Stand& stand) {
 }
 
 }  // namespace
+
+namespace {
+
+void say_comment(const std::string& who, const std::optional<Comment>& comment) {
+  if (comment) speak_lines(who + " " + comment->verb + ", \"" + comment->words + "\"");
+}
+
+// What the buyer says of the taste. In speed play only a comment could be
+// heard, and none is drawn there.
+void tell_taste(const std::string& buyer, const TasteTest& tasted, const Stand& stand) {
+  say_comment(buyer, tasted.comment);
+  if (stand.speed_play) return;
+  if (tasted.fault) {
+    if (stand.difficulty == Difficulty::easy)
+      speak_lines(buyer + " mutters something about the lemonade tasting too " + tasted.fault + ".");
+    if (tasted.discouraged)
+      speak_lines(buyer + " complains so much, they discourage " + *tasted.discouraged + " from trying your product.");
+  } else if (tasted.taste == Taste::second_glass) {
+    speak_lines(buyer + " decides to purchase another glass.");
+  }
+}
+
+}  // namespace
+
+void tell_visit(const Visit& v, const SellingDay& day, const Stand& stand) {
+  const bool speed_play = stand.speed_play;
+  if (v.scoffer && !speed_play) speak_lines(*v.scoffer + " scoffs at your price and walks away.");
+  if (!speed_play) {
+    speak_lines("You sell a glass of lemonade to " + v.buyer);
+    play_effect(sounds().money_sound, 1, 1);
+    speak_lines("You earned " + format_cash(day.price) + "!");
+  }
+  tell_taste(v.buyer, v.tasted, stand);
+  if (v.tasted.taste == Taste::second_glass && !speed_play) {
+    play_effect(sounds().money_sound, 1, 1);
+    speak_lines("You earned an additional " + format_cash(day.price) + "!");
+  }
+  if (v.next == Serving::no_more_customers) {
+    speak_lines(std::string("Hmm, it doesn't look like any more customers are showing up today."));
+    press_any_key();
+  }
+  if (v.pause_ms) io().clock.sleep_ms(*v.pause_ms);
+}
 
 std::string choose_place() { return ask_choice(PLACES, true, std::nullopt); }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "business/sale_rules.h"
+#include "business/selling.h"
 #include "business/game.h"
 
 namespace zw {
@@ -13,6 +14,9 @@ std::vector<std::string> sales_report(const SellingDay& day, const Stand& stand,
 
 // The selling day from the place to the report; it ends the day.
 [[noreturn]] void selling_day(Game& game);
+// One visit as the player hears it: the scoff, the sale, the taste, the
+// second glass, and the wait before the next passer-by.
+void tell_visit(const Visit& v, const SellingDay& day, const Stand& stand);
 // The place menu: gives the chosen place.
 std::string choose_place();
 

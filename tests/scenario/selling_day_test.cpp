@@ -454,5 +454,72 @@ TEST_F(SellingDayTest, TheReportCountsInTheSingularAndKeepsItsHintsForEasy) {
                   "You lost $1.50 in lost product and potential sales today."));
 }
 
+// A visit as the business tells it, and what the player hears of it: the
+// taste's lines depend on the level and on speed play, never on a draw.
+TEST_F(SellingDayTest, AVisitIsHeardAsTheBusinessTellsIt) {
+  const std::string sells = "You sell a glass of lemonade to a young man";
+  const std::string mutters = "a young man mutters something about the lemonade tasting too weak.";
+  const std::string puts_off = "a young man complains so much, they discourage a jogger from trying your product.";
+  auto tasted = [](Taste taste, const char* fault, std::optional<Comment> comment = std::nullopt,
+                   std::optional<std::string> discouraged = std::nullopt) {
+    return TasteTest{taste, fault, std::move(comment), std::move(discouraged)};
+  };
+  struct Case {
+    const char* name;
+    Difficulty level;
+    bool speed_play;
+    zw::Visit visit;  // the business's, not the draws of a scripted visit above
+    std::vector<std::string> heard;
+    int money_sounds;
+  };
+  const Case cases[] = {
+      {"a quiet liking", Difficulty::challenging, false,
+       {std::nullopt, "a young man", tasted(Taste::liked, nullptr), Serving::keep_serving, 1000},
+       {sells, "You earned $1.50!"}, 1},
+      {"a scoff, a cheer and a second glass", Difficulty::difficult, false,
+       {"an old lady", "a young man", tasted(Taste::second_glass, nullptr, Comment{"cheers", "Perfect!"}),
+        Serving::keep_serving, 2000},
+       {"an old lady scoffs at your price and walks away.", sells, "You earned $1.50!",
+        "a young man cheers, \"Perfect!\"", "a young man decides to purchase another glass.",
+        "You earned an additional $1.50!"},
+       2},
+      {"the fault is named on easy", Difficulty::easy, false,
+       {std::nullopt, "a young man", tasted(Taste::disliked, "weak"), Serving::keep_serving, 1000},
+       {sells, "You earned $1.50!", mutters}, 1},
+      {"but not above it", Difficulty::challenging, false,
+       {std::nullopt, "a young man", tasted(Taste::disliked, "weak"), Serving::keep_serving, 1000},
+       {sells, "You earned $1.50!"}, 1},
+      {"a buyer who puts one off", Difficulty::challenging, false,
+       {std::nullopt, "a young man", tasted(Taste::puts_off, "weak", std::nullopt, "a jogger"),
+        Serving::no_more_customers, std::nullopt},
+       {sells, "You earned $1.50!", puts_off, "Hmm, it doesn't look like any more customers are showing up today.",
+        "Press any key to continue."},
+       1},
+      {"speed play hears nothing of a visit", Difficulty::easy, true,
+       {"an old lady", "a young man", tasted(Taste::second_glass, nullptr), Serving::keep_serving, std::nullopt},
+       {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sp.record.clear();
+    if (c.visit.next == Serving::no_more_customers) sp.press(ev::space());
+    game.stand.difficulty = c.level;
+    game.stand.speed_play = c.speed_play;
+    SellingDay day;
+    day.price = 1.5;
+    tell_visit(c.visit, day, game.stand);
+    EXPECT_EQ(sp.heard(), spoken(c.heard));
+    EXPECT_EQ(std::count_if(sp.record.begin(), sp.record.end(),
+                            [](const auto& h) { return h.kind == "effect" && h.text == "sfx/money.ogg"; }),
+              c.money_sounds);
+    EXPECT_TRUE(sp.of_kind("random").empty());
+    // The pause before the next passer-by; a key wait's own short sleeps aside.
+    std::vector<int> pauses;
+    for (const auto& h : sp.of_kind("sleep"))
+      if (h.x >= 1000) pauses.push_back(h.x);
+    EXPECT_EQ(pauses, c.visit.pause_ms ? std::vector<int>{*c.visit.pause_ms} : std::vector<int>{});
+  }
+}
+
 }  // namespace
 }  // namespace zw::test
