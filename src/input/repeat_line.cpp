@@ -1,14 +1,11 @@
 #include "input/repeat_line.h"
 
+#include "output/session.h"
+
 namespace zw {
 
-namespace {
-constexpr const char* before_any_menu = "Unknown";
-std::string line = before_any_menu;
-}  // namespace
+std::string& repeat_line() { return session().repeat_line; }
 
-std::string& repeat_line() { return line; }
-
-void forget_repeat_line() { line = before_any_menu; }
+void forget_repeat_line() { session().repeat_line = repeat_line_before_any_menu; }
 
 }  // namespace zw

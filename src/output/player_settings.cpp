@@ -1,14 +1,15 @@
 #include "output/player_settings.h"
 
+#include "output/session.h"
+
 namespace zw {
 
-namespace {
-const Settings fresh;
-const Settings* installed = nullptr;
-}  // namespace
+void use_player_settings(const Settings* settings) { session().settings = settings; }
 
-void use_player_settings(const Settings* settings) { installed = settings; }
-
-const Settings& player_settings() { return installed ? *installed : fresh; }
+const Settings& player_settings() {
+  static const Settings fresh;  // a constant
+  const Session* in_use = session_in_use();
+  return in_use && in_use->settings ? *in_use->settings : fresh;
+}
 
 }  // namespace zw

@@ -4,16 +4,14 @@
 
 #include "build_settings.h"
 #include "output/player_settings.h"
+#include "output/session.h"
 #include "platform/current.h"
 #include "state/files.h"
 
 namespace zw {
 
-namespace {
-std::optional<Sounds> loaded;
-}
-
 Sounds& sounds() {
+  std::optional<Sounds>& loaded = session().sounds;
   if (!loaded) throw PlatformError("the sounds have not been loaded");
   return *loaded;
 }
@@ -48,7 +46,7 @@ void load_sounds() {
   s.credits_music = load_track("sfx/credits.ogg");
   for (int i = 0; i < 10; ++i) s.random_music[i] = load_track("sfx/r" + std::to_string(i + 1) + ".ogg");
   for (int i = 0; i < 4; ++i) s.kb_keys[i] = load_effect("sfx/kb_" + std::to_string(i + 1) + ".ogg");
-  loaded = std::move(s);
+  session().sounds = std::move(s);
 }
 
 void play_effect(const Sound& effect, double left, double right) {

@@ -8,6 +8,7 @@
 
 #include "build_settings.h"
 #include "output/player_settings.h"
+#include "output/session.h"
 #include "output/word_wrap.h"
 #include "platform/current.h"
 #include "state/files.h"
@@ -31,7 +32,7 @@ void append_transcript(const std::string& text) {
   // A transcript that cannot be written (a read-only folder) costs the
   // player nothing they hear: the game plays on, and says why once.
   const int reason = errno;
-  static std::string failure_told_for;
+  std::string& failure_told_for = session().transcript_failure_told_for;
   if (written || failure_told_for == data_file_path(transcript_file)) return;
   failure_told_for = data_file_path(transcript_file);
   const std::string failure = "cannot append to " + data_file_path(transcript_file) + ": " + std::strerror(reason) +

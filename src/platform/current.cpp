@@ -12,4 +12,6 @@ Platform& io() {
 
 void use_platform(Platform* p) { installed = p; }
 
+Platform* io_if_any() { return installed; }
+
 }  // namespace zw

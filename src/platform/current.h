@@ -7,5 +7,7 @@ namespace zw {
 
 Platform& io();
 void use_platform(Platform* p);
+// The platform installed, or nullptr.
+Platform* io_if_any();
 
 }  // namespace zw

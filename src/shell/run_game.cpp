@@ -1,6 +1,7 @@
 #include <exception>
 #include <iostream>
 
+#include "output/session.h"
 #include "output/speech.h"
 #include "platform/current.h"
 #include "platform/real/real_platform.h"
@@ -49,10 +50,8 @@ int run_game() {
   try {
     settle_folders();
     auto real = RealPlatform::open(log_reader_trouble);
-    use_platform(&real->platform());
-    int status = play_game();
-    use_platform(nullptr);
-    return status;
+    Session session(real->platform());
+    return play_game();
   } catch (const std::exception& e) {
     report_failure(e.what());
   } catch (...) {

@@ -254,14 +254,14 @@ TEST_P(GoldenGame, PlaysAsRecorded) {
   folder.write("sfx.zip", "");
   load_script(golden_dir / (name + ".keys"), sp);
 
-  use_platform(&sp.platform());
+  std::optional<Session> session(std::in_place, sp.platform());
   std::string ending;
   try {
     ending = "the game ended with status " + std::to_string(play_game());
   } catch (const ScriptEnded&) {
     ending = "the game waited for a key the script did not have";
   }
-  use_platform(nullptr);
+  session.reset();
 
   std::string played = "# " + name + ": written by the golden games test; do not edit by hand\n" +
                        describe(sp.record) + ending + "\n";

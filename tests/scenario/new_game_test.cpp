@@ -20,9 +20,10 @@ class NewGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder.write("sfx.zip", "");
-    use_platform(&sp.platform());
+    session.emplace(sp.platform());
   }
-  void TearDown() override { use_platform(nullptr); }
+  void TearDown() override { session.reset(); }
+  std::optional<Session> session;
 
   // Title, "Start game", the name Zoë confirmed, the story skipped.
   void script_up_to_difficulty() {
@@ -57,7 +58,7 @@ TEST_F(NewGameTest, EachLevelStartsWithItsStockCashAndGoal) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
     ScriptedPlatform fresh;
-    use_platform(&fresh.platform());
+    const Session fresh_session(fresh.platform());
     fresh.press(ev::space());
     fresh.press(ev::letter('S'));  // first letters work with Shift too
     fresh.press(ev::typed("Zo\u00eb"));

@@ -81,9 +81,15 @@ class SellingDayTest : public GameTest {
   }
   // Each case of a table plays on a platform of its own.
   void play_on(ScriptedPlatform& p) {
-    use_platform(&p.platform());
+    table_session.reset();
+    table_session.emplace(p.platform());
     load_sounds();
   }
+  void TearDown() override {
+    table_session.reset();
+    GameTest::TearDown();
+  }
+  std::optional<Session> table_session;
 };
 
 TEST_F(SellingDayTest, LackingSuppliesGoesToTheMainMenuWithNothingChanged) {

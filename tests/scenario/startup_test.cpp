@@ -17,9 +17,10 @@ class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder.write("sfx.zip", "");
-    use_platform(&sp.platform());
+    session.emplace(sp.platform());
   }
-  void TearDown() override { use_platform(nullptr); }
+  void TearDown() override { session.reset(); }
+  std::optional<Session> session;
 
   // Plays until the game waits for a key the script does not have.
   void play_until_script_ends() { EXPECT_THROW(play_game(), ScriptEnded); }

@@ -174,7 +174,7 @@ class KeyStorm {
   std::string run(int keys, ScratchFolder& folder) {
     folder.write("sfx.zip", "");
     sp_.when_script_runs_out = [this, keys] { after_key(keys); };
-    use_platform(&sp_.platform());
+    std::optional<Session> session(std::in_place, sp_.platform());
     base_ = __builtin_frame_address(0);
     while (fault_.empty() && static_cast<int>(sent_.size()) < keys) {
       try {
@@ -196,7 +196,7 @@ class KeyStorm {
       }
       collect_heard();
     }
-    use_platform(nullptr);
+    session.reset();
     sp_.when_script_runs_out = nullptr;
     if (fault_.empty() && !folder.read("data/Errors.log").empty())
       fault_ = "the error log was written: " + folder.read("data/Errors.log");

@@ -64,17 +64,15 @@ std::vector<std::string> heard_and_played(const ScriptedPlatform& sp) {
 
 void GameTest::SetUp() {
   folder.write("sfx.zip", "");
-  use_platform(&sp.platform());
+  session.emplace(sp.platform());
   load_sounds();
   make_fresh_records(game);
   use_player_settings(&game.stand.settings);
-  forget_repeat_line();
   sp.record.clear();
 }
 
 void GameTest::TearDown() {
-  use_player_settings(nullptr);
-  use_platform(nullptr);
+  session.reset();
 }
 
 }  // namespace zw::test

@@ -9,6 +9,7 @@
 
 #include "platform/scripted/scripted_platform.h"
 #include "business/game.h"
+#include "output/session.h"
 
 namespace zw::test {
 
@@ -42,6 +43,7 @@ class GameTest : public ::testing::Test {
 
   ScratchFolder folder;
   ScriptedPlatform sp;
+  std::optional<Session> session;  // fresh for each test
   Game game;
 };
 

@@ -34,7 +34,7 @@ std::ptrdiff_t stack_bytes_below(const void* base) {
 }
 
 LongGame::LongGame(ScriptedPlatform& sp) : sp_(sp) {
-  use_platform(&sp_.platform());
+  session_.emplace(sp_.platform());
   load_sounds();
   make_fresh_records(game_);
   use_player_settings(&game_.stand.settings);
@@ -47,8 +47,7 @@ LongGame::LongGame(ScriptedPlatform& sp) : sp_(sp) {
 
 LongGame::~LongGame() {
   sp_.when_script_runs_out = nullptr;
-  use_player_settings(nullptr);
-  use_platform(nullptr);
+  session_.reset();
 }
 
 int LongGame::play(int last, const std::function<void(int)>& each_morning) {

@@ -10,6 +10,7 @@
 
 #include "platform/scripted/scripted_platform.h"
 #include "business/game.h"
+#include "output/session.h"
 
 namespace zw::test {
 
@@ -44,6 +45,7 @@ class LongGame {
   void answer();
 
   ScriptedPlatform& sp_;
+  std::optional<Session> session_;
   Game game_;
   const void* base_ = nullptr;
   int last_ = 0;
