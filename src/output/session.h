@@ -5,6 +5,7 @@
 // music follow, the line R repeats, and whether the transcript's failure was
 // told. The program's start makes one for the whole run on the platform it
 // opened; each test makes a fresh one, so nothing carries over between them.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,7 @@ class Session {
   const Settings* settings = nullptr;  // none: the fresh settings
   std::string repeat_line = repeat_line_before_any_menu;
   std::string transcript_failure_told_for;
+  std::shared_ptr<const Bytes> loading_track;  // kept alive until its fade ends
 
  private:
   Session* previous_;

@@ -7,6 +7,7 @@
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "platform/current.h"
+#include "output/session.h"
 #include "shell/diagnostics.h"
 #include "state/files.h"
 #include "state/save_files.h"
@@ -37,9 +38,6 @@ void loading_talk(const std::string& text) {
   append_transcript(text);
   io().clock.sleep_ms(1);
 }
-
-// The loading screen keeps its track alive until the fade ends.
-std::shared_ptr<const Bytes> loading_track;
 }  // namespace
 
 void loading_screen() {
@@ -58,9 +56,10 @@ void loading_screen() {
   w.present();
 
   std::string entry = choose(io().random, loading_tracks);
-  loading_track =
+  std::shared_ptr<const Bytes>& track = session().loading_track;
+  track =
       std::make_shared<const Bytes>(io().archive.read_entry(data_file_path(archive_file), entry, build::archive_password));
-  io().audio.load_music(loading_track, entry);
+  io().audio.load_music(track, entry);
   io().audio.play_music(-1);
   io().audio.set_music_volume(music_vol);
 
