@@ -81,6 +81,7 @@ int main() {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   constexpr auto span = 6s;
   zw::test::GameProcess game;
+  game.use_real_waits();  // the game as a player meets it
   game.start();
   auto at = game.wait_for_line("Press any key to start.");
   if (!at) {

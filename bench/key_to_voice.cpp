@@ -61,6 +61,7 @@ int main() {
   }
   constexpr int presses = 50;
   zw::test::GameProcess game;
+  game.use_real_waits();  // the game as a player meets it
   const auto record = game.folder() / "latency.txt";
   setenv("ZW_LATENCY_LOG", record.c_str(), 1);
   game.start();

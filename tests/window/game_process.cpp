@@ -75,7 +75,8 @@ void GameProcess::start(bool read_only_data) {
     std::string var = *e;
     if (var.rfind("SDL_AUDIODRIVER=", 0) == 0 || var.rfind("SPEECHD_ADDRESS=", 0) == 0 ||
         var.rfind("BROWSER=", 0) == 0 || var.rfind("BRLAPI_HOST=", 0) == 0 ||
-        var.rfind("XDG_DATA_DIRS=", 0) == 0 || var.rfind("XDG_CONFIG_DIRS=", 0) == 0)
+        var.rfind("XDG_DATA_DIRS=", 0) == 0 || var.rfind("XDG_CONFIG_DIRS=", 0) == 0 ||
+        var.rfind("ZW_TEST_TIME_SCALE=", 0) == 0)
       continue;
     if (installed_ && (var.rfind("HOME=", 0) == 0 || var.rfind("XDG_DATA_HOME=", 0) == 0 ||
                        var.rfind("XDG_STATE_HOME=", 0) == 0))
@@ -84,6 +85,12 @@ void GameProcess::start(bool read_only_data) {
   }
   if (installed_) env.push_back("HOME=" + folder_.string());
   env.push_back("SDL_AUDIODRIVER=dummy");
+  if (!real_waits_) env.push_back("ZW_TEST_TIME_SCALE=0.1");
+  // The game's record tells when it waits for a key; a test that keeps a
+  // record of its own shares it.
+  const char* record = std::getenv("ZW_LATENCY_LOG");
+  record_ = record && *record ? fs::path(record) : folder_ / "record.txt";
+  if (!(record && *record)) env.push_back("ZW_LATENCY_LOG=" + record_.string());
   // No screen reader here: the game must go on without one.
   env.push_back("SPEECHD_ADDRESS=unix_socket:" + (folder_ / "no-speechd.sock").string());
   env.push_back("BROWSER=" + (folder_ / "browser.sh").string());
@@ -186,15 +193,28 @@ std::string GameProcess::query_window(const std::string& command) const {
   return command_output("timeout 10 xdotool " + command + " " + window_id() + " 2>/dev/null");
 }
 
+bool GameProcess::waits_for_a_key(std::chrono::milliseconds timeout) const {
+  for (auto end = std::chrono::steady_clock::now() + timeout; std::chrono::steady_clock::now() < end;) {
+    std::string record = read(record_.string());
+    while (!record.empty() && record.back() == '\n') record.pop_back();
+    const std::size_t last = record.rfind('\n');
+    if (record.compare(last == std::string::npos ? 0 : last + 1, 8, "waiting ") == 0) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return false;
+}
+
 std::size_t GameProcess::press_until(const std::string& keys, const std::string& next_line, std::size_t from) {
   for (int attempt = 0; attempt < 5; ++attempt) {
-    // Give the game time to finish speaking and reach its wait: the
-    // transcript has stopped growing.
-    for (std::size_t seen = transcript().size();;) {
-      std::this_thread::sleep_for(400ms);
-      std::size_t now = transcript().size();
-      if (now == seen) break;
-      seen = now;
+    // Give the game time to finish speaking and reach its wait: its record
+    // says so, or else the transcript has stopped growing.
+    if (!waits_for_a_key(3000ms)) {
+      for (std::size_t seen = transcript().size();;) {
+        std::this_thread::sleep_for(400ms);
+        std::size_t now = transcript().size();
+        if (now == seen) break;
+        seen = now;
+      }
     }
     xdotool("key --delay 80 " + keys);
     if (auto at = wait_for_line(next_line, from, std::chrono::seconds(8))) return *at;

@@ -31,6 +31,9 @@ class GameProcess {
   // The BrlAPI server the game's braille display talks to (a BRLAPI_HOST
   // value); without one the game gets a name where no server listens.
   void use_braille_server(const std::string& host) { braille_host_ = host; }
+  // The game's fixed waits (the title's 11 s among them) last a tenth of
+  // their time unless a test asks for them whole.
+  void use_real_waits() { real_waits_ = true; }
   // Starts the game from a folder of its own, never the game folder. A game
   // that has ended may be started again. With read_only_data the game finds
   // its data folder there but cannot write in it: a read-only mount of its
@@ -51,6 +54,8 @@ class GameProcess {
   // `from`: a key that lands while the game is still speaking is taken by the
   // speech, so it is pressed again after a while.
   std::size_t press_until(const std::string& keys, const std::string& next_line, std::size_t from);
+  // Whether the game's record says it waits for a key, within the timeout.
+  bool waits_for_a_key(std::chrono::milliseconds timeout) const;
   void xdotool(const std::string& args) const;
   // What an xdotool query about the game's window prints ("getwindowname").
   std::string query_window(const std::string& command) const;
@@ -70,6 +75,9 @@ class GameProcess {
 
   std::filesystem::path folder_;
   std::string braille_host_;
+  bool real_waits_ = false;
+  // The game's record (ZW_LATENCY_LOG): it says when the game waits for a key.
+  std::filesystem::path record_;
   std::filesystem::path program_;
   std::filesystem::path transcript_;  // relative to folder_
   bool installed_ = false;

@@ -29,6 +29,7 @@ void print_transcript_on_failure(const GameProcess& game) {
 
 TEST(GameWindow, TitleThenANewGameOnEasyThenGoodbye) {
   GameProcess game;
+  game.use_real_waits();  // the title as a player hears it, at its own length
   game.start();
   struct OnExit {
     const GameProcess& g;

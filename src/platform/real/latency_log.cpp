@@ -44,4 +44,11 @@ void log_speech(std::uint64_t asked, std::uint64_t first_sample) {
   std::fflush(f);
 }
 
+void log_waiting_for_key() {
+  std::FILE* f = log_file();
+  if (!f) return;
+  std::fprintf(f, "waiting %lld\n", static_cast<long long>(counter_ns(SDL_GetPerformanceCounter())));
+  std::fflush(f);
+}
+
 }  // namespace zw::real

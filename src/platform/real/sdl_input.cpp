@@ -101,6 +101,7 @@ int key_code(int sdl_key) {
 }
 
 Event SdlInput::wait_event() {
+  log_waiting_for_key();
   SDL_Event e;
   if (!hook_) {
     if (!SDL_WaitEvent(&e)) throw PlatformError(std::string("cannot wait for input: ") + SDL_GetError());
