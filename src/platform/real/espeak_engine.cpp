@@ -118,11 +118,11 @@ EspeakEngine::EspeakEngine(const MixerFormat& mixer) : mixer_(mixer) {
   }
   active_engine = this;
   espeak_SetSynthCallback(&EspeakCallbacks::synth);
-  Mix_SetPostMix(&EspeakCallbacks::post_mix, this);
+  set_output_source(&EspeakCallbacks::post_mix, this);
 }
 
 EspeakEngine::~EspeakEngine() {
-  Mix_SetPostMix(nullptr, nullptr);  // waits for a running mix to finish
+  set_output_source(nullptr, nullptr);  // waits for a running mix to finish
   espeak_SetSynthCallback(nullptr);
   SDL_FreeAudioStream(stream_);
   sonicDestroyStream(stretcher_);
