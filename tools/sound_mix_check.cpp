@@ -234,6 +234,10 @@ int main(int argc, char** argv) try {
   row("");
   row("The music under the voice: voice (default rate, %.1f LUFS) minus the loudest track (%.1f LUFS at full volume):", voice_lufs, loudest_track);
   for (int steps : music_volume_steps()) {
+    if (steps == 0) {
+      row("  music volume   0/128 (  0%%): silent");
+      continue;
+    }
     const double lu = voice_lufs - (loudest_track + db(music_gain(steps)));
     const double target = steps == default_music_steps ? voice_over_music_default_lu : steps == 64 ? voice_over_music_half_lu : -1e9;
     if (target > -1e9)
