@@ -181,7 +181,8 @@ int main(int argc, char** argv) try {
 
   row("");
   row("Cues with their line at the default rate: voice minus cue over their overlap (targets >= %.0f LU, bands >= %.0f dB;", voice_over_cue_lu, voice_over_cue_band_db);
-  row("clicks on a line for under %.0f ms exempt), and the sum's peak at speech volume 1 (no clipped sample):", click_overlap_ms);
+  row("clicks on a line for under %.0f ms exempt), and the sum's highest peak at speech volume 1 at any of the three", click_overlap_ms);
+  row("rates (no clipped sample):");
   row("  %-22s %8s %9s %7s %7s %7s %9s %8s", "scene", "overlap", "voice-cue", "1 kHz", "2 kHz", "4 kHz", "sum peak", "clipped");
   std::vector<Audio> sums;
   for (std::size_t i = 0; i < scenes_with_lines().size(); ++i) {
@@ -202,9 +203,17 @@ int main(int argc, char** argv) try {
     }
     const double from_ms = std::max(cues_start_ms, s.line_at_ms);
     const double to_ms = std::min(cues_end_ms, s.line_at_ms + line.seconds() * 1000.0);
-    Audio sum = spoken;
-    add(sum, cues);
-    const int clipped = clipped_samples(sum);
+    // The sum at every rate: a slower line is louder and lasts longer.
+    double sum_peak = 0.0;
+    int clipped = 0;
+    for (const auto& at_rate : voice) {
+      const Audio& said = at_rate.second[i];
+      Audio sum = placed(said, std::max(frames, frames_at(s.line_at_ms) + said.frames()), frames_at(s.line_at_ms), 1.0);
+      add(sum, cues);
+      sum_peak = std::max(sum_peak, peak(sum));
+      clipped += clipped_samples(sum);
+      sums.push_back(std::move(sum));
+    }
     const double overlap_ms = std::max(0.0, to_ms - from_ms);
     std::string figures;
     bool held = clipped == 0;
@@ -226,9 +235,8 @@ int main(int argc, char** argv) try {
     } else {
       figures = "  no overlap";
     }
-    row("  %-22s %6.0fms %s %8.1f %8d  %s", s.what.c_str(), overlap_ms, figures.c_str(), db(peak(sum)), clipped,
+    row("  %-22s %6.0fms %s %8.1f %8d  %s", s.what.c_str(), overlap_ms, figures.c_str(), db(sum_peak), clipped,
         verdict(held));
-    sums.push_back(std::move(sum));
   }
 
   row("");
@@ -280,7 +288,7 @@ int main(int argc, char** argv) try {
       const double sum = std::max(mix_hi + music_hi, -(mix_lo + music_lo));
       if (sum > worst) {
         worst = sum;
-        worst_scene = scenes_with_lines()[i].what;
+        worst_scene = scenes_with_lines()[i / voice.size()].what;
         worst_track = name;
       }
     }
