@@ -10,7 +10,7 @@ PACKAGES=(
   libespeak-ng-dev espeak-ng-data libsonic-dev libsonic0 libspeechd-dev speech-dispatcher
   libbrlapi-dev brltty
   libzip-dev libvorbis-dev libogg-dev libunistring-dev
-  libfluidsynth-dev fluid-soundfont-gm fonts-dejavu-core
+  libfluidsynth-dev fluid-soundfont-gm fonts-dejavu-core libebur128-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip xdg-utils x11-utils
   python3 unzip chromium clang libclang-rt-14-dev

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Sets everything up, builds the game and runs every test: unit and scenario
-# tests, the key storms and the long game, the window tests in a virtual X
-# display, the Debian package (built, validated, installed, played and
-# removed), the unit and scenario tests again under the address and
-# undefined-behaviour sanitizers, and the save-file fuzzer.
+# tests, the sound check of the mix, the key storms and the long game, the
+# window tests in a virtual X display, the Debian package (built, validated,
+# installed, played and removed), the unit and scenario tests again under the
+# address and undefined-behaviour sanitizers, and the save-file fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -14,6 +14,8 @@ cd build
 # game, label "storm"); the window tests one at a time, since they share one
 # X display and its keyboard focus.
 ctest --output-on-failure -j2 -L 'unit|scenario'
+# The sound check prints its table of loudness and mix figures every time.
+ctest --verbose -L sound
 ctest --output-on-failure -L storm
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -L window
 cd ..
