@@ -11,13 +11,13 @@ bash scripts/setup.sh
 export SDL_AUDIODRIVER=dummy
 cd build
 # Unit and scenario tests in parallel, then the storms (random keys and a long
-# game, label "storm"); the window tests one at a time, since they share one
-# X display and its keyboard focus.
+# game, label "storm"); the window tests two at a time, each under an X
+# display of its own (tests/window/own_display.sh).
 ctest --output-on-failure -j2 -L 'unit|scenario'
 # The sound check prints its table of loudness and mix figures every time.
 ctest --verbose -L sound
 ctest --output-on-failure -L storm
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -L window
+ctest --output-on-failure -j2 -L window
 cd ..
 bash scripts/package_test.sh
 bash scripts/test_sanitized.sh
