@@ -41,10 +41,13 @@ void quiet_log(void*, int, SDL_LogPriority, const char*) {}
 
 std::vector<Audio> speak_lines_as_heard(const std::vector<std::string>& lines, const VoiceSettings& settings) {
   const auto raw = std::filesystem::temp_directory_path() / ("zw-voice-" + std::to_string(::getpid()) + ".raw");
-  // SDL's "disk" driver writes what the device would play; with no delay
-  // between buffers it plays as fast as the mixer can mix.
+  // SDL's "disk" driver writes what the device would play. With no delay at
+  // all between buffers it can outrun the voice on a busy machine and play
+  // gaps of silence into the line (a line then measured 2.9 s instead of
+  // 0.6 s, 6 LU too quiet); 3 ms a buffer of 11.6 ms is still about four
+  // times faster than real time.
   setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  setenv("SDL_DISKAUDIODELAY", "3", 1);
   setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
   SDL_LogOutputFunction log_before = nullptr;
   void* log_context = nullptr;
