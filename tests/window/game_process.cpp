@@ -45,6 +45,7 @@ GameProcess::GameProcess(bool with_archive) : folder_(fresh_folder()) {
   if (with_archive) fs::copy_file(game / "sfx.zip", folder_ / "sfx.zip");
   fs::copy_file(game / "data" / "help.html", folder_ / "data" / "help.html");
   fs::copy_file(game / "data" / "Cascadia.ttf", folder_ / "data" / "Cascadia.ttf");
+  fs::copy_file(game / "data" / "zestwick.png", folder_ / "data" / "zestwick.png");
   program_ = folder_ / "zestwick";
   transcript_ = "data/text output.txt";
 }
@@ -75,7 +76,8 @@ void GameProcess::start(bool read_only_data) {
     std::string var = *e;
     if (var.rfind("SDL_AUDIODRIVER=", 0) == 0 || var.rfind("SPEECHD_ADDRESS=", 0) == 0 ||
         var.rfind("BROWSER=", 0) == 0 || var.rfind("BRLAPI_HOST=", 0) == 0 ||
-        var.rfind("XDG_DATA_DIRS=", 0) == 0 || var.rfind("XDG_CONFIG_DIRS=", 0) == 0)
+        var.rfind("XDG_DATA_DIRS=", 0) == 0 || var.rfind("XDG_CONFIG_DIRS=", 0) == 0 ||
+        (hide_programs_ && var.rfind("PATH=", 0) == 0))
       continue;
     if (installed_ && (var.rfind("HOME=", 0) == 0 || var.rfind("XDG_DATA_HOME=", 0) == 0 ||
                        var.rfind("XDG_STATE_HOME=", 0) == 0))
@@ -83,6 +85,10 @@ void GameProcess::start(bool read_only_data) {
     env.push_back(var);
   }
   if (installed_) env.push_back("HOME=" + folder_.string());
+  if (hide_programs_) {
+    fs::create_directories(folder_ / "no-programs");
+    env.push_back("PATH=" + (folder_ / "no-programs").string());
+  }
   env.push_back("SDL_AUDIODRIVER=dummy");
   // No screen reader here: the game must go on without one.
   env.push_back("SPEECHD_ADDRESS=unix_socket:" + (folder_ / "no-speechd.sock").string());
@@ -184,6 +190,10 @@ void GameProcess::xdotool(const std::string& args) const {
 
 std::string GameProcess::query_window(const std::string& command) const {
   return command_output("timeout 10 xdotool " + command + " " + window_id() + " 2>/dev/null");
+}
+
+std::string GameProcess::window_property(const std::string& name) const {
+  return command_output("timeout 10 xprop -id " + window_id() + " " + name + " 2>/dev/null");
 }
 
 std::size_t GameProcess::press_until(const std::string& keys, const std::string& next_line, std::size_t from) {

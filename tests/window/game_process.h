@@ -31,6 +31,9 @@ class GameProcess {
   // The BrlAPI server the game's braille display talks to (a BRLAPI_HOST
   // value); without one the game gets a name where no server listens.
   void use_braille_server(const std::string& host) { braille_host_ = host; }
+  // Starts the game with a PATH where no program is found (no xclip, no
+  // xdg-open), as on a machine that lacks them.
+  void hide_programs() { hide_programs_ = true; }
   // Starts the game from a folder of its own, never the game folder. A game
   // that has ended may be started again. With read_only_data the game finds
   // its data folder there but cannot write in it: a read-only mount of its
@@ -54,6 +57,8 @@ class GameProcess {
   void xdotool(const std::string& args) const;
   // What an xdotool query about the game's window prints ("getwindowname").
   std::string query_window(const std::string& command) const;
+  // What xprop says of one property of the game's window.
+  std::string window_property(const std::string& name) const;
   // Waits for the game to end; its exit status, or none after the timeout.
   std::optional<int> wait_for_exit(std::chrono::seconds timeout);
   const std::filesystem::path& folder() const { return folder_; }
@@ -70,6 +75,7 @@ class GameProcess {
 
   std::filesystem::path folder_;
   std::string braille_host_;
+  bool hide_programs_ = false;
   std::filesystem::path program_;
   std::filesystem::path transcript_;  // relative to folder_
   bool installed_ = false;

@@ -44,6 +44,8 @@ TEST(InstalledGame, SavesInTheHomeFolderAndGreetsThePlayerNextTime) {
   game.start();
   auto at = game.wait_for_line("Press any key to start.");
   ASSERT_TRUE(at) << "the installed game never reached its title";
+  // The icon from the hicolor theme beside the program.
+  EXPECT_THAT(game.window_property("_NET_WM_ICON"), ::testing::HasSubstr("Icon (64 x 64):"));
   std::size_t i = game.press_until("space", "Please choose an option.", *at);
   i = game.press_until("s", "What is your name?", i);
   std::this_thread::sleep_for(500ms);
@@ -92,7 +94,7 @@ TEST(InstalledGame, SavesInTheHomeFolderAndGreetsThePlayerNextTime) {
     std::this_thread::sleep_for(100ms);
     opened = game.read("browser.log");
   }
-  const fs::path page = fs::path(program).parent_path().parent_path() / "share/zestwick/help.html";
+  const fs::path page = fs::path(program).parent_path().parent_path() / "share/games/zestwick/help.html";
   EXPECT_THAT(opened, ::testing::HasSubstr(page.string()));
   i = game.press_until("Return", "Please choose an option.", i);
   game.press_until("F4", "Thank you for playing!", i);

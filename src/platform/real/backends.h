@@ -1,5 +1,6 @@
 #pragma once
 // The real backends, one file each. RealPlatform::open puts them together.
+#include <functional>
 #include <memory>
 
 #include "platform/platform.h"
@@ -8,7 +9,8 @@ namespace zw::real {
 
 std::unique_ptr<Archive> make_zip_archive();        // libzip, traditional encryption
 std::unique_ptr<ScreenReader> make_speechd_reader();  // speech-dispatcher, its protocol spoken directly
-std::unique_ptr<Clipboard> make_clipboard();          // SDL's clipboard and xclip
+// SDL's clipboard and xclip; `report` gets a line when xclip cannot be started.
+std::unique_ptr<Clipboard> make_clipboard(std::function<void(const std::string&)> report);
 std::unique_ptr<Browser> make_browser();              // the desktop's browser
 std::unique_ptr<Random> make_random();                // seeded from the system
 
