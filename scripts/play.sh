@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what building and running the game needs, builds the game and its
 # data (no tests) and starts it from its game folder.
 set -euo pipefail

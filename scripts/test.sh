@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what the game and its tests need, builds both and runs every
 # test: unit and scenario tests, the key storms and the long game, the window
 # tests in a virtual X display, the Debian packages (built twice to the same

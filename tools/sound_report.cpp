@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the figures of every entry of the built sound archive: duration,
 // peak, loudness, and for music the loop seam and the nearest other track.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the game's files are. A game folder as the build makes it (the
 // program beside a writable data/ folder) keeps everything together there,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's options, answered on the terminal before any window opens.
 #include <gtest/gtest.h>
 

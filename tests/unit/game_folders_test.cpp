@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the game's files are: the portable game folder, or the installed
 // game's system and home folders after the XDG rules.
 #include <gtest/gtest.h>

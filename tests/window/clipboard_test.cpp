@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clipboard keeps the copied text after the game has ended: the copy is
 // made in a child process that then exits, and the text is pasted afterwards.
 // Without xclip, the copy says why it cannot last.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real game meeting faults of the machine around it: a screen reader's
 // server that takes the connection and never answers, folders it cannot
 // write in, and no clipboard helper. The game must go on playing through them.

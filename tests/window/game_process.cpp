@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/game_process.h"
 
 #include <fcntl.h>
@@ -24,9 +25,11 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-fs::path fresh_folder() {
-  std::random_device rd;
-  fs::path folder = fs::temp_directory_path() / ("zestwick-game-" + std::to_string(rd()) + std::to_string(rd()));
+fs::path fresh_folder(fs::path folder = {}) {
+  if (folder.empty()) {
+    std::random_device rd;
+    folder = fs::temp_directory_path() / ("zestwick-game-" + std::to_string(rd()) + std::to_string(rd()));
+  }
   fs::create_directories(folder / "elsewhere");
   // The browser the game asks for help in: a script that notes its address.
   std::ofstream browser(folder / "browser.sh");
@@ -51,16 +54,18 @@ GameProcess::GameProcess(bool with_archive) : folder_(fresh_folder()) {
 }
 
 GameProcess::GameProcess(const Installed& installed)
-    : folder_(fresh_folder()),
+    : folder_(fresh_folder(installed.home)),
       program_(installed.program),
       transcript_(".local/state/zestwick/text output.txt"),
-      installed_(true) {}
+      installed_(true),
+      keep_folder_(!installed.home.empty()) {}
 
 GameProcess::~GameProcess() {
   if (pid_ > 0) {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
+  if (keep_folder_) return;
   std::error_code ec;
   fs::permissions(folder_ / "data", fs::perms::owner_all, fs::perm_options::add, ec);
   fs::remove_all(folder_, ec);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The built game run for real in its own copy of the game folder (or the
 // installed game with a home folder of its own), under the test's X display,
@@ -22,8 +23,10 @@ class GameProcess {
   explicit GameProcess(bool with_archive = true);
   // The installed program, with a fresh folder as HOME (and no XDG folders
   // set): its files go to .local/share/zestwick and .local/state/zestwick.
+  // A `home` that is named is used instead, made when missing, and kept.
   struct Installed {
     std::filesystem::path program;
+    std::filesystem::path home;
   };
   explicit GameProcess(const Installed& installed);
   ~GameProcess();
@@ -79,6 +82,7 @@ class GameProcess {
   std::filesystem::path program_;
   std::filesystem::path transcript_;  // relative to folder_
   bool installed_ = false;
+  bool keep_folder_ = false;
   pid_t pid_ = -1;
 };
 

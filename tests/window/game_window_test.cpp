@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built game in a real window: keys from xdotool, lines read back from
 // its transcript.
 #include <gmock/gmock.h>

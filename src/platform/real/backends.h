@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The real backends, one file each. RealPlatform::open puts them together.
 #include <functional>

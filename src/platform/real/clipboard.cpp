@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Copies a text to the desktop's clipboard. SDL's clipboard holds it only while
 // the game runs, and the game copies the maker's address just before it ends,
 // so the text also goes to xclip, which stays behind and serves it on X11.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/real/png_file.h"
 
 #include <png.h>

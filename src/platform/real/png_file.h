@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads a PNG file whole, as 8-bit RGBA pixels (libpng's simplified reader).
 #include <cstdint>

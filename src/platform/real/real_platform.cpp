@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opens the outside world in the game's order: the audio mixer first, then
 // SDL's video, events and timers, then the fonts; the voice mixes into the
 // opened mixer. Closing goes the other way.

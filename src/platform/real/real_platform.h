@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The real platform: SDL window and keys, SDL_mixer audio, espeak-ng voice,
 // speech-dispatcher and the braille display (BrlAPI), xclip clipboard, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing is plain surface work (fills and blits), which behaves the same on
 // any X server, Xvfb included, and keeps what was drawn between presents.
 #include "platform/real/sdl_window.h"

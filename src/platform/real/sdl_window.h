@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game window, drawn in software on SDL's window surface: every drawing
 // call changes the surface and present() shows it. The window is created on

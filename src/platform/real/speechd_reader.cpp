@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sends lines to the user's screen reader through speech-dispatcher.
 //
 // One connection, opened on the first line and kept. The server is never
