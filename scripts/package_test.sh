@@ -3,9 +3,10 @@
 # Builds the Debian packages from ./build twice and checks that both builds
 # give the same bytes; lints them and their files with Debian's and
 # freedesktop's validators; installs them with apt-get and plays the installed
-# game under Xvfb with a fresh HOME from another folder (a new game saved,
-# then greeted by name); upgrades to a higher version and continues that
-# save; and removes the packages again, leaving the player's files alone.
+# game from /usr/games under Xvfb as a new user with a fresh home, started
+# from another folder (a new game saved, then greeted by name); upgrades to a
+# higher version and continues that save; and removes the packages again,
+# leaving the player's files alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
@@ -16,9 +17,13 @@ fail() { echo "package test: $*" >&2; exit 1; }
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/zestwick-package.XXXXXX")"
 installed=0
+player_name=""
 cleanup() {
   if [ "$installed" = 1 ]; then
     apt_get purge -y zestwick zestwick-data >/dev/null || true
+  fi
+  if [ -n "$player_name" ]; then
+    $SUDO userdel --force --remove "$player_name" 2>/dev/null || true
   fi
   rm -rf "$work"
 }
@@ -28,7 +33,7 @@ trap cleanup EXIT
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)"
 [ -n "$version" ] || fail "build/ is not configured"
 arch="$(dpkg --print-architecture)"
-packages=("zestwick_${version}_${arch}.deb" "zestwick-data_${version}_all.deb" "zestwick-dbgsym_${version}_${arch}.ddeb")
+packages=("zestwick_${version}_${arch}.deb" "zestwick-data_${version}_all.deb" "zestwick-dbgsym_${version}_${arch}.deb")
 
 # Two builds, a second apart: every byte the same.
 for build in first second; do
@@ -43,9 +48,14 @@ done
 cd "$work/first"
 dpkg-deb --field "${packages[0]}" Depends Recommends Suggests
 [ "$(dpkg-deb --field "${packages[1]}" Architecture)" = all ] || fail "zestwick-data is not for every architecture"
+# The program's symbols are in zestwick-dbgsym, under the program's build id.
+dpkg-deb --fsys-tarfile "${packages[0]}" | tar -xO ./usr/games/zestwick > "$work/program"
+build_id="$(LC_ALL=C readelf -n "$work/program" | sed -n 's/.*Build ID: //p')"
+dpkg-deb -c "${packages[2]}" | grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug$" ||
+  fail "zestwick-dbgsym holds no symbols for build id $build_id"
 
 echo "lintian:"
-lintian --fail-on error,warning,info,pedantic --info --pedantic "${packages[0]}" "${packages[1]}"
+lintian --fail-on error,warning,info,pedantic --info --pedantic "${packages[@]}"
 
 # The files as the desktop, the software catalogue and man see them, from the
 # packages' own tree.
@@ -60,8 +70,12 @@ man_warnings="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8
 # keeping the words players search with.
 appstreamcli compose --no-color --origin zestwick --result-root="$work/catalogue" "$work/tree" \
   > "$work/compose.log" 2>&1 || { cat "$work/compose.log"; fail "the catalogue cannot be composed"; }
-grep -Eq '^ *[EW]:|error|warning' "$work/compose.log" && { cat "$work/compose.log"; fail "composing the catalogue complained"; }
-catalogue="$(zcat "$work"/catalogue/share/swcatalog/xml/zestwick.xml.gz)"
+if grep -Eiq 'error|warning' "$work/compose.log" || [ -n "$(find "$work/catalogue" -name '*hints*' -type f)" ]; then
+  cat "$work/compose.log"
+  find "$work/catalogue" -name '*hints*' -type f -exec cat {} +
+  fail "composing the catalogue gave hints"
+fi
+catalogue="$(zcat "$work"/catalogue/usr/share/swcatalog/xml/zestwick.xml.gz)"
 for word in blind accessibility accessible "audio game" "screen reader" braille; do
   grep -q "<keyword>$word</keyword>" <<<"$catalogue" || fail "the composed catalogue lost the keyword \"$word\""
 done
@@ -113,10 +127,13 @@ grep -qx "Zestwick is loading, one moment please..." "$stand_in/text output.txt"
   fail "the game did not start without its home folder"
 
 # The installed game played in a window, driven like the game folder's tests,
-# by a player whose home is kept for the upgrade.
-player="$work/player"
+# by a new user of this machine, whose home is kept for the upgrade.
+player_name="zwplayer$$"
+$SUDO useradd --create-home --shell /bin/sh "$player_name"
+player="$(getent passwd "$player_name" | cut -d: -f6)"
 play_installed() {
-  SDL_AUDIODRIVER=dummy ZW_INSTALLED_GAME=/usr/games/zestwick ZW_INSTALLED_HOME="$player" \
+  $SUDO runuser -u "$player_name" -- env -i PATH=/usr/bin:/bin:/usr/games LANG=C.UTF-8 SDL_AUDIODRIVER=dummy \
+    ZW_INSTALLED_GAME=/usr/games/zestwick ZW_INSTALLED_HOME="$player" \
     xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$root/build/tests/zw_window_tests" --gtest_filter="InstalledGame.$1" 2>&1 | tee "$work/window.log"
   grep -q '^\[  PASSED  \] 1 test' "$work/window.log" || fail "the installed game's test $1 did not pass"
@@ -124,7 +141,7 @@ play_installed() {
 }
 play_installed SavesInTheHomeFolderAndGreetsThePlayerNextTime
 save="$player/.local/share/zestwick/psave"
-save_before="$(sha256sum < "$save")"
+save_before="$($SUDO sha256sum "$save")"
 
 # The same packages under a higher version, as the next release would come.
 next="$version.1"
@@ -139,7 +156,7 @@ apt_get install -y --no-install-recommends "$work/zestwick_${next}_${arch}.deb" 
 for p in zestwick zestwick-data; do
   [ "$(dpkg-query -W -f='${Version}' "$p")" = "$next" ] || fail "$p was not upgraded to $next"
 done
-[ "$(sha256sum < "$save")" = "$save_before" ] || fail "the upgrade changed the player's save"
+[ "$($SUDO sha256sum "$save")" = "$save_before" ] || fail "the upgrade changed the player's save"
 play_installed AnUpgradedGameContinuesTheSave
 
 apt_get purge -y zestwick zestwick-data
@@ -147,5 +164,5 @@ installed=0
 for f in /usr/games/zestwick /usr/share/games/zestwick /usr/share/doc/zestwick; do
   [ ! -e "$f" ] || fail "$f is still there after removal"
 done
-[ -f "$save" ] || fail "removing the game took the player's save"
+$SUDO test -f "$save" || fail "removing the game took the player's save"
 echo "package test: passed"
