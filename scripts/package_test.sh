@@ -51,7 +51,8 @@ dpkg-deb --field "${packages[0]}" Depends Recommends Suggests
 # The program's symbols are in zestwick-dbgsym, under the program's build id.
 dpkg-deb --fsys-tarfile "${packages[0]}" | tar -xO ./usr/games/zestwick > "$work/program"
 build_id="$(LC_ALL=C readelf -n "$work/program" | sed -n 's/.*Build ID: //p')"
-dpkg-deb -c "${packages[2]}" | grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug$" ||
+symbols="$(dpkg-deb -c "${packages[2]}")"
+grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug$" <<<"$symbols" ||
   fail "zestwick-dbgsym holds no symbols for build id $build_id"
 
 echo "lintian:"
@@ -92,7 +93,8 @@ done
 # The options are answered without a window (no display at all).
 [ "$(env -u DISPLAY /usr/games/zestwick --version)" = "zestwick $version" ] || fail "--version does not say $version"
 for option in -h --help; do
-  env -u DISPLAY /usr/games/zestwick "$option" | grep -q '^Usage: zestwick' || fail "$option gives no usage"
+  usage="$(env -u DISPLAY /usr/games/zestwick "$option")"
+  grep -q '^Usage: zestwick' <<<"$usage" || fail "$option gives no usage"
 done
 set +e
 err="$(env -u DISPLAY /usr/games/zestwick --fullscreen 2>&1 >/dev/null)"

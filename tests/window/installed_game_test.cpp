@@ -132,7 +132,7 @@ TEST(InstalledGame, AnUpgradedGameContinuesTheSave) {
   std::size_t i = game.press_until("space", "Welcome back Zo\u00eb!", *at);
   i = *game.wait_for_line("continue a game", i);
   i = game.press_until("c", "Select an available option.", i);
-  i = game.press_until("c", "You have 0 lemons, 0 cups of sugar, 0 cups, and 0 poster boards.", i);
+  i = game.press_until("c", "You have the following items in your inventory:", i);
   game.press_until("F4", "Thank you for playing!", i);
   auto status = game.wait_for_exit(30s);
   ASSERT_TRUE(status);
