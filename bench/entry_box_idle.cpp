@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How much of a core the game takes while it waits for the player: the real
 // game in a window, brought to the start menu and then to the entry box
 // ("What is your name?"), and left alone for a few seconds at each. Run it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key to voice, measured whole: the real game in a window with the dummy
 // audio driver, at its start menu; 50 arrow presses, each answered by the
 // next entry spoken. From each key-down's arrival (SDL's stamp) to the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the save-file reader. Every input must either be
 // refused as damaged or read into a map that the writer writes back and the
 // reader reads again unchanged; the record conversions must refuse or accept

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Sets everything up, builds the game and runs every test: unit and scenario
-# tests, the sound check of the mix, the key storms and the long game, the
-# window tests in a virtual X display, the Debian package (built, validated,
-# installed, played and removed), the unit and scenario tests again under the
-# address and undefined-behaviour sanitizers, and the save-file fuzzer.
+# SPDX-License-Identifier: MIT
+# Installs what the game and its tests need, builds both and runs every
+# test: unit and scenario tests, the sound check of the mix, the key storms
+# and the long game, the window tests (each in a virtual X display of its
+# own), the Debian packages (built twice to the same bytes, validated,
+# installed, played, upgraded and removed), the unit and scenario tests again
+# under the address and undefined-behaviour sanitizers, and the save-file
+# fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 
 export SDL_AUDIODRIVER=dummy
 cd build

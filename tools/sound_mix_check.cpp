@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound check: the built archive measured as the player hears it, with
 // the game's own voice, levels and timing, against the mix's targets. Prints
 // one table and ends with status 1 when a target is missed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the figures of every entry of the built sound archive: duration,
 // peak, loudness (BS.1770: integrated and loudest 400 ms, LUFS; true peak,
 // dBTP), and for music the loop seam and the nearest other track. How the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "business/bank_screen.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "business/customer.h"
 
 #include "output/speech.h"

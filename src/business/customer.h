@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One passer-by of the selling day. It lives for one visit only.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "business/fresh_records.h"
 
 #include "business/tablet_draws.h"

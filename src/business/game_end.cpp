@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "business/game_end.h"
 
 #include <string>

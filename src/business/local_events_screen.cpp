@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "business/local_events_screen.h"
 
 #include <string>

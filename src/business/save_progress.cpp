@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "business/save_progress.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <exception>
 #include <iostream>
 
@@ -13,14 +14,8 @@
 namespace zw {
 
 namespace {
-// The game's files are found from the program's own folder, so that it runs
-// the same from any working directory, as a game folder or installed.
-void settle_folders() {
-  GameFolders folders = choose_folders(look_around(find_system_font));
-  make_folders(folders);
-  use_folders(folders);
-  if (folders.problem.empty()) return;
-  // Not the end of the game: it goes on without keeping a save.
+// Not the end of the game: it goes on without keeping a save.
+void report_folder_problem(const GameFolders& folders) {
   std::string line = gamename() + ": " + folders.problem;
   std::cerr << line << std::endl;
   if (folders.logs.empty()) return;
@@ -30,12 +25,22 @@ void settle_folders() {
     // standard error has it
   }
 }
+
+// The game's files are found from the program's own folder, so that it runs
+// the same from any working directory, as a game folder or installed.
+GameFolders settle_folders() {
+  GameFolders folders = choose_folders(look_around(find_system_font));
+  make_folders(folders);
+  use_folders(folders);
+  if (!folders.problem.empty()) report_folder_problem(folders);
+  return folders;
+}
 }  // namespace
 
 int run_game() {
   try {
-    settle_folders();
-    auto real = RealPlatform::open();
+    GameFolders folders = settle_folders();
+    auto real = RealPlatform::open(folders.icon.string());
     use_platform(&real->platform());
     int status = play_game();
     use_platform(nullptr);

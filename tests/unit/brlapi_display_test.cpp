@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The braille display against a real brltty of the test's own, whose
 // virtual driver shows the test what the display shows; and against servers
 // that are missing, that hang up at once and that never answer.

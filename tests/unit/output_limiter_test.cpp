@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The safety limiter on the mixer's output: it must leave every sum up to
 // -1 dBFS exactly as the mixer made it, and bend louder sums below full scale
 // without a jump.

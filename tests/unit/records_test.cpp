@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tablet's daily draws, with the random numbers scripted.
 #include "business/fresh_records.h"
 #include "business/tablet_draws.h"

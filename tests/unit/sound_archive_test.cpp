@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks over the sound archive the build makes: every sound is there and
 // plays, fits its job's length, does not clip, the music tracks sit at an
 // even level, loop without a click, and no two pieces of music sound alike.

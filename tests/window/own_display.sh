@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs a command under an X display of its own: a fresh Xvfb, whose number
 # the server picks itself (so that window tests running side by side never
 # share a display, a keyboard focus or a window search), ended afterwards.

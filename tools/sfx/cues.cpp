@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sfx/cues.h"
 
 #include <initializer_list>

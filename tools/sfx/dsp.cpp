@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sfx/dsp.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small signal tools for shaping the sounds: filters, envelopes, levelling
 // and the folding that makes a piece of music loop without a seam.

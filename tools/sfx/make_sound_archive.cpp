@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Makes the game's sound archive sfx.zip: every effect and piece of music is
 // composed or synthesised here, encoded as Ogg Vorbis and stored encrypted
 // with the archive password of the build.

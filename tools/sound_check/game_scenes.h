@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The places where the game starts a sound together with a spoken line, with
 // the game's own levels and timing, and the music volume's steps.

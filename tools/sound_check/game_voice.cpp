@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sound_check/game_voice.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's own voice as the player hears it: each line spoken by the
 // game's speech engine and taken from the mixer's output (44.1 kHz stereo,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Loudness as a mixing engineer reads it (ITU-R BS.1770-4 through
 // libebur128): K-weighted and gated, in LUFS, with true peaks in dBTP.

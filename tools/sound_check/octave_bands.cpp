@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sound_check/octave_bands.h"
 
 #include <algorithm>

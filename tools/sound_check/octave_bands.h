@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Octave-band levels, 250 Hz to 8 kHz: where in the spectrum a sound's
 // energy lies, so a cue can be kept out of the bands the voice needs.

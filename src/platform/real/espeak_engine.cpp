@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // espeak-ng synthesises synchronously on the game thread; each chunk it hands
 // back is resampled into an SDL audio stream, and the mixer's post-mix hook
 // adds that stream to whatever the device plays next. The first chunk arrives

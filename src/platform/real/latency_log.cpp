@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/real/latency_log.h"
 
 #include <SDL.h>

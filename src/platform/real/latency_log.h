@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A record for measuring how soon a key is answered by the voice: with
 // ZW_LATENCY_LOG naming a file, the moment each key-down arrives and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opens the outside world in the game's order: the audio mixer first, then
 // SDL's video, events and timers, then the fonts; the voice mixes into the
 // opened mixer. Closing goes the other way.
@@ -59,10 +60,10 @@ class SpeechAndBraille final : public ScreenReader {
   std::unique_ptr<real::BrailleDisplay> braille_;
 };
 
-// A screen reader's or braille server's trouble is worth one line in the
-// error log, never the end of the game: a log that cannot be written leaves
-// it on standard error.
-void log_reader_trouble(const std::string& line) {
+// A screen reader's or braille server's trouble, a missing clipboard helper
+// or icon is worth one line in the error log, never the end of the game: a
+// log that cannot be written leaves it on standard error.
+void log_trouble(const std::string& line) {
   try {
     append_error_log(line);
   } catch (const std::exception&) {
@@ -74,17 +75,18 @@ void log_reader_trouble(const std::string& line) {
 // leaves the mixer before the mixer closes, the window before SDL quits.
 class OpenedPlatform final : public RealPlatform {
  public:
-  OpenedPlatform()
+  explicit OpenedPlatform(const std::string& window_icon)
       : speech_(audio_.format()),
-        reader_(real::make_speechd_reader(log_reader_trouble),
-                real::make_brlapi_display({[this] { return window_.x11_window_id(); }, log_reader_trouble})),
-        clipboard_(real::make_clipboard()),
+        reader_(real::make_speechd_reader(log_trouble),
+                real::make_brlapi_display({[this] { return window_.x11_window_id(); }, log_trouble})),
+        clipboard_(real::make_clipboard(log_trouble)),
         browser_(real::make_browser()),
         archive_(real::make_zip_archive()),
         random_(real::make_random()),
         platform_{window_, input_, clock_, audio_, speech_, reader_, *clipboard_, *browser_, *archive_, *random_} {
     // The braille display's panning keys are read whenever the game reads its own.
     input_.set_poll_hook([this] { reader_.braille().poll(); });
+    if (!window_icon.empty()) window_.use_icon(window_icon, log_trouble);
   }
 
   Platform& platform() override { return platform_; }
@@ -113,6 +115,8 @@ class OpenedPlatform final : public RealPlatform {
 
 }  // namespace
 
-std::unique_ptr<RealPlatform> RealPlatform::open() { return std::make_unique<OpenedPlatform>(); }
+std::unique_ptr<RealPlatform> RealPlatform::open(const std::string& window_icon) {
+  return std::make_unique<OpenedPlatform>(window_icon);
+}
 
 }  // namespace zw

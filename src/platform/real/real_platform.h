@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The real platform: SDL window and keys, SDL_mixer audio, espeak-ng voice,
 // speech-dispatcher and the braille display (BrlAPI), xclip clipboard, the
 // desktop browser and libzip.
 #include <memory>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -12,8 +14,9 @@ class RealPlatform {
  public:
   // Opens the audio mixer (falling back to the dummy driver when there is no
   // sound device) and SDL. The window appears on the first set_size.
+  // The window shows `window_icon` (a PNG file) when one is named.
   // Throws PlatformError when SDL cannot start.
-  static std::unique_ptr<RealPlatform> open();
+  static std::unique_ptr<RealPlatform> open(const std::string& window_icon = "");
   virtual ~RealPlatform() = default;
   virtual Platform& platform() = 0;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mixer: effects decoded whole on mixer channels, one music stream
 // decoded while it plays. Speech is mixed in outside the channels, at the
 // final output (see espeak_engine.cpp), so stopping or pausing the effects

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Effects and music through SDL_mixer. Opening it opens the audio device; when
 // there is no sound card the dummy driver takes over so the game still runs.

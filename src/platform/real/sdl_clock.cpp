@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/real/sdl_clock.h"
 
 #include <SDL.h>

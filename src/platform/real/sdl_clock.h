@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Time from SDL. Every wait keeps pumping the window's events, so the window
 // stays responsive and keys pressed meanwhile wait in the queue.

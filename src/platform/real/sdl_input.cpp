@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SDL reports a typed character as a text-input event of its own, queued
 // right behind the key-down that typed it; the two become one Event here.
 #include "platform/real/sdl_input.h"
