@@ -7,12 +7,19 @@
 # installed, played, upgraded and removed), the unit and scenario tests again
 # under the address and undefined-behaviour sanitizers, and the save-file
 # fuzzer.
+#
+# bash scripts/test.sh --quick is the edit loop: the build, the unit and
+# scenario tests and the golden games, without the slow archive rebuild.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
 
 export SDL_AUDIODRIVER=dummy
 cd build
+if [ "${1:-}" = "--quick" ]; then
+  ctest --output-on-failure -j2 -L 'unit|scenario' -E '^SoundArchive\.TheSameBuildMakesTheSameBytes$'
+  exit 0
+fi
 # Unit and scenario tests in parallel, then the storms (random keys and a long
 # game, label "storm"); the window tests two at a time, each under an X
 # display of its own (tests/window/own_display.sh).
