@@ -12,7 +12,15 @@
 # scenario tests and the golden games, without the slow archive rebuild.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh test
+started=$SECONDS
+# Each stage says how long it took, so that a slow one shows.
+stage() {
+  local name="$1" from=$SECONDS
+  shift
+  "$@"
+  echo "stage \"$name\": $((SECONDS - from)) s"
+}
+stage "set-up and build" bash scripts/setup.sh test
 
 export SDL_AUDIODRIVER=dummy
 cd build
@@ -23,14 +31,15 @@ fi
 # Unit and scenario tests in parallel, then the storms (random keys and a long
 # game, label "storm"); the window tests two at a time, each under an X
 # display of its own (tests/window/own_display.sh).
-ctest --output-on-failure -j2 -L 'unit|scenario'
+stage "unit and scenario" ctest --output-on-failure -j2 -L 'unit|scenario'
 # The sound check prints its table of loudness and mix figures every time.
-ctest --verbose -L sound
-ctest --output-on-failure -L storm
-ctest --output-on-failure -j2 -L window
+stage "sound check" ctest --verbose -L sound
+stage "storms" ctest --output-on-failure -L storm
+stage "window" ctest --output-on-failure -j2 -L window
 cd ..
-bash scripts/package_test.sh
-bash scripts/test_sanitized.sh
+stage "packages" bash scripts/package_test.sh
+stage "sanitizers" bash scripts/test_sanitized.sh
 if [ -f fuzz/run.sh ]; then
-  bash fuzz/run.sh
+  stage "fuzzer" bash fuzz/run.sh
 fi
+echo "all stages: $((SECONDS - started)) s"
