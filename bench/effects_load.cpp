@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long start-up spends on the sound archive: every effect read from the
 // password-protected sfx.zip and decoded, then every music track read.
 // Target: the effects read and decoded in under 0.5 s.

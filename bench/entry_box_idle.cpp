@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How much of a core the game takes while it waits for the player: the real
 // game in a window, brought to the start menu and then to the entry box
 // ("What is your name?"), and left alone for a few seconds at each. Run it
@@ -81,6 +82,7 @@ int main() {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   constexpr auto span = 6s;
   zw::test::GameProcess game;
+  game.use_real_waits();  // the game as a player meets it
   game.start();
   auto at = game.wait_for_line("Press any key to start.");
   if (!at) {

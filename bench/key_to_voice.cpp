@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key to voice, measured whole: the real game in a window with the dummy
 // audio driver, at its start menu; 50 arrow presses, each answered by the
 // next entry spoken. From each key-down's arrival (SDL's stamp) to the first
@@ -61,6 +62,7 @@ int main() {
   }
   constexpr int presses = 50;
   zw::test::GameProcess game;
+  game.use_real_waits();  // the game as a player meets it
   const auto record = game.folder() / "latency.txt";
   setenv("ZW_LATENCY_LOG", record.c_str(), 1);
   game.start();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ten thousand days in a row on the scripted platform (the day ended from the
 // main menu, every tenth day a selling day first): prints the process's
 // resident memory and the stack depth of the main menu's wait at day 100 and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader's server that takes the connection and never answers
 // costs the game: a line every 100 ms for 12 seconds, as a player with
 // self-voicing off browsing a menu would send, against a server that answers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a slow screen reader's server costs the game, and what still reaches
 // it: for servers taking 0, 100, 500 and 2,000 ms over every reply, the lines
 // of a start-menu browse (the menu's question, ten entries a key press apart

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How soon the game's voice is heard: from a line handed to the engine to its
 // first audible sample being mixed into what the audio device plays, over 50
 // lines on the dummy driver with the game's mixer buffer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long one line lasts at the slowest speaking rates: espeak-ng goes no
 // slower than 80 words a minute, and below that the line is stretched, so
 // 50, 60 and 70 must last longer than 80, roughly in proportion. Prints the

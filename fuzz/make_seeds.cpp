@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes real settings and save files, made by the game's own writer, into
 // the folder given: the fuzzer's first corpus.
 #include <fstream>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer target for the save-file reader with clang (address and
 # undefined-behaviour sanitizers), seeds it with real save and settings files
 # and runs it for a bounded time. Exits non-zero on any crash or sanitizer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the save-file reader. Every input must either be
 // refused as damaged or read into a map that the writer writes back and the
 // reader reads again unchanged; the record conversions must refuse or accept
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string once = zw::encode(content);
   if (zw::encode(zw::decode(once)) != once) __builtin_trap();
-  round_trip_record<zw::SavedSettings>(content, zw::settings_from_map, zw::settings_map);
+  round_trip_record<zw::SavedSettings>(
+      content, [](const zw::Map& m) { return zw::settings_from_map(m); }, zw::settings_map);
   round_trip_record<zw::SavedGame>(content, zw::game_from_map, zw::game_map);
   return 0;
 }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The reverse-DNS id the software catalogue knows the game by, made from the
 # maker's web address: https://quillmoor.example.org/zestwick gives
 # org.example.quillmoor.zestwick. The labels keep letters, digits and

@@ -1,25 +1,45 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and be tested,
-# then configures and builds it. Only missing packages are installed.
+# SPDX-License-Identifier: MIT
+# Installs the Debian packages a build needs, then configures and builds it.
+# Only missing packages are installed.
+#   bash scripts/setup.sh play   what building and running the game needs; builds the game and its data
+#   bash scripts/setup.sh test   that and everything the tests need; builds the tests and benchmarks too
 set -euo pipefail
 cd "$(dirname "$0")/.."
+purpose="${1:-}"
 
-PACKAGES=(
+# Building the game and its data (sound archive, levelled with the loudness
+# meter libebur128; help page, font, icons, manual page), and what the game
+# uses while it runs: the voice's data, the
+# font, the clipboard helper and the opener of the help page.
+PLAY_PACKAGES=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libespeak-ng-dev espeak-ng-data libsonic-dev libsonic0 libspeechd-dev speech-dispatcher
-  libbrlapi-dev brltty
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev libfontconfig-dev
+  libespeak-ng-dev espeak-ng-data libsonic-dev libspeechd-dev libbrlapi-dev
   libzip-dev libvorbis-dev libogg-dev libunistring-dev
-  libfluidsynth-dev fluid-soundfont-gm fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool xclip xdg-utils x11-utils
-  python3 unzip chromium clang libclang-rt-14-dev
-  libfontconfig-dev librsvg2-bin gzip file dpkg-dev
-  desktop-file-utils appstream lintian man-db
+  libfluidsynth-dev fluid-soundfont-gm fonts-dejavu-core libebur128-dev
+  librsvg2-bin gzip xclip xdg-utils
+)
+# The tests on top: GoogleTest, the X server and its tools for the window
+# tests, python3 for the save files' reference, chromium for the help page,
+# clang for the fuzzer, a private speech-dispatcher and brltty, and what
+# builds and checks the Debian packages.
+TEST_PACKAGES=(
+  libgtest-dev libgmock-dev
+  xvfb xauth xdotool x11-utils
+  python3 chromium clang libclang-rt-14-dev
+  speech-dispatcher brltty
+  file dpkg-dev desktop-file-utils appstream appstream-compose lintian man-db
 )
 
+case "$purpose" in
+  play) wanted=("${PLAY_PACKAGES[@]}") tests=OFF ;;
+  test) wanted=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}") tests=ON ;;
+  *) echo "usage: bash scripts/setup.sh play|test" >&2; exit 2 ;;
+esac
+
 missing=()
-for p in "${PACKAGES[@]}"; do
+for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -30,5 +50,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_TESTS="$tests"
 cmake --build build -j"$(nproc)"

@@ -1,24 +1,45 @@
 #!/usr/bin/env bash
-# Sets everything up, builds the game and runs every test: unit and scenario
-# tests, the key storms and the long game, the window tests in a virtual X
-# display, the Debian package (built, validated, installed, played and
-# removed), the unit and scenario tests again under the address and
-# undefined-behaviour sanitizers, and the save-file fuzzer.
+# SPDX-License-Identifier: MIT
+# Installs what the game and its tests need, builds both and runs every
+# test: unit and scenario tests, the sound check of the mix, the key storms
+# and the long game, the window tests (each in a virtual X display of its
+# own), the Debian packages (built twice to the same bytes, validated,
+# installed, played, upgraded and removed), the unit and scenario tests again
+# under the address and undefined-behaviour sanitizers, and the save-file
+# fuzzer.
+#
+# bash scripts/test.sh --quick is the edit loop: the build, the unit and
+# scenario tests and the golden games, without the slow archive rebuild.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+started=$SECONDS
+# Each stage says how long it took, so that a slow one shows.
+stage() {
+  local name="$1" from=$SECONDS
+  shift
+  "$@"
+  echo "stage \"$name\": $((SECONDS - from)) s"
+}
+stage "set-up and build" bash scripts/setup.sh test
 
 export SDL_AUDIODRIVER=dummy
 cd build
-# Unit and scenario tests in parallel, then the storms (random keys and a long
-# game, label "storm"); the window tests one at a time, since they share one
-# X display and its keyboard focus.
-ctest --output-on-failure -j2 -L 'unit|scenario'
-ctest --output-on-failure -L storm
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -L window
-cd ..
-bash scripts/package_test.sh
-bash scripts/test_sanitized.sh
-if [ -f fuzz/run.sh ]; then
-  bash fuzz/run.sh
+if [ "${1:-}" = "--quick" ]; then
+  ctest --output-on-failure -j2 -L 'unit|scenario' -E '^SoundArchive\.TheSameBuildMakesTheSameBytes$'
+  exit 0
 fi
+# Unit and scenario tests in parallel, then the storms (random keys and a long
+# game, label "storm"); the window tests two at a time, each under an X
+# display of its own (tests/window/own_display.sh).
+stage "unit and scenario" ctest --output-on-failure -j2 -L 'unit|scenario'
+# The sound check prints its table of loudness and mix figures every time.
+stage "sound check" ctest --verbose -L sound
+stage "storms" ctest --output-on-failure -L storm
+stage "window" ctest --output-on-failure -j2 -L window
+cd ..
+stage "packages" bash scripts/package_test.sh
+stage "sanitizers" bash scripts/test_sanitized.sh
+if [ -f fuzz/run.sh ]; then
+  stage "fuzzer" bash fuzz/run.sh
+fi
+echo "all stages: $((SECONDS - started)) s"

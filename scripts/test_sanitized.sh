@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the unit and scenario tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-asan and runs them: any report from
 # the game's own code stops the test that caused it, and the run fails.

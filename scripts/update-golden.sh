@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Plays every golden game again and writes what it heard over
 # tests/golden/*.txt. Read `git diff tests/golden` before committing: each
 # changed line is something a player now hears or sees differently.

@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: MIT
 // Prints the figures of every entry of the built sound archive: duration,
-// peak, loudness, and for music the loop seam and the nearest other track.
+// peak, loudness (BS.1770: integrated and loudest 400 ms, LUFS; true peak,
+// dBTP), and for music the loop seam and the nearest other track. How the
+// sounds sit under the voice is the sound check's (sound_mix_check).
 //
 //   sound_report [sfx.zip]
 #include <cstdio>
@@ -8,6 +11,7 @@
 
 #include "build_settings.h"
 #include "sound_check/archive_entries.h"
+#include "sound_check/loudness.h"
 #include "sound_check/measures.h"
 #include "sound_check/ogg_decode.h"
 
@@ -20,7 +24,8 @@ int main(int argc, char** argv) {
     Fingerprint print;
   };
   std::vector<Track> tracks;
-  std::printf("%-22s %8s %10s %10s %10s %10s\n", "entry", "seconds", "peak dB", "loud dB", "seam", "step p99");
+  std::printf("%-22s %8s %10s %10s %10s %10s %10s\n", "entry", "seconds", "true peak", "integrated", "loud 400ms", "seam",
+              "step p99");
   for (const EntryName& e : archive_entries()) {
     const auto bytes = read_entry(archive, e.name, zw::build::archive_password);
     const auto decoded = bytes ? decode_ogg(*bytes) : std::nullopt;
@@ -29,15 +34,16 @@ int main(int argc, char** argv) {
       continue;
     }
     const Audio& a = decoded->audio;
+    const Loudness l = measure_loudness(a);
     if (e.kind == Kind::music) {
       const LoopSeam seam = loop_seam(a);
-      std::printf("%-22s %8.2f %10.2f %10.2f %10.5f %10.5f  %zu bytes\n", e.name, a.seconds(), peak_db(a), loudness_db(a),
-                  seam.jump, seam.ordinary_step, bytes->size());
+      std::printf("%-22s %8.2f %10.2f %10.2f %10.2f %10.5f %10.5f  %zu bytes\n", e.name, a.seconds(), l.true_peak,
+                  l.integrated, l.loudest_400ms, seam.jump, seam.ordinary_step, bytes->size());
       tracks.push_back({e.name, fingerprint(a)});
       std::printf("%-22s its two samplings differ by %.4f\n", "", fingerprint_distance(fingerprint(a, 0, 2), fingerprint(a, 1, 2)));
     } else {
-      std::printf("%-22s %8.2f %10.2f %10.2f %21s  %zu bytes\n", e.name, a.seconds(), peak_db(a), loudness_db(a), "",
-                  bytes->size());
+      std::printf("%-22s %8.2f %10.2f %10.2f %10.2f %21s  %zu bytes\n", e.name, a.seconds(), l.true_peak, l.integrated,
+                  l.loudest_400ms, "", bytes->size());
     }
   }
   for (const Track& t : tracks) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "business/customer_rules.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How a passer-by judges the lemonade and the price. These decide only; the
 // selling day speaks and counts.

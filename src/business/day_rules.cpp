@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "business/day_rules.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rules of the day change. They decide and change the records without
 // speaking; the day change says what they did.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The whole game: the player's stand and the tablet. The main loop owns the
 // one Game of the program and hands it down; fresh records are assigned in

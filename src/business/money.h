@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Money is held in dollars as a double, but only ever to the cent. Sums of
 // prices drift in binary (25 - 20.1 is 4.899999999999999), so every amount is

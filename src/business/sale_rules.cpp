@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "business/sale_rules.h"
 
 #include "business/money.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The working values of one selling day and its bookkeeping: the gallon, each
 // glass sold, the cups, and when serving stops. These count only; the selling

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the tablet's shop sells and how fast it ships. Prices are in dollars;
 // a package's quantity is what reaches the stock on delivery.

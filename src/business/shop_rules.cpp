@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "business/shop_rules.h"
 
 #include <string>

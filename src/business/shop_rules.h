@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The shop's prices and refusals. They decide before anything changes, so a
 // refused order leaves the cart and the cash as they were.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The player's stand: stock, money, days, the goal and the player's settings.
 // Plain data; the screens and the rules of the business work on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "business/tablet.h"
 
 #include <array>

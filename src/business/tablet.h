@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The tablet computer: the week, the weather, the coupon, the local event and
 // the pending orders. Plain data; the day change draws its values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The tablet's draws: the weather and the rain, the local event and the
 // coupon. They decide without speaking.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/list_menu.h"
 
 #include <stdexcept>

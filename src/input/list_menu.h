@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The spoken list menu and the key waits.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading typed amounts and writing them back for the player to confirm.
 // A typed number may carry white space of any script around it, a sign, single underscores

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/repeat_line.h"
 
 #include "output/session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The line the R key of a list menu repeats before the current entry. Screens
 // set it when they open a menu; choosing an entry or Escape empties it.

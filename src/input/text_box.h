@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The typed entry box: names and amounts.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Moving between screens. Screens never call their way back up: leaving for
 // the main menu, the tablet menu or the end of the program is a transition,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/player_settings.h"
 
 #include "output/session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The player's settings that speech and music follow. The shell installs the
 // game's settings once; records are replaced in place, so they stay valid.

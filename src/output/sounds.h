@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's sound effects and music, read from sfx.zip once at start-up.
 #include <array>

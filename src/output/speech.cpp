@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/speech.h"
 
 #include <algorithm>

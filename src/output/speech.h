@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Everything the player hears and sees goes through here: each line is drawn
 // in the text window, spoken by the game's voice (or the screen reader) and

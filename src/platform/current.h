@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The platform the game is running on. Start-up installs the real one; tests
 // install a scripted one.

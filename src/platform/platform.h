@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one seam between the game and the outside world. Game code reaches the
 // window, keyboard, clock, audio, speech, screen reader, clipboard, browser,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The advertising screen: how many posters are out, and turning blank poster
 // boards into posters, which takes the rest of the day.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/bank_screen.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/day_cycle.h"
 
 #include <string>

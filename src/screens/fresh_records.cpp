@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/fresh_records.h"
 
 #include "business/tablet_draws.h"

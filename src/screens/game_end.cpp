@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/game_end.h"
 
 #include <string>

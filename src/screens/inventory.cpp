@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The inventory screen: the stock of the moment, and what each item is for.
 #include <array>
 #include <string>

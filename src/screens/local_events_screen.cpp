@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/local_events_screen.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The new game: the opening story, the difficulty, the starting stock and
 // cash, and the money goal.
 #include <array>

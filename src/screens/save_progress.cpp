@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/save_progress.h"
 
 #include <string>

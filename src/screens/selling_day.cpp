@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The selling day: the place, the recipe and the price, then the day's
 // passers-by one by one, the report and the end of the day. The business
 // sells the whole day at once; this screen tells it visit by visit.

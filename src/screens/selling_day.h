@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The selling day, and the report spoken at its end.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tablet's shop: the coupon, the packages, the cart's growth and the
 // tracking of pending deliveries. Editing the cart and the checkout are in
 // shop_cart.cpp and shop_checkout.cpp.

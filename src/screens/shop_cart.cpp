@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Editing the shopping cart: one entry removed at a time.
 #include "screens/shop_cart.h"
 

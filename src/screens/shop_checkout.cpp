@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The checkout: shipping, the review, payment, and the cart turned into the
 // pending orders.
 #include <string>

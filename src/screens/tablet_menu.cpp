@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tablet computer's menu: greeting, forecast and the switch-off; the
 // shop, the bank, the local events and saving have files of their own.
 #include "screens/tablet_menu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include "input/transitions.h"
 #include "business/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/arrow_adjusting.h"
 
 #include "platform/current.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The adjusting loops of the options: the up and down keys change a setting
 // one step at a time until the player confirms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The music volume step and the speed play question.
 #include <string>
 

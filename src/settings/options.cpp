@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/options.h"
 
 #include "input/list_menu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The speech settings: the game's own voice, its rate and volume, or the
 // user's screen reader instead. Every line here is spoken with speak_line, which
 // reads the settings afresh, so each change is heard at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/command_line.h"
 
 #include "program_info.h"
@@ -5,16 +6,19 @@
 namespace zw {
 
 namespace {
+bool asks_for_help(const std::string& arg) { return arg == "-h" || arg == "--help"; }
+
 void print_help(std::ostream& out) {
-  out << "Usage: " << program::name << " [--help | --version]\n"
+  out << "Usage: " << program::name << " [-h | --help | --version]\n"
       << "A keyboard-only, self-voicing audio game: you are ten years old and run a\n"
          "lemonade stand. Started without options, it opens its window and speaks.\n"
          "\n"
-         "  --help     print this help and exit\n"
+         "  -h, --help print this help and exit\n"
          "  --version  print the version and exit\n"
          "\n"
          "Started from a game folder with a writable data/ folder beside the program,\n"
-         "the game keeps its files there. Installed, it keeps the save and settings in\n"
+         "the game keeps its files there. Installed (in /usr/games, with its sounds in\n"
+         "/usr/share/games/zestwick), it keeps the save and settings in\n"
          "$XDG_DATA_HOME/zestwick (~/.local/share/zestwick) and the transcript and\n"
          "error log in $XDG_STATE_HOME/zestwick (~/.local/state/zestwick).\n"
          "\n"
@@ -25,13 +29,13 @@ void print_help(std::ostream& out) {
 std::optional<int> answer_command_line(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) return std::nullopt;
   for (const auto& a : args) {
-    if (a == "--help" || a == "--version") continue;
+    if (asks_for_help(a) || a == "--version") continue;
     err << program::name << (a.starts_with('-') ? ": unknown option '" : ": unexpected argument '") << a
         << "' (try '" << program::name << " --help')\n";
     return 2;
   }
   // As other programs do, the first of the two wins when both are given.
-  if (args.front() == "--help") {
+  if (asks_for_help(args.front())) {
     print_help(out);
   } else {
     out << program::name << ' ' << program::version << '\n';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/credits.h"
 
 #include "build_settings.h"

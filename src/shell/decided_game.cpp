@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/decided_game.h"
 
 #include "screens/day_cycle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include "screens/game_end.h"
 #include "business/game.h"

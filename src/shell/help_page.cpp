@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/help_page.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/loading_screen.h"
 
 #include <array>

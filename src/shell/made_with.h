@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the game and its data files are made with, for the credits: the
 // tools and libraries with their web addresses, and the soundfont the music

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <exception>
 #include <iostream>
 
@@ -15,10 +16,10 @@
 namespace zw {
 
 namespace {
-// A screen reader's or braille server's trouble is worth one line in the
-// error log, never the end of the game: a log that cannot be written leaves
-// it on standard error.
-void log_reader_trouble(const std::string& line) {
+// A screen reader's or braille server's trouble, a missing clipboard helper
+// or icon is worth one line in the error log, never the end of the game: a
+// log that cannot be written leaves it on standard error.
+void log_trouble(const std::string& line) {
   try {
     append_error_log(line);
   } catch (const std::exception&) {
@@ -26,15 +27,8 @@ void log_reader_trouble(const std::string& line) {
   }
 }
 
-// The game's files are found from the program's own folder, so that it runs
-// the same from any working directory, as a game folder or installed.
-void settle_folders() {
-  GameFolders folders = choose_folders(look_around(
-      [] { return find_system_font(program::system_font, program::system_font_pattern); }));
-  make_folders(folders);
-  use_folders(folders);
-  if (folders.problem.empty()) return;
-  // Not the end of the game: it goes on without keeping a save.
+// Not the end of the game: it goes on without keeping a save.
+void report_folder_problem(const GameFolders& folders) {
   std::string line = gamename() + ": " + folders.problem;
   std::cerr << line << std::endl;
   if (folders.logs.empty()) return;
@@ -44,12 +38,23 @@ void settle_folders() {
     // standard error has it
   }
 }
+
+// The game's files are found from the program's own folder, so that it runs
+// the same from any working directory, as a game folder or installed.
+GameFolders settle_folders() {
+  GameFolders folders = choose_folders(look_around(
+      [] { return find_system_font(program::system_font, program::system_font_pattern); }));
+  make_folders(folders);
+  use_folders(folders);
+  if (!folders.problem.empty()) report_folder_problem(folders);
+  return folders;
+}
 }  // namespace
 
 int run_game() {
   try {
-    settle_folders();
-    auto real = RealPlatform::open(log_reader_trouble);
+    GameFolders folders = settle_folders();
+    auto real = RealPlatform::open(log_trouble, folders.icon.string());
     Session session(real->platform());
     return play_game();
   } catch (const std::exception& e) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/start_menu.h"
 
 #include "screens/new_game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/files.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/game_folders.h"
 
 #include <pwd.h>
@@ -14,6 +15,17 @@ namespace zw {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The installed game as Debian lays out its games: the program in games/, its
+// data in share/games/zestwick/ and its icon in the hicolor theme, all below
+// one prefix (/usr for the packages).
+fs::path installed_data(const fs::path& program_folder) {
+  return (program_folder / ".." / "share" / "games" / "zestwick").lexically_normal();
+}
+fs::path installed_icon(const fs::path& program_folder) {
+  return (program_folder / ".." / "share" / "icons" / "hicolor" / "64x64" / "apps" / "zestwick.png")
+      .lexically_normal();
+}
 
 // The XDG rules ignore a variable that is empty or holds a relative path.
 std::optional<fs::path> absolute_only(const std::optional<std::string>& value) {
@@ -78,22 +90,25 @@ GameFolders choose_folders(const FolderFacts& facts) {
     f.sound_archive = own / "sfx.zip";
     f.help_page = own / "data" / "help.html";
     f.font = own / "data" / "Cascadia.ttf";
+    f.icon = own / "data" / "zestwick.png";
     f.saves = f.logs = own / "data";
     return f;
   }
 
   f.mode = FolderMode::installed;
   if (facts.installed_data_present) {
-    fs::path share = (own / ".." / "share" / "zestwick").lexically_normal();
+    fs::path share = installed_data(own);
     f.sound_archive = share / "sfx.zip";
     f.help_page = share / "help.html";
     f.font = facts.system_font;
+    f.icon = installed_icon(own);
   } else {
     // A game folder that may not be written (on a read-only disk, say): its
     // own files are read from it, the player's go to the home folder.
     f.sound_archive = own / "sfx.zip";
     f.help_page = own / "data" / "help.html";
     f.font = own / "data" / "Cascadia.ttf";
+    f.icon = own / "data" / "zestwick.png";
   }
 
   std::optional<fs::path> home = absolute_only(facts.home);
@@ -114,8 +129,7 @@ FolderFacts look_around(const std::function<fs::path()>& find_system_font) {
   facts.program_folder = ec ? fs::current_path() : program.parent_path();
   fs::path data = facts.program_folder / "data";
   facts.data_folder_writable = fs::is_directory(data, ec) && ::access(data.c_str(), W_OK | X_OK) == 0;
-  facts.installed_data_present =
-      fs::exists((facts.program_folder / ".." / "share" / "zestwick" / "sfx.zip").lexically_normal(), ec);
+  facts.installed_data_present = fs::exists(installed_data(facts.program_folder) / "sfx.zip", ec);
   facts.home = environment("HOME");
   facts.account_home = home_in_user_database();
   facts.xdg_data_home = environment("XDG_DATA_HOME");

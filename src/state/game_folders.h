@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the game's files are. A game folder as the build makes it (the
 // program beside a writable data/ folder) keeps everything together there,
 // whatever the working directory: "portable". Anywhere else the game is
-// "installed": the sounds and the help page are read from share/zestwick/
-// beside the program's bin/, the font is the system's, and each player's save,
+// "installed", as Debian's games are: the program in games/, the sounds and
+// the help page read from share/games/zestwick/ beside it, the font is the
+// system's, the icon the hicolor theme's, and each player's save,
 // settings, transcript and error log live in their own home folder, after the
 // XDG base directory rules.
 #include <filesystem>
@@ -20,7 +22,7 @@ enum class FolderMode { portable, installed };
 struct FolderFacts {
   std::filesystem::path program_folder;
   bool data_folder_writable = false;    // program_folder/data is a folder this user may write in
-  bool installed_data_present = false;  // program_folder/../share/zestwick holds the sound archive
+  bool installed_data_present = false;  // program_folder/../share/games/zestwick holds the sound archive
   std::optional<std::string> home;            // $HOME
   std::optional<std::string> account_home;    // the home folder the user database gives
   std::optional<std::string> xdg_data_home;   // $XDG_DATA_HOME
@@ -30,8 +32,8 @@ struct FolderFacts {
 
 struct GameFolders {
   FolderMode mode = FolderMode::portable;
-  // Read only.
-  std::filesystem::path sound_archive, help_page, font;
+  // Read only. The icon is the window's, 64 pixels square.
+  std::filesystem::path sound_archive, help_page, font, icon;
   // Written: psave and dsave go in `saves`, the transcript and Errors.log in
   // `logs`. Empty when no home folder can be found for them.
   std::filesystem::path saves, logs;

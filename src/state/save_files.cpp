@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/save_files.h"
 
 #include <fcntl.h>

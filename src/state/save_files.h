@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The save file data/psave and the settings file data/dsave.
 #include <optional>

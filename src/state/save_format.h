@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The byte format of the save and settings files: a two-byte header, one
 // value built by one-byte codes on a stack, and a stop byte. The writer gives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/save_maps.h"
 
 #include <algorithm>

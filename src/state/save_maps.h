@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which fields of the game records go into the save and settings maps, and
 // back. Reading checks the whole map before anything is handed out, so a

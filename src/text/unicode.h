@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // UTF-8 text as code points, and the Unicode classes the game asks about
 // (letters, decimal digits, white space, lower case), for every script.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -P: the catalogue id made from a table of web addresses.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../packaging/app_id.cmake)

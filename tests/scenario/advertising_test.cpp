@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The advertising screen: checking the posters out, and making posters from
 // blank boards, which ends the day.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ending a day: the day change, deliveries, the goal and the end of a game.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole games from the title to the farewell, each played from a key script
 // in tests/golden/<name>.keys, written out as what the player hears and what
 // the game does, and compared byte for byte with tests/golden/<name>.txt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start menu, the main menu, help, credits and the farewell.
 #include <filesystem>
 

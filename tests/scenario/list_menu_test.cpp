@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spoken list menu, the yes/no question and the wait for a key: keys in,
 // lines and sounds out.
 #include <cstdio>

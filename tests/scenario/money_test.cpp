@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Money to the cent: amounts the player hears as equal are equal to the
 // shop, the checkout and the goal, however the sums that made them drifted.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // From the title through a new game to the main menu.
 #include "build_settings.h"
 #include "platform/current.h"

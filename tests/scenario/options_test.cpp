@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The options: music volume, speed play and the speech settings, what the
 // player hears while changing them, and the settings file written afterwards.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the player hears, sees and finds in the transcript for a message.
 #include "output/sounds.h"
 #include "output/speech.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving from the tablet, continuing a saved game, and the settings and name
 // read at start-up: what the player hears, the files' exact bytes, and what
 // happens when a file is damaged or cannot be written.

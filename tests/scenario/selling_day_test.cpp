@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The selling day: set-up and its refusals, whole scripted days, the
 // customers' tests and the report.
 #include <algorithm>

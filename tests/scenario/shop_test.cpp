@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tablet's shop: coupon, packages, cart, checkout, deliveries.
 #include <algorithm>
 

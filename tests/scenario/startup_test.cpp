@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // From the launch to the start menu: the loading screen, the title and the greeting.
 #include <algorithm>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tablet menu: greeting, forecast, bank, local events, saving, switch-off.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The typed entry box: keys in, lines, sounds and frames out.
 #include <algorithm>
 #include <cstdio>

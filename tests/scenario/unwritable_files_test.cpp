@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A transcript or an error log that cannot be written costs the player
 // nothing they hear: the game plays on and says why once on standard error.
 // Only a missing data folder still ends the game.

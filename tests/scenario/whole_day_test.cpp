@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole day through the main menu: sell lemonade, hear the report, the night
 // falls and the main menu comes back, then the player quits.
 #include <cstdio>

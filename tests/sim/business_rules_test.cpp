@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules of the business, decided without a word spoken: each a table of
 // cases against the function that decides it.
 #include <gtest/gtest.h>

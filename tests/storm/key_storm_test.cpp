@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key storms: a seeded random player mashes the keyboard from the title on,
 // through every screen, for 100,000 keys a seed. After every key the records
 // hold values in their ranges and the stack is no deeper than a bound; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hundreds of days in a row on the scripted platform: screens are left by
 // transitions, so the main menu waits at the same depth on the last morning
 // as on the first. (The memory figures come from the long_game benchmark.)

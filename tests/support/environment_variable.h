@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sets an environment variable for the life of a test and puts back what was
 // there before (or removes it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/game_fixture.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A scratch game folder and a scripted platform for tests that play screens.
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/long_game.h"
 
 #include <unistd.h>

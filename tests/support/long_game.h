@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A long game on the scripted platform, played from the main menu by a player
 // who answers what the game has just said: the day is ended from the main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/mute_speech_server.h"
 
 #include <poll.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A speech server of the test's own on a unix socket that takes connections
 // and then keeps quiet: it answers nothing at all, or only the commands that

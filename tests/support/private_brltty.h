@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A real brltty of the test's own: its braille driver is brltty's virtual
 // driver ("vr"), which hands the display's contents to a program over a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/shop_keys.h"
 
 namespace zw::test {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The keys that play the tablet's shop in a scripted game.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/slow_speech_server.h"
 
 #include <poll.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A speech server of the test's own on a unix socket that speaks the
 // screen reader's protocol correctly but takes its time over every reply,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The braille display against a real brltty of the test's own, whose
 // virtual driver shows the test what the display shows; and against servers
 // that are missing, that hang up at once and that never answer.
@@ -8,6 +9,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -66,9 +68,11 @@ TEST(BrlapiDisplayTest, EachLineIsShownInTurnAndStays) {
   for (const auto& line : lines) EXPECT_TRUE(game.show_and_wait(line, brltty, line)) << line;
   game.poll_for(300ms);
   std::vector<std::string> shown = brltty.shown();
-  // Before the game's first line the display shows brltty's own.
+  // Before the game's first line the display shows brltty's own, which a
+  // busy brltty may draw more than once.
   ASSERT_FALSE(shown.empty());
-  shown.erase(shown.begin());
+  EXPECT_NE(shown.front(), lines.front());
+  shown.erase(shown.begin(), std::find(shown.begin(), shown.end(), lines.front()));
   EXPECT_EQ(shown, lines);
   EXPECT_THAT(game.log, IsEmpty());
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's options, answered on the terminal before any window opens.
 #include <gtest/gtest.h>
 
@@ -19,9 +20,12 @@ TEST(CommandLine, AnswersHelpAndVersionAndRefusesTheRest) {
   const Case cases[] = {
       {{}, std::nullopt, "", ""},
       {{"--version"}, 0, version_line, ""},
-      {{"--help"}, 0, "Usage: zestwick [--help | --version]\n", ""},
+      {{"--help"}, 0, "Usage: zestwick [-h | --help | --version]\n", ""},
+      {{"-h"}, 0, "Usage: zestwick [-h | --help | --version]\n", ""},
       {{"--version", "--help"}, 0, version_line, ""},
-      {{"-h"}, 2, "", "zestwick: unknown option '-h' (try 'zestwick --help')\n"},
+      {{"-h", "--version"}, 0, "Usage: zestwick", ""},
+      {{"-v"}, 2, "", "zestwick: unknown option '-v' (try 'zestwick --help')\n"},
+      {{"-hv"}, 2, "", "zestwick: unknown option '-hv' (try 'zestwick --help')\n"},
       {{"--versions"}, 2, "", "zestwick: unknown option '--versions' (try 'zestwick --help')\n"},
       {{"--help", "--fullscreen"}, 2, "", "zestwick: unknown option '--fullscreen' (try 'zestwick --help')\n"},
       {{"save.dat"}, 2, "", "zestwick: unexpected argument 'save.dat' (try 'zestwick --help')\n"},

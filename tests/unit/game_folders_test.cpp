@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the game's files are: the portable game folder, or the installed
 // game's system and home folders after the XDG rules.
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ const fs::path dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 
 FolderFacts installed_in_usr() {
   FolderFacts f;
-  f.program_folder = "/usr/bin";
+  f.program_folder = "/usr/games";
   f.installed_data_present = true;
   f.home = "/home/zoe";
   f.account_home = "/home/zoe-from-passwd";
@@ -85,22 +86,25 @@ TEST(ChooseFolders, ReadOnlyFilesComeFromTheGameFolderOrTheInstall) {
     fs::path program_folder;
     bool data_writable, installed_data;
     FolderMode mode;
-    fs::path sound_archive, help_page, font, saves;
+    fs::path sound_archive, help_page, font, icon, saves;
   };
   const Case cases[] = {
       {"the built game folder, wherever it is started from", "/work/zw/build/game", true, false,
        FolderMode::portable, "/work/zw/build/game/sfx.zip", "/work/zw/build/game/data/help.html",
-       "/work/zw/build/game/data/Cascadia.ttf", "/work/zw/build/game/data"},
-      {"a game folder wins over an install beside it", "/opt/zw/bin", true, true, FolderMode::portable,
-       "/opt/zw/bin/sfx.zip", "/opt/zw/bin/data/help.html", "/opt/zw/bin/data/Cascadia.ttf", "/opt/zw/bin/data"},
-      {"installed under /usr", "/usr/bin", false, true, FolderMode::installed, "/usr/share/zestwick/sfx.zip",
-       "/usr/share/zestwick/help.html", dejavu, "/home/zoe/.local/share/zestwick"},
-      {"installed under another prefix", "/opt/games/bin", false, true, FolderMode::installed,
-       "/opt/games/share/zestwick/sfx.zip", "/opt/games/share/zestwick/help.html", dejavu,
-       "/home/zoe/.local/share/zestwick"},
+       "/work/zw/build/game/data/Cascadia.ttf", "/work/zw/build/game/data/zestwick.png", "/work/zw/build/game/data"},
+      {"a game folder wins over an install beside it", "/opt/zw/games", true, true, FolderMode::portable,
+       "/opt/zw/games/sfx.zip", "/opt/zw/games/data/help.html", "/opt/zw/games/data/Cascadia.ttf",
+       "/opt/zw/games/data/zestwick.png", "/opt/zw/games/data"},
+      {"installed as Debian's games are", "/usr/games", false, true, FolderMode::installed,
+       "/usr/share/games/zestwick/sfx.zip", "/usr/share/games/zestwick/help.html", dejavu,
+       "/usr/share/icons/hicolor/64x64/apps/zestwick.png", "/home/zoe/.local/share/zestwick"},
+      {"installed under another prefix", "/opt/zw/games", false, true, FolderMode::installed,
+       "/opt/zw/share/games/zestwick/sfx.zip", "/opt/zw/share/games/zestwick/help.html", dejavu,
+       "/opt/zw/share/icons/hicolor/64x64/apps/zestwick.png", "/home/zoe/.local/share/zestwick"},
       {"a read-only game folder keeps its own files, saves go home", "/media/cd/zestwick", false, false,
        FolderMode::installed, "/media/cd/zestwick/sfx.zip", "/media/cd/zestwick/data/help.html",
-       "/media/cd/zestwick/data/Cascadia.ttf", "/home/zoe/.local/share/zestwick"},
+       "/media/cd/zestwick/data/Cascadia.ttf", "/media/cd/zestwick/data/zestwick.png",
+       "/home/zoe/.local/share/zestwick"},
   };
   for (const auto& c : cases) {
     FolderFacts facts = installed_in_usr();
@@ -112,6 +116,7 @@ TEST(ChooseFolders, ReadOnlyFilesComeFromTheGameFolderOrTheInstall) {
     EXPECT_EQ(f.sound_archive, c.sound_archive) << c.what;
     EXPECT_EQ(f.help_page, c.help_page) << c.what;
     EXPECT_EQ(f.font, c.font) << c.what;
+    EXPECT_EQ(f.icon, c.icon) << c.what;
     EXPECT_EQ(f.saves, c.saves) << c.what;
     if (c.mode == FolderMode::portable) {
       EXPECT_EQ(f.logs, f.saves) << c.what;
@@ -208,8 +213,8 @@ TEST(MakeFolders, LeavesAPortableGameFolderAsItIs) {
 TEST(GameFiles, EachFileIsFoundInItsChosenFolder) {
   GameFolders f;
   f.mode = FolderMode::installed;
-  f.sound_archive = "/usr/share/zestwick/sfx.zip";
-  f.help_page = "/usr/share/zestwick/help.html";
+  f.sound_archive = "/usr/share/games/zestwick/sfx.zip";
+  f.help_page = "/usr/share/games/zestwick/help.html";
   f.font = dejavu;
   f.saves = "/home/zoe/.local/share/zestwick";
   f.logs = "/home/zoe/.local/state/zestwick";
@@ -218,8 +223,8 @@ TEST(GameFiles, EachFileIsFoundInItsChosenFolder) {
   EXPECT_EQ(data_file_path(settings_file), "/home/zoe/.local/share/zestwick/dsave");
   EXPECT_EQ(data_file_path(transcript_file), "/home/zoe/.local/state/zestwick/text output.txt");
   EXPECT_EQ(data_file_path(errors_file), "/home/zoe/.local/state/zestwick/Errors.log");
-  EXPECT_EQ(data_file_path(help_file), "/usr/share/zestwick/help.html");
-  EXPECT_EQ(data_file_path(archive_file), "/usr/share/zestwick/sfx.zip");
+  EXPECT_EQ(data_file_path(help_file), "/usr/share/games/zestwick/help.html");
+  EXPECT_EQ(data_file_path(archive_file), "/usr/share/games/zestwick/sfx.zip");
   EXPECT_EQ(data_file_path(font_file), dejavu.string());
   // Without chosen folders (as in the other tests) the working directory holds them.
   use_folders(nullopt);

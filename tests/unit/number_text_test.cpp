@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typed amounts: which texts are numbers, what they are worth, and how the
 // box writes them back in its confirmation question.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws from the system-seeded source land on every whole number of the range,
 // both ends included, and never outside it.
 #include <gtest/gtest.h>

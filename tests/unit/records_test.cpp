@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tablet's daily draws, with the random numbers scripted.
 #include "screens/fresh_records.h"
 #include "input/repeat_line.h"

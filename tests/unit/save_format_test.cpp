@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The byte format of the save and settings files: the writer's exact bytes,
 // the encodings the reader takes, the inputs it refuses, and a write that is
 // killed half-way.

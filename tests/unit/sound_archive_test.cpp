@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 // Checks over the sound archive the build makes: every sound is there and
-// plays, fits its job's length, does not clip, sits at an even level, loops
-// without a click, and no two pieces of music sound alike.
+// plays, fits its job's length, does not clip, the music tracks sit at an
+// even level, loop without a click, and no two pieces of music sound alike.
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -9,12 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 #include <unistd.h>
 
 #include "build_settings.h"
 #include "sound_check/archive_entries.h"
+#include "sound_check/loudness.h"
 #include "sound_check/measures.h"
 #include "sound_check/ogg_decode.h"
 
@@ -85,18 +86,19 @@ TEST(SoundArchive, EffectsAreShortMusicRunsLongAndNothingClips) {
   }
 }
 
-TEST(SoundArchive, EffectsAndMusicEachSitWithinASixDecibelBand) {
-  std::map<Kind, std::pair<double, double>> band;  // quietest, loudest
+TEST(SoundArchive, MusicTracksSitWithinTwoLoudnessUnitsOfEachOther) {
+  // Measured as the ear weighs it (BS.1770), so no track jumps out when the
+  // next one starts. How each effect sits under the voice is the sound
+  // check's (tools/sound_mix_check), at the levels the game plays them.
+  double quietest = 0.0, loudest = -200.0;
   for (const Entry& e : archive()) {
+    if (e.kind != Kind::music) continue;
     ASSERT_TRUE(e.decoded) << e.name;
-    const double loudness = loudness_db(e.decoded->audio);
-    auto [it, first] = band.try_emplace(e.kind, loudness, loudness);
-    it->second = {std::min(it->second.first, loudness), std::max(it->second.second, loudness)};
+    const double integrated = measure_loudness(e.decoded->audio).integrated;
+    quietest = std::min(quietest, integrated);
+    loudest = std::max(loudest, integrated);
   }
-  EXPECT_LE(band[Kind::effect].second - band[Kind::effect].first, 6.0);
-  EXPECT_LE(band[Kind::music].second - band[Kind::music].first, 6.0);
-  // Music sits under the speech: not louder than the effects.
-  EXPECT_LE(band[Kind::music].second, band[Kind::effect].second);
+  EXPECT_LE(loudest - quietest, 2.0);
 }
 
 TEST(SoundArchive, MusicLoopsWithoutAClick) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen-reader channel against a private speech-dispatcher whose only
 // voice appends every text it is given to a file, against servers that take
 // the connection and then keep quiet, and against an address where nothing

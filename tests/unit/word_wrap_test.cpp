@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/word_wrap.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound archive reader against archives written here with libzip's
 // traditional encryption: every entry comes back byte for byte, and a missing
 // archive, a missing entry, a wrong password or a damaged entry is refused

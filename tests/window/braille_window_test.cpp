@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real game and a real brltty of the test's own: with self-voicing off
 // every line the game hands the screen reader is on the braille display.
 #include <brlapi.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help opens a local page in the desktop's browser. The browser here is a
 // script that writes down the address it was given.
 #include <chrono>

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 // The clipboard keeps the copied text after the game has ended: the copy is
 // made in a child process that then exits, and the text is pasted afterwards.
+// Without xclip, the copy says why it cannot last.
 #include <SDL.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,6 +12,7 @@
 #include <thread>
 
 #include "platform/real/backends.h"
+#include "support/environment_variable.h"
 #include "support/game_fixture.h"
 
 namespace zw::test {
@@ -48,7 +51,8 @@ TEST(ClipboardTest, CopiedTextOutlivesTheGame) {
     // leaves behind, belong to it, so the test can end them afterwards.
     setpgid(0, 0);
     SDL_Init(SDL_INIT_VIDEO);
-    real::make_clipboard()->copy(text);
+    real::make_clipboard([](const std::string& trouble) { std::fprintf(stderr, "%s\n", trouble.c_str()); })
+        ->copy(text);
     SDL_Quit();
     _exit(0);
   }
@@ -64,6 +68,16 @@ TEST(ClipboardTest, CopiedTextOutlivesTheGame) {
 
   EXPECT_TRUE(game_ended) << "copy() kept the game from ending";
   EXPECT_EQ(pasted, text);
+}
+
+TEST(ClipboardTest, WithoutXclipTheCopySaysWhyItWillNotLast) {
+  EnvironmentVariable path("PATH", "/nonexistent");
+  std::vector<std::string> reports;
+  real::make_clipboard([&](const std::string& trouble) { reports.push_back(trouble); })->copy("https://example.net/");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0],
+            "The clipboard will not keep \"https://example.net/\" once the game has ended: xclip cannot be started "
+            "(No such file or directory); installing xclip keeps it");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's own voice on a machine without a sound card: the dummy audio
 // driver plays at real-time pace, so a line takes as long as it sounds.
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 // The real game meeting faults of the machine around it: a screen reader's
-// server that takes the connection and never answers, and folders it cannot
-// write in. The game must go on playing through both.
+// server that takes the connection and never answers, folders it cannot
+// write in, and no clipboard helper. The game must go on playing through them.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "build_settings.h"
 #include "support/environment_variable.h"
 #include "support/mute_speech_server.h"
 #include "support/slow_speech_server.h"
@@ -181,6 +183,27 @@ TEST(GameFaults, AReadOnlyDataFolderAndHomeCostTheSavedFilesNotTheGame) {
   for (const auto& entry : std::filesystem::directory_iterator(game.folder() / "tmp"))
     transcribed = transcribed || std::filesystem::exists(entry.path() / "text output.txt");
   EXPECT_TRUE(transcribed);
+}
+
+TEST(GameFaults, WithoutXclipTheFarewellEndsCleanlyAndTheLogSaysWhy) {
+  GameProcess game;
+  game.hide_programs();
+  game.start();
+  struct OnExit {
+    const GameProcess& g;
+    ~OnExit() { print_transcript_on_failure(g); }
+  } on_exit{game};
+  auto at = game.wait_for_line("Press any key to start.");
+  ASSERT_TRUE(at) << "the game never reached its title";
+  std::size_t i = game.press_until("space", "Please choose an option.", *at);
+  i = game.press_until("F4", "Thank you for playing!", i);
+  auto status = game.wait_for_exit(30s);
+  ASSERT_TRUE(status) << "the game did not end after F4";
+  EXPECT_EQ(*status, 0);
+  EXPECT_TRUE(game.wait_for_line("See you next time.", i, 1s));
+  EXPECT_THAT(game.read("data/Errors.log"),
+              HasSubstr("The clipboard will not keep \"" + std::string(build::web_address) +
+                        "\" once the game has ended: xclip cannot be started (No such file or directory)"));
 }
 
 }  // namespace

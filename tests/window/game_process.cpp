@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/game_process.h"
 
 #include <fcntl.h>
@@ -24,9 +25,11 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-fs::path fresh_folder() {
-  std::random_device rd;
-  fs::path folder = fs::temp_directory_path() / ("zestwick-game-" + std::to_string(rd()) + std::to_string(rd()));
+fs::path fresh_folder(fs::path folder = {}) {
+  if (folder.empty()) {
+    std::random_device rd;
+    folder = fs::temp_directory_path() / ("zestwick-game-" + std::to_string(rd()) + std::to_string(rd()));
+  }
   fs::create_directories(folder / "elsewhere");
   // The browser the game asks for help in: a script that notes its address.
   std::ofstream browser(folder / "browser.sh");
@@ -45,21 +48,24 @@ GameProcess::GameProcess(bool with_archive) : folder_(fresh_folder()) {
   if (with_archive) fs::copy_file(game / "sfx.zip", folder_ / "sfx.zip");
   fs::copy_file(game / "data" / "help.html", folder_ / "data" / "help.html");
   fs::copy_file(game / "data" / "Cascadia.ttf", folder_ / "data" / "Cascadia.ttf");
+  fs::copy_file(game / "data" / "zestwick.png", folder_ / "data" / "zestwick.png");
   program_ = folder_ / "zestwick";
   transcript_ = "data/text output.txt";
 }
 
 GameProcess::GameProcess(const Installed& installed)
-    : folder_(fresh_folder()),
+    : folder_(fresh_folder(installed.home)),
       program_(installed.program),
       transcript_(".local/state/zestwick/text output.txt"),
-      installed_(true) {}
+      installed_(true),
+      keep_folder_(!installed.home.empty()) {}
 
 GameProcess::~GameProcess() {
   if (pid_ > 0) {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
+  if (keep_folder_) return;
   std::error_code ec;
   fs::permissions(folder_ / "data", fs::perms::owner_all, fs::perm_options::add, ec);
   fs::remove_all(folder_, ec);
@@ -75,7 +81,8 @@ void GameProcess::start(bool read_only_data) {
     std::string var = *e;
     if (var.rfind("SDL_AUDIODRIVER=", 0) == 0 || var.rfind("SPEECHD_ADDRESS=", 0) == 0 ||
         var.rfind("BROWSER=", 0) == 0 || var.rfind("BRLAPI_HOST=", 0) == 0 ||
-        var.rfind("XDG_DATA_DIRS=", 0) == 0 || var.rfind("XDG_CONFIG_DIRS=", 0) == 0)
+        var.rfind("XDG_DATA_DIRS=", 0) == 0 || var.rfind("XDG_CONFIG_DIRS=", 0) == 0 ||
+        var.rfind("ZW_TEST_TIME_SCALE=", 0) == 0 || (hide_programs_ && var.rfind("PATH=", 0) == 0))
       continue;
     if (installed_ && (var.rfind("HOME=", 0) == 0 || var.rfind("XDG_DATA_HOME=", 0) == 0 ||
                        var.rfind("XDG_STATE_HOME=", 0) == 0))
@@ -83,7 +90,17 @@ void GameProcess::start(bool read_only_data) {
     env.push_back(var);
   }
   if (installed_) env.push_back("HOME=" + folder_.string());
+  if (hide_programs_) {
+    fs::create_directories(folder_ / "no-programs");
+    env.push_back("PATH=" + (folder_ / "no-programs").string());
+  }
   env.push_back("SDL_AUDIODRIVER=dummy");
+  if (!real_waits_) env.push_back("ZW_TEST_TIME_SCALE=0.1");
+  // The game's record tells when it waits for a key; a test that keeps a
+  // record of its own shares it.
+  const char* record = std::getenv("ZW_LATENCY_LOG");
+  record_ = record && *record ? fs::path(record) : folder_ / "record.txt";
+  if (!(record && *record)) env.push_back("ZW_LATENCY_LOG=" + record_.string());
   // No screen reader here: the game must go on without one.
   env.push_back("SPEECHD_ADDRESS=unix_socket:" + (folder_ / "no-speechd.sock").string());
   env.push_back("BROWSER=" + (folder_ / "browser.sh").string());
@@ -186,15 +203,32 @@ std::string GameProcess::query_window(const std::string& command) const {
   return command_output("timeout 10 xdotool " + command + " " + window_id() + " 2>/dev/null");
 }
 
+bool GameProcess::waits_for_a_key(std::chrono::milliseconds timeout) const {
+  for (auto end = std::chrono::steady_clock::now() + timeout; std::chrono::steady_clock::now() < end;) {
+    std::string record = read(record_.string());
+    while (!record.empty() && record.back() == '\n') record.pop_back();
+    const std::size_t last = record.rfind('\n');
+    if (record.compare(last == std::string::npos ? 0 : last + 1, 8, "waiting ") == 0) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return false;
+}
+
+std::string GameProcess::window_property(const std::string& name) const {
+  return command_output("timeout 10 xprop -id " + window_id() + " " + name + " 2>/dev/null");
+}
+
 std::size_t GameProcess::press_until(const std::string& keys, const std::string& next_line, std::size_t from) {
   for (int attempt = 0; attempt < 5; ++attempt) {
-    // Give the game time to finish speaking and reach its wait: the
-    // transcript has stopped growing.
-    for (std::size_t seen = transcript().size();;) {
-      std::this_thread::sleep_for(400ms);
-      std::size_t now = transcript().size();
-      if (now == seen) break;
-      seen = now;
+    // Give the game time to finish speaking and reach its wait: its record
+    // says so, or else the transcript has stopped growing.
+    if (!waits_for_a_key(3000ms)) {
+      for (std::size_t seen = transcript().size();;) {
+        std::this_thread::sleep_for(400ms);
+        std::size_t now = transcript().size();
+        if (now == seen) break;
+        seen = now;
+      }
     }
     xdotool("key --delay 80 " + keys);
     if (auto at = wait_for_line(next_line, from, std::chrono::seconds(8))) return *at;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The built game run for real in its own copy of the game folder (or the
 // installed game with a home folder of its own), under the test's X display,
@@ -22,8 +23,10 @@ class GameProcess {
   explicit GameProcess(bool with_archive = true);
   // The installed program, with a fresh folder as HOME (and no XDG folders
   // set): its files go to .local/share/zestwick and .local/state/zestwick.
+  // A `home` that is named is used instead, made when missing, and kept.
   struct Installed {
     std::filesystem::path program;
+    std::filesystem::path home;
   };
   explicit GameProcess(const Installed& installed);
   ~GameProcess();
@@ -31,6 +34,12 @@ class GameProcess {
   // The BrlAPI server the game's braille display talks to (a BRLAPI_HOST
   // value); without one the game gets a name where no server listens.
   void use_braille_server(const std::string& host) { braille_host_ = host; }
+  // The game's fixed waits (the title's 11 s among them) last a tenth of
+  // their time unless a test asks for them whole.
+  void use_real_waits() { real_waits_ = true; }
+  // Starts the game with a PATH where no program is found (no xclip, no
+  // xdg-open), as on a machine that lacks them.
+  void hide_programs() { hide_programs_ = true; }
   // Starts the game from a folder of its own, never the game folder. A game
   // that has ended may be started again. With read_only_data the game finds
   // its data folder there but cannot write in it: a read-only mount of its
@@ -51,9 +60,13 @@ class GameProcess {
   // `from`: a key that lands while the game is still speaking is taken by the
   // speech, so it is pressed again after a while.
   std::size_t press_until(const std::string& keys, const std::string& next_line, std::size_t from);
+  // Whether the game's record says it waits for a key, within the timeout.
+  bool waits_for_a_key(std::chrono::milliseconds timeout) const;
   void xdotool(const std::string& args) const;
   // What an xdotool query about the game's window prints ("getwindowname").
   std::string query_window(const std::string& command) const;
+  // What xprop says of one property of the game's window.
+  std::string window_property(const std::string& name) const;
   // Waits for the game to end; its exit status, or none after the timeout.
   std::optional<int> wait_for_exit(std::chrono::seconds timeout);
   const std::filesystem::path& folder() const { return folder_; }
@@ -70,9 +83,14 @@ class GameProcess {
 
   std::filesystem::path folder_;
   std::string braille_host_;
+  bool real_waits_ = false;
+  // The game's record (ZW_LATENCY_LOG): it says when the game waits for a key.
+  std::filesystem::path record_;
+  bool hide_programs_ = false;
   std::filesystem::path program_;
   std::filesystem::path transcript_;  // relative to folder_
   bool installed_ = false;
+  bool keep_folder_ = false;
   pid_t pid_ = -1;
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built game in a real window: keys from xdotool, lines read back from
 // its transcript.
 #include <gmock/gmock.h>
@@ -29,6 +30,7 @@ void print_transcript_on_failure(const GameProcess& game) {
 
 TEST(GameWindow, TitleThenANewGameOnEasyThenGoodbye) {
   GameProcess game;
+  game.use_real_waits();  // the title as a player hears it, at its own length
   game.start();
   struct OnExit {
     const GameProcess& g;
@@ -39,6 +41,8 @@ TEST(GameWindow, TitleThenANewGameOnEasyThenGoodbye) {
   ASSERT_TRUE(game.wait_for_line("Zestwick is loading, one moment please..."));
   EXPECT_THAT(game.query_window("getwindowgeometry"), HasSubstr("Geometry: 100x100"));
   EXPECT_EQ(game.query_window("getwindowname"), "Zestwick 1.0.0\n");
+  // The icon from the game folder's data/zestwick.png.
+  EXPECT_THAT(game.window_property("_NET_WM_ICON"), HasSubstr("Icon (64 x 64):"));
   auto at = game.wait_for_line("Press any key to start.");
   ASSERT_TRUE(at) << "the title never asked for a key";
   auto lines = game.transcript();

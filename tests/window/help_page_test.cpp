@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help page, loaded in a real browser (headless Chromium): it loads
 // without console errors, and a screen reader finds its language, title,
 // headings and key tables in the rendered page.

@@ -1,7 +1,10 @@
-// The installed game (from the Debian package) in a real window, with a home
-// folder of its own: a new game saved there, and greeted by name next time.
-// Runs when ZW_INSTALLED_GAME names the installed program, as the package
-// test does; skipped otherwise.
+// SPDX-License-Identifier: MIT
+// The installed game (from the Debian packages) in a real window, with a home
+// folder of its own: a new game saved there, and greeted by name next time;
+// after an upgrade, the same save continued. Runs when ZW_INSTALLED_GAME names
+// the installed program, as the package test does; skipped otherwise.
+// ZW_INSTALLED_HOME names the player's home folder, which is then kept, so
+// that the package test can upgrade the game between the two tests.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -31,10 +34,18 @@ unsigned permissions_of(const fs::path& p) {
   return st.st_mode & 07777;
 }
 
-TEST(InstalledGame, SavesInTheHomeFolderAndGreetsThePlayerNextTime) {
+std::optional<GameProcess::Installed> installed_game() {
   const char* program = std::getenv("ZW_INSTALLED_GAME");
-  if (!program) GTEST_SKIP() << "ZW_INSTALLED_GAME names no installed program";
-  GameProcess game(GameProcess::Installed{program});
+  if (!program) return std::nullopt;
+  const char* home = std::getenv("ZW_INSTALLED_HOME");
+  return GameProcess::Installed{program, home ? home : ""};
+}
+
+TEST(InstalledGame, SavesInTheHomeFolderAndGreetsThePlayerNextTime) {
+  auto installed = installed_game();
+  if (!installed) GTEST_SKIP() << "ZW_INSTALLED_GAME names no installed program";
+  const char* program = std::getenv("ZW_INSTALLED_GAME");
+  GameProcess game(*installed);
   struct OnExit {
     const GameProcess& g;
     ~OnExit() { print_transcript_on_failure(g); }
@@ -44,6 +55,8 @@ TEST(InstalledGame, SavesInTheHomeFolderAndGreetsThePlayerNextTime) {
   game.start();
   auto at = game.wait_for_line("Press any key to start.");
   ASSERT_TRUE(at) << "the installed game never reached its title";
+  // The icon from the hicolor theme beside the program.
+  EXPECT_THAT(game.window_property("_NET_WM_ICON"), ::testing::HasSubstr("Icon (64 x 64):"));
   std::size_t i = game.press_until("space", "Please choose an option.", *at);
   i = game.press_until("s", "What is your name?", i);
   std::this_thread::sleep_for(500ms);
@@ -92,11 +105,36 @@ TEST(InstalledGame, SavesInTheHomeFolderAndGreetsThePlayerNextTime) {
     std::this_thread::sleep_for(100ms);
     opened = game.read("browser.log");
   }
-  const fs::path page = fs::path(program).parent_path().parent_path() / "share/zestwick/help.html";
+  const fs::path page = fs::path(program).parent_path().parent_path() / "share/games/zestwick/help.html";
   EXPECT_THAT(opened, ::testing::HasSubstr(page.string()));
   i = game.press_until("Return", "Please choose an option.", i);
   game.press_until("F4", "Thank you for playing!", i);
   status = game.wait_for_exit(30s);
+  ASSERT_TRUE(status);
+  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(game.read(".local/state/zestwick/Errors.log"), "");
+}
+
+// Run after the package test has upgraded the game over the first test's home.
+TEST(InstalledGame, AnUpgradedGameContinuesTheSave) {
+  auto installed = installed_game();
+  if (!installed || installed->home.empty()) GTEST_SKIP() << "ZW_INSTALLED_HOME names no player's home";
+  GameProcess game(*installed);
+  ASSERT_TRUE(fs::exists(game.folder() / ".local/share/zestwick/psave")) << "no save to continue";
+  struct OnExit {
+    const GameProcess& g;
+    ~OnExit() { print_transcript_on_failure(g); }
+  } on_exit{game};
+  std::size_t before = game.transcript().size();
+  game.start();
+  auto at = game.wait_for_line("Press any key to start.", before);
+  ASSERT_TRUE(at) << "the upgraded game never reached its title";
+  std::size_t i = game.press_until("space", "Welcome back Zo\u00eb!", *at);
+  i = *game.wait_for_line("continue a game", i);
+  i = game.press_until("c", "Select an available option.", i);
+  i = game.press_until("c", "You have the following items in your inventory:", i);
+  game.press_until("F4", "Thank you for playing!", i);
+  auto status = game.wait_for_exit(30s);
   ASSERT_TRUE(status);
   EXPECT_EQ(*status, 0);
   EXPECT_EQ(game.read(".local/state/zestwick/Errors.log"), "");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real platform in an X window: keys sent with xdotool come back as the
 // game's key codes and characters, a request to close the window arrives and
 // leaves the window working, and what is drawn reaches the X server.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sfx/composer.h"
 
 #include <algorithm>

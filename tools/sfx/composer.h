@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writes a little looping piece from a style: a melody over a chord
 // progression, with accompaniment, a bass line and a drum groove.

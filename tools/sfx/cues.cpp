@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sfx/cues.h"
 
 #include <initializer_list>
@@ -35,11 +36,13 @@ Score maker_jingle() {
 }
 
 Score menu_appear() {
+  // Pitched low (middle C up to the C above), under the voice's consonants:
+  // every menu prompt is spoken over it.
   Score s;
   s.bpm = 120;
   s.channels = {{0, celesta, 90, 60, 55, 10}, {1, vibraphone, 70, 70, 55, 0}};
-  notes(s, 0, {{0.0, 0.5, 72, 70}, {0.12, 0.5, 76, 72}, {0.24, 0.6, 79, 76}});
-  notes(s, 1, {{0.24, 0.6, 84, 50}});
+  notes(s, 0, {{0.0, 0.5, 60, 70}, {0.12, 0.5, 64, 72}, {0.24, 0.6, 67, 76}});
+  notes(s, 1, {{0.24, 0.6, 72, 50}});
   s.beats = 0.9;
   return s;
 }

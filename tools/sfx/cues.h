@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The short melodic cues, written for the General MIDI synthesiser.
 #include "sfx/score.h"

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "sfx/dsp.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "sound_check/loudness.h"
 #include "sound_check/measures.h"
 
 namespace zw::sound {
@@ -53,6 +55,19 @@ Biquad Biquad::band_pass(double hz, double q) {
   f.b2_ = -c.alpha / a0;
   f.a1_ = -2.0 * c.cosw / a0;
   f.a2_ = (1.0 - c.alpha) / a0;
+  return f;
+}
+
+Biquad Biquad::peak(double hz, double q, double gain_db) {
+  const auto c = prepare(hz, q);
+  const double amp = std::pow(10.0, gain_db / 40.0);
+  const double a0 = 1.0 + c.alpha / amp;
+  Biquad f;
+  f.b0_ = (1.0 + c.alpha * amp) / a0;
+  f.b1_ = -2.0 * c.cosw / a0;
+  f.b2_ = (1.0 - c.alpha * amp) / a0;
+  f.a1_ = -2.0 * c.cosw / a0;
+  f.a2_ = (1.0 - c.alpha / amp) / a0;
   return f;
 }
 
@@ -128,12 +143,13 @@ void trim_tail(Audio& a, double threshold_db, double fade_seconds) {
   fade(a, 0.0, fade_seconds);
 }
 
-void level(Audio& a, double target_loudness_db, double ceiling_db) {
-  scale(a, std::pow(10.0, (target_loudness_db - loudness_db(a)) / 20.0));
+namespace {
+
+// Below the knee nothing changes; above it the curve bends smoothly towards
+// the ceiling (continuous in value and slope).
+void soft_ceiling(Audio& a, double ceiling_db) {
   const double ceiling = std::pow(10.0, ceiling_db / 20.0);
   const double knee = ceiling * 0.7;
-  // Below the knee nothing changes; above it the curve bends smoothly
-  // towards the ceiling (continuous in value and slope).
   auto limit = [&](float x) {
     const double m = std::fabs(x);
     if (m <= knee) return x;
@@ -144,6 +160,30 @@ void level(Audio& a, double target_loudness_db, double ceiling_db) {
     a.left[i] = limit(a.left[i]);
     a.right[i] = limit(a.right[i]);
   }
+}
+
+// Scales towards the target and keeps the ceiling; the ceiling can take a
+// little loudness away, so a second pass makes up for it.
+template <class Measure>
+void level_to(Audio& a, double target, double ceiling_db, Measure measure) {
+  for (int pass = 0; pass < 2; ++pass) {
+    scale(a, std::pow(10.0, (target - measure(a)) / 20.0));
+    soft_ceiling(a, ceiling_db);
+  }
+}
+
+}  // namespace
+
+void level_loudest(Audio& a, double loudest_400ms_lufs, double ceiling_db) {
+  level_to(a, loudest_400ms_lufs, ceiling_db, [](const Audio& x) { return measure_loudness(x).loudest_400ms; });
+}
+
+void level_integrated(Audio& a, double integrated_lufs, double ceiling_db) {
+  level_to(a, integrated_lufs, ceiling_db, [](const Audio& x) { return measure_loudness(x).integrated; });
+}
+
+void clear_speech_band(Audio& a, double cut_db) {
+  filter(a, Biquad::peak(2000.0, 0.45, -cut_db));
 }
 
 void fold_tail(Audio& a, std::size_t loop_frames) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small signal tools for shaping the sounds: filters, envelopes, levelling
 // and the folding that makes a piece of music loop without a seam.
@@ -14,6 +15,8 @@ class Biquad {
   static Biquad low_pass(double hz, double q = 0.707);
   static Biquad high_pass(double hz, double q = 0.707);
   static Biquad band_pass(double hz, double q);
+  // A bell-shaped boost (gain above 0) or cut around `hz`.
+  static Biquad peak(double hz, double q, double gain_db);
   double run(double x);
 
  private:
@@ -33,8 +36,16 @@ void fade(Audio& a, double in_seconds, double out_seconds);
 void trim_tail(Audio& a, double threshold_db, double fade_seconds);
 
 // Gain so the loudness reaches the target, then a gentle memoryless limiter
-// that keeps every sample under the ceiling (dBFS).
-void level(Audio& a, double target_loudness_db, double ceiling_db);
+// that keeps every sample under the ceiling (dBFS). Loudness as the player's
+// ear weighs it (BS.1770): an effect by its loudest 400 ms, a piece of music
+// by its integrated loudness, both in LUFS.
+void level_loudest(Audio& a, double loudest_400ms_lufs, double ceiling_db);
+void level_integrated(Audio& a, double integrated_lufs, double ceiling_db);
+
+// Takes the energy of 1 to 4 kHz down by `cut_db` (a wide cut centred on
+// 2 kHz), where the voice's consonants are, so a cue heard with a line
+// leaves them clear.
+void clear_speech_band(Audio& a, double cut_db);
 
 // A piece rendered for `loop_frames` plus a tail of ringing notes and reverb:
 // the tail is added onto the start, which is exactly what the start sounds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sfx/effects.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The effects made directly from noise and simple waves: clicks, ticks,
 // swishes, the cash register, the thunder and the typewriter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sfx/fluid_render.h"
 
 #include <fluidsynth.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Renders a score offline with FluidSynth and a General MIDI soundfont. No
 // audio device is opened; the synthesiser runs in one thread with fixed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sfx/music_styles.h"
 
 namespace zw::sound {

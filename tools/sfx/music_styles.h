@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The thirteen pieces of music: the title, the start menu, the credits and
 // the ten tracks that play while the stand is open.

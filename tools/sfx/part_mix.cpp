@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sfx/part_mix.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Mixes a piece part by part: each channel is rendered alone, brought to its
 // place relative to the melody, and the parts are summed. The synthesiser

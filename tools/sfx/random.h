@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small seeded random source with its own arithmetic, so every build of the
 // archive draws exactly the same numbers on every machine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A piece written for the General MIDI synthesiser: the instrument of each
 // channel and the notes, timed in beats.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sfx/vorbis_encode.h"
 
 #include <vorbis/vorbisenc.h>

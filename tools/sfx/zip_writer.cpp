@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sfx/zip_writer.h"
 
 #include <array>

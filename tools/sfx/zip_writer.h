@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writes a ZIP archive whose entries are stored and protected with the ZIP
 // format's traditional (PKWARE) encryption.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sound_check/archive_entries.h"
 
 #include <zip.h>

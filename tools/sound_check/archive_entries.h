@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The sound archive's entries, in the order the game loads them, and a reader
 // of one entry with the archive password.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A stereo sound held as floating-point samples (-1..1) at 44.1 kHz.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sound_check/measures.h"
 
 #include <algorithm>

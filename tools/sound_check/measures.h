@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Level and shape figures of a sound, shared by the archive maker (which
 // levels every sound with them) and the checks over the built archive.

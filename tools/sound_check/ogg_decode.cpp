@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sound_check/ogg_decode.h"
 
 #include <vorbis/vorbisfile.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Decodes an Ogg Vorbis file held in memory.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shows every screen-reader line on the player's braille display through
 // BrlAPI.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The player's braille display, reached through BrlAPI, the interface of the
 // brltty daemon that drives braille displays.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opens a local file in the desktop's browser. SDL hands a file:// address to
 // the desktop's opener (xdg-open here) in a process of its own and returns at
 // once; whether a browser appeared is not known and not looked at.

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: MIT
 // Copies a text to the desktop's clipboard. SDL's clipboard holds it only while
 // the game runs, and the game copies the maker's address just before it ends,
 // so the text also goes to xclip, which stays behind and serves it on X11.
+// xclip is only recommended by the package: without it the text is simply not
+// kept, and the error log says why.
 #include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -9,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <thread>
 
 #include "platform/real/backends.h"
@@ -22,10 +26,11 @@ namespace {
 // Hands the text to `xclip -selection clipboard -i` through a pipe (never as
 // an argument, never through a shell). xclip reads to the end of its input,
 // forks a server that keeps the selection and exits, so the game neither
-// waits for it nor leaves a zombie: a detached thread reaps it.
-void copy_with_xclip(const std::string& text) {
+// waits for it nor leaves a zombie: a detached thread reaps it. Gives what
+// kept xclip from starting, or an empty text.
+std::string copy_with_xclip(const std::string& text) {
   int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return;
+  if (pipe2(fds, O_CLOEXEC) != 0) return std::string("no pipe to xclip (") + std::strerror(errno) + ")";
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -67,26 +72,36 @@ void copy_with_xclip(const std::string& text) {
     }
   }
   close(fds[1]);
-  if (spawned == 0) {
-    std::thread([pid] {
-      while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-      }
-    }).detach();
-  }
+  if (spawned != 0) return std::string("xclip cannot be started (") + std::strerror(spawned) + ")";
+  std::thread([pid] {
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return "";
 }
 
 class DesktopClipboard final : public Clipboard {
  public:
-  DesktopClipboard() { signal(SIGPIPE, SIG_IGN); }  // a dead xclip must not end the game
+  explicit DesktopClipboard(std::function<void(const std::string&)> report) : report_(std::move(report)) {
+    signal(SIGPIPE, SIG_IGN);  // a dead xclip must not end the game
+  }
 
   void copy(const std::string& utf8) override {
     SDL_SetClipboardText(utf8.c_str());  // fails quietly when SDL has no window system
-    copy_with_xclip(utf8);
+    std::string trouble = copy_with_xclip(utf8);
+    if (!trouble.empty())
+      report_("The clipboard will not keep \"" + utf8 + "\" once the game has ended: " + trouble +
+              "; installing xclip keeps it");
   }
+
+ private:
+  std::function<void(const std::string&)> report_;
 };
 
 }  // namespace
 
-std::unique_ptr<Clipboard> make_clipboard() { return std::make_unique<DesktopClipboard>(); }
+std::unique_ptr<Clipboard> make_clipboard(std::function<void(const std::string&)> report) {
+  return std::make_unique<DesktopClipboard>(std::move(report));
+}
 
 }  // namespace zw::real

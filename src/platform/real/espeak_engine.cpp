@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // espeak-ng synthesises synchronously on the game thread; each chunk it hands
 // back is resampled into an SDL audio stream, and the mixer's post-mix hook
 // adds that stream to whatever the device plays next. The first chunk arrives
@@ -23,6 +24,8 @@ EspeakEngine* active_engine = nullptr;
 
 // espeak-ng treats any rate below this as this rate.
 constexpr int espeak_slowest_rate = 80;
+// espeak-ng's own loudness, 100 being its normal.
+constexpr int espeak_volume = 80;
 
 // The English voices offered, clearest first. The id is the game's name for
 // a voice; espeak-ng knows it by the name of its voice file, with "+variant"
@@ -107,7 +110,10 @@ EspeakEngine::EspeakEngine(const MixerFormat& mixer) : mixer_(mixer) {
   voices_ = available_voices();
   if (!voices_.empty()) set_voice(voices_.front().voice.id);
   set_rate(rate_);
-  espeak_SetParameter(espeakVOLUME, 100, 0);  // the player's volume scales the samples
+  // The player's volume scales the samples. At espeak-ng's own 100 the
+  // voice's peaks come within 2 dB of full scale; 80 leaves 3 dB of room for
+  // the cues and the music under it.
+  espeak_SetParameter(espeakVOLUME, espeak_volume, 0);
   // Room for a whole device buffer in any format the mixer may have chosen.
   mix_buffer_.resize(static_cast<std::size_t>(mixer_.buffer_frames) * 4 * 8);
   stream_ = SDL_NewAudioStream(AUDIO_S16SYS, 1, sample_rate_, mixer_.format, static_cast<Uint8>(mixer_.channels),
@@ -118,11 +124,11 @@ EspeakEngine::EspeakEngine(const MixerFormat& mixer) : mixer_(mixer) {
   }
   active_engine = this;
   espeak_SetSynthCallback(&EspeakCallbacks::synth);
-  Mix_SetPostMix(&EspeakCallbacks::post_mix, this);
+  set_output_source(&EspeakCallbacks::post_mix, this);
 }
 
 EspeakEngine::~EspeakEngine() {
-  Mix_SetPostMix(nullptr, nullptr);  // waits for a running mix to finish
+  set_output_source(nullptr, nullptr);  // waits for a running mix to finish
   espeak_SetSynthCallback(nullptr);
   SDL_FreeAudioStream(stream_);
   sonicDestroyStream(stretcher_);

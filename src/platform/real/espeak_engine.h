@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's own voice: espeak-ng synthesises each line on the game thread
 // and the mixer plays it outside its channels, so stopping or pausing the

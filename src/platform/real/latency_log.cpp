@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/real/latency_log.h"
 
 #include <SDL.h>
@@ -41,6 +42,13 @@ void log_speech(std::uint64_t asked, std::uint64_t first_sample) {
   if (!f) return;
   std::fprintf(f, "speech %lld %lld\n", static_cast<long long>(counter_ns(asked)),
                static_cast<long long>(first_sample ? counter_ns(first_sample) : 0));
+  std::fflush(f);
+}
+
+void log_waiting_for_key() {
+  std::FILE* f = log_file();
+  if (!f) return;
+  std::fprintf(f, "waiting %lld\n", static_cast<long long>(counter_ns(SDL_GetPerformanceCounter())));
   std::fflush(f);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole numbers drawn uniformly, both ends included, from a generator seeded
 // by the system once per game.
 #include <random>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opens the outside world in the game's order: the audio mixer first, then
 // SDL's video, events and timers, then the fonts; the voice mixes into the
 // opened mixer. Closing goes the other way.
@@ -60,17 +61,18 @@ class SpeechAndBraille final : public ScreenReader {
 // leaves the mixer before the mixer closes, the window before SDL quits.
 class OpenedPlatform final : public RealPlatform {
  public:
-  explicit OpenedPlatform(const std::function<void(const std::string&)>& log_trouble)
+  OpenedPlatform(const std::function<void(const std::string&)>& log_trouble, const std::string& window_icon)
       : speech_(audio_.format()),
         reader_(real::make_speechd_reader(log_trouble),
                 real::make_brlapi_display({[this] { return window_.x11_window_id(); }, log_trouble})),
-        clipboard_(real::make_clipboard()),
+        clipboard_(real::make_clipboard(log_trouble)),
         browser_(real::make_browser()),
         archive_(real::make_zip_archive()),
         random_(real::make_random()),
         platform_{window_, input_, clock_, audio_, speech_, reader_, *clipboard_, *browser_, *archive_, *random_} {
     // The braille display's panning keys are read whenever the game reads its own.
     input_.set_poll_hook([this] { reader_.braille().poll(); });
+    if (!window_icon.empty()) window_.use_icon(window_icon, log_trouble);
   }
 
   Platform& platform() override { return platform_; }
@@ -99,8 +101,9 @@ class OpenedPlatform final : public RealPlatform {
 
 }  // namespace
 
-std::unique_ptr<RealPlatform> RealPlatform::open(std::function<void(const std::string&)> log_trouble) {
-  return std::make_unique<OpenedPlatform>(log_trouble);
+std::unique_ptr<RealPlatform> RealPlatform::open(std::function<void(const std::string&)> log_trouble,
+                                                 const std::string& window_icon) {
+  return std::make_unique<OpenedPlatform>(log_trouble, window_icon);
 }
 
 }  // namespace zw

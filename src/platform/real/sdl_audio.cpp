@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 // The mixer: effects decoded whole on mixer channels, one music stream
-// decoded while it plays. Speech is mixed in outside the channels (see
-// espeak_engine.cpp), so stopping or pausing the effects never touches it.
+// decoded while it plays. Speech is mixed in outside the channels, at the
+// final output (see espeak_engine.cpp), so stopping or pausing the effects
+// never touches it; the limiter then keeps the sum from clipping.
 #include "platform/real/sdl_audio.h"
 
 #include <SDL.h>
@@ -8,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace zw::real {
 
@@ -38,10 +42,69 @@ class MixerEffect final : public Effect {
   Mix_Chunk* chunk_;
 };
 
+// The mixer's final output: the source (the voice) is mixed into a buffer of
+// its own and added to the effects and music at full width, so the limiter
+// sees the true sum. SDL_mixer has already cut the effects and music to 16
+// bits; their levels leave room enough that they never reach full scale.
+struct FinalOutput {
+  OutputSource source = nullptr;
+  void* context = nullptr;
+  Uint16 format = 0;
+  std::vector<std::uint8_t> source_buffer = std::vector<std::uint8_t>(16384);
+};
+FinalOutput final_output;
+
+void mix_final_output(void* udata, Uint8* stream, int bytes) {
+  auto& f = *static_cast<FinalOutput*>(udata);
+  const int chunk = static_cast<int>(f.source_buffer.size());
+  for (int at = 0; at < bytes; at += chunk) {
+    const int n = std::min(chunk, bytes - at);
+    Uint8* out = stream + at;
+    if (f.format != AUDIO_S16SYS && f.format != AUDIO_F32SYS) {
+      if (f.source) f.source(f.context, out, n);  // no other format is opened; mixed unlimited
+      continue;
+    }
+    std::memset(f.source_buffer.data(), 0, static_cast<std::size_t>(n));
+    if (f.source) f.source(f.context, f.source_buffer.data(), n);
+    if (f.format == AUDIO_S16SYS) {
+      auto* mix = reinterpret_cast<Sint16*>(out);
+      const auto* voice = reinterpret_cast<const Sint16*>(f.source_buffer.data());
+      for (int i = 0; i < n / 2; ++i) mix[i] = limit_sum(std::int32_t{mix[i]} + voice[i]);
+    } else {
+      auto* mix = reinterpret_cast<float*>(out);
+      const auto* voice = reinterpret_cast<const float*>(f.source_buffer.data());
+      for (int i = 0; i < n / 4; ++i) mix[i] = limit_sample(mix[i] + voice[i]);
+    }
+  }
+}
+
 // A level of 0.0-1.0 as the mixer's 0-255.
 Uint8 panning_level(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
 
 }  // namespace
+
+float limit_sample(float x) {
+  const float m = std::fabs(x);
+  if (m <= limiter_threshold) return x;
+  constexpr float room = 1.0f - limiter_threshold;
+  return std::copysign(limiter_threshold + room * std::tanh((m - limiter_threshold) / room), x);
+}
+
+std::int16_t limit_sum(std::int32_t sum) {
+  // Below the threshold in whole samples the sum is given back as it is, so
+  // the usual case is bit for bit what the mixer made.
+  constexpr auto threshold = static_cast<std::int32_t>(limiter_threshold * 32768.0f);
+  if (sum >= -threshold && sum <= threshold) return static_cast<std::int16_t>(sum);
+  const float limited = limit_sample(static_cast<float>(sum) / 32768.0f);
+  return static_cast<std::int16_t>(std::clamp(std::lround(limited * 32768.0f), -32767l, 32767l));
+}
+
+void set_output_source(OutputSource source, void* context) {
+  Mix_SetPostMix(nullptr, nullptr);  // waits for a running mix to finish
+  final_output.source = source;
+  final_output.context = context;
+  if (final_output.format != 0) Mix_SetPostMix(&mix_final_output, &final_output);
+}
 
 SdlAudio::SdlAudio() {
   if (!open_device()) {
@@ -55,9 +118,13 @@ SdlAudio::SdlAudio() {
   Uint16 format = 0;
   Mix_QuerySpec(&frequency, &format, &channels);
   format_ = {frequency, format, channels, mixer_buffer_frames};
+  final_output.format = format;
+  set_output_source(nullptr, nullptr);
 }
 
 SdlAudio::~SdlAudio() {
+  Mix_SetPostMix(nullptr, nullptr);
+  final_output.format = 0;
   free_music();
   Mix_CloseAudio();
   Mix_Quit();

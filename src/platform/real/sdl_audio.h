@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Effects and music through SDL_mixer. Opening it opens the audio device; when
 // there is no sound card the dummy driver takes over so the game still runs.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +19,23 @@ struct MixerFormat {
   int channels = 0;
   int buffer_frames = 0;  // frames mixed per device callback
 };
+
+// A sound mixed into the device's output after the effects and the music (the
+// voice), adding into `out` as SDL_MixAudioFormat does. It runs on the audio
+// thread, ahead of the limiter.
+using OutputSource = void (*)(void* context, std::uint8_t* out, int bytes);
+// Sets the one output source, or removes it (null); waits for a running mix.
+void set_output_source(OutputSource source, void* context);
+
+// The safety limiter on the mixer's final output, sample by sample with no
+// look-ahead, so it adds no latency: a sample up to -1 dBFS passes unchanged;
+// above, a soft knee bends it smoothly (continuous in value and slope)
+// towards full scale, which it never passes. Full scale is 1.0.
+inline constexpr float limiter_threshold = 0.89125094f;  // -1 dBFS
+float limit_sample(float x);
+// A sum of 16-bit samples (wider than 16 bits, before it is cut) limited back
+// into 16 bits: unchanged up to -1 dBFS of 32768.
+std::int16_t limit_sum(std::int32_t sum);
 
 class SdlAudio final : public Audio {
  public:

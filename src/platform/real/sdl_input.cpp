@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SDL reports a typed character as a text-input event of its own, queued
 // right behind the key-down that typed it; the two become one Event here.
 #include "platform/real/sdl_input.h"
@@ -101,6 +102,7 @@ int key_code(int sdl_key) {
 }
 
 Event SdlInput::wait_event() {
+  log_waiting_for_key();
   SDL_Event e;
   if (!hook_) {
     if (!SDL_WaitEvent(&e)) throw PlatformError(std::string("cannot wait for input: ") + SDL_GetError());

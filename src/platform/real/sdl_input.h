@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keyboard and window events from SDL, with each key-down paired with the
 // character it typed.

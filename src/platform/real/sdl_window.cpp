@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing is plain surface work (fills and blits), which behaves the same on
 // any X server, Xvfb included, and keeps what was drawn between presents.
 #include "platform/real/sdl_window.h"
@@ -7,6 +8,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+
+#include "platform/real/png_file.h"
 
 namespace zw::real {
 
@@ -94,6 +97,7 @@ void SdlWindow::set_size(int w, int h) {
   if (!window_) {
     window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_SHOWN);
     if (!window_) throw PlatformError(std::string("cannot open the game window: ") + SDL_GetError());
+    show_icon();
     SDL_StartTextInput();
   } else if (w != width_ || h != height_) {
     // Only a real change: X11 waits for the server to confirm a resize.
@@ -106,6 +110,26 @@ void SdlWindow::set_size(int w, int h) {
   height_ = h;
   SDL_Surface* surface = canvas();
   SDL_FillRect(surface, nullptr, mapped(surface, Color{0, 0, 0}));
+}
+
+void SdlWindow::use_icon(std::string png_path, std::function<void(const std::string&)> report) {
+  icon_path_ = std::move(png_path);
+  report_ = std::move(report);
+}
+
+void SdlWindow::show_icon() {
+  if (icon_path_.empty()) return;
+  try {
+    RgbaImage icon = read_png_file(icon_path_);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) throw PlatformError("cannot make the window's icon of " + icon_path_ + ": " + SDL_GetError());
+    SDL_SetWindowIcon(window_, surface);  // SDL keeps a copy
+    SDL_FreeSurface(surface);
+  } catch (const PlatformError& e) {
+    // The game plays as well without its icon.
+    if (report_) report_(std::string("The window shows no icon: ") + e.what());
+  }
 }
 
 void SdlWindow::set_caption(const std::string& caption) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sends lines to the user's screen reader through speech-dispatcher.
 //
 // The game hands each line over and goes on at once: a sender thread of its

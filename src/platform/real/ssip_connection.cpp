@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/real/ssip_connection.h"
 
 #include <fcntl.h>

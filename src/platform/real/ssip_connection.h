@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One connection to speech-dispatcher, speaking its text protocol (SSIP) on
 // the socket directly. Every exchange, the introduction included, ends by a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/real/system_font.h"
 
 #include <fontconfig/fontconfig.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The font of the installed game: the system's, not a copy of its own.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads whole entries of a ZIP archive with the format's traditional password
 // encryption, through libzip. The archive is opened for each read and closed
 // after, so nothing is kept between entries. A wrong password and a damaged

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/scripted/scripted_platform.h"
 
 #include <algorithm>

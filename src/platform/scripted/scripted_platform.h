@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A platform for tests: a virtual clock (sleeps cost no real time), a key
 // script, and a record of everything the game did to the world.

@@ -1,0 +1,136 @@
+# SPDX-License-Identifier: MIT
+# Reads NEWS.md, the one history of the game, and writes it out as the Debian
+# changelog (every version) and as the AppStream <releases> (every version,
+# with its notes). An entry is "## <version> (<YYYY-MM-DD>)" followed by lines
+# "- <change>", a change going on over lines indented by two blanks.
+
+string(ASCII 1 ZW_NEWS_SEMICOLON)
+
+# Sets <prefix>_VERSIONS (newest first), and for each version V
+# <prefix>_DATE_<V> and <prefix>_CHANGES_<V> (a list of texts, each ";" in
+# them held as the character 0x01 until the output is made, since CMake's
+# lists are split at ";"). Fails on an entry without changes or a dateless
+# heading.
+function(zw_read_news news_file prefix)
+  file(STRINGS "${news_file}" lines ENCODING UTF-8)
+  set(versions)
+  set(version "")
+  set(changes)
+  set(change "")
+  macro(end_change)
+    if(NOT change STREQUAL "")
+      list(APPEND changes "${change}")
+      set(change "")
+    endif()
+  endmacro()
+  macro(end_version)
+    end_change()
+    if(NOT version STREQUAL "")
+      if(NOT changes)
+        message(FATAL_ERROR "${news_file}: version ${version} lists no change")
+      endif()
+      set(${prefix}_CHANGES_${version} "${changes}" PARENT_SCOPE)
+      set(changes)
+    endif()
+  endmacro()
+  foreach(line IN LISTS lines)
+    string(REPLACE ";" "${ZW_NEWS_SEMICOLON}" line "${line}")
+    if(line MATCHES "^## ")
+      end_version()
+      if(NOT line MATCHES "^## ([0-9]+(\\.[0-9]+)*) \\(([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])\\)$")
+        message(FATAL_ERROR "${news_file}: \"${line}\" is not \"## <version> (<YYYY-MM-DD>)\"")
+      endif()
+      set(version "${CMAKE_MATCH_1}")
+      list(APPEND versions "${version}")
+      set(${prefix}_DATE_${version} "${CMAKE_MATCH_3}" PARENT_SCOPE)
+    elseif(NOT version STREQUAL "" AND line MATCHES "^- (.+)$")
+      end_change()
+      set(change "${CMAKE_MATCH_1}")
+    elseif(NOT change STREQUAL "" AND line MATCHES "^  +(.+)$")
+      string(APPEND change " ${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  end_version()
+  if(NOT versions)
+    message(FATAL_ERROR "${news_file} holds no version")
+  endif()
+  set(${prefix}_VERSIONS "${versions}" PARENT_SCOPE)
+endfunction()
+
+# A change as Debian changelog lines: "  * " then words up to 79 columns,
+# continued with four blanks.
+function(zw_changelog_item text out_var)
+  string(REPLACE " " ";" words "${text}")
+  set(out "  *")
+  set(line "  *")
+  foreach(word IN LISTS words)
+    string(LENGTH "${line} ${word}" width)
+    if(width GREATER 79 AND NOT line MATCHES "^ *\\*?$")
+      string(APPEND out "\n    ${word}")
+      set(line "    ${word}")
+    else()
+      string(APPEND out " ${word}")
+      string(APPEND line " ${word}")
+    endif()
+  endforeach()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+function(zw_xml_escape text out_var)
+  string(REPLACE "&" "&amp;" text "${text}")
+  string(REPLACE "<" "&lt;" text "${text}")
+  string(REPLACE ">" "&gt;" text "${text}")
+  set(${out_var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The day in Debian's changelog form ("Tue, 15 Dec 2026 00:00:00 +0000") and
+# as seconds since 1970, both at midnight UTC.
+function(zw_news_day date rfc_var epoch_var)
+  foreach(form "-R" "+%s")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C date -u -d "${date}" "${form}"
+                    OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE
+                    RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "${date} is not a day")
+    endif()
+    list(APPEND values "${value}")
+  endforeach()
+  list(GET values 0 rfc)
+  list(GET values 1 epoch)
+  set(${rfc_var} "${rfc}" PARENT_SCOPE)
+  set(${epoch_var} "${epoch}" PARENT_SCOPE)
+endfunction()
+
+# The Debian changelog of package `package`, every version, newest first.
+function(zw_news_changelog prefix package maintainer out_var)
+  set(out "")
+  foreach(version IN LISTS ${prefix}_VERSIONS)
+    zw_news_day("${${prefix}_DATE_${version}}" rfc epoch)
+    string(APPEND out "${package} (${version}) unstable; urgency=medium\n\n")
+    foreach(change IN LISTS ${prefix}_CHANGES_${version})
+      zw_changelog_item("${change}" item)
+      string(APPEND out "${item}\n")
+    endforeach()
+    string(APPEND out "\n -- ${maintainer}  ${rfc}\n\n")
+  endforeach()
+  string(REGEX REPLACE "\n\n$" "\n" out "${out}")
+  string(REPLACE "${ZW_NEWS_SEMICOLON}" ";" out "${out}")
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+# The AppStream <releases> element, indented to sit in the component.
+function(zw_news_releases prefix out_var)
+  set(out "  <releases>\n")
+  foreach(version IN LISTS ${prefix}_VERSIONS)
+    string(APPEND out "    <release version=\"${version}\" date=\"${${prefix}_DATE_${version}}\">\n"
+                      "      <description>\n        <ul>\n")
+    foreach(change IN LISTS ${prefix}_CHANGES_${version})
+      zw_xml_escape("${change}" change)
+      string(APPEND out "          <li>${change}</li>\n")
+    endforeach()
+    string(APPEND out "        </ul>\n      </description>\n    </release>\n")
+  endforeach()
+  string(APPEND out "  </releases>")
+  string(REPLACE "${ZW_NEWS_SEMICOLON}" ";" out "${out}")
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
