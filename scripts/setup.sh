@@ -23,18 +23,20 @@ PLAY_PACKAGES=(
 # The tests on top: GoogleTest, the X server and its tools for the window
 # tests, python3 for the save files' reference, chromium for the help page,
 # clang for the fuzzer, a private speech-dispatcher and brltty, and what
-# builds and checks the Debian packages.
+# builds and checks the Debian packages, and a compiler cache for rebuilds.
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils
   python3 chromium clang libclang-rt-14-dev
   speech-dispatcher brltty
   file dpkg-dev desktop-file-utils appstream appstream-compose lintian man-db
+  ccache
 )
 
 case "$purpose" in
-  play) wanted=("${PLAY_PACKAGES[@]}") tests=OFF ;;
-  test) wanted=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}") tests=ON ;;
+  play) wanted=("${PLAY_PACKAGES[@]}") tests=OFF werror=OFF ;;
+  # The tests build with warnings as errors: a new warning fails the check.
+  test) wanted=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}") tests=ON werror=ON ;;
   *) echo "usage: bash scripts/setup.sh play|test" >&2; exit 2 ;;
 esac
 
@@ -50,5 +52,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_TESTS="$tests"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_TESTS="$tests" -DZW_WERROR="$werror"
 cmake --build build -j"$(nproc)"

@@ -13,6 +13,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
+# The compiler cache finds the objects of another clone of the same sources.
+export CCACHE_BASEDIR="$(pwd)" CCACHE_NOHASHDIR=true
 # Each stage says how long it took, so that a slow one shows.
 stage() {
   local name="$1" from=$SECONDS
@@ -31,11 +33,24 @@ fi
 # Unit and scenario tests in parallel, then the storms (random keys and a long
 # game, label "storm"); the window tests two at a time, each under an X
 # display of its own (tests/window/own_display.sh).
-stage "unit and scenario" ctest --output-on-failure -j2 -L 'unit|scenario'
+# The archive rebuilt from scratch must give the same bytes: that test runs
+# beside the window tests, which mostly wait on the game's own timers.
+archive_rebuild=SoundArchive.TheSameBuildMakesTheSameBytes
+stage "unit and scenario" ctest --output-on-failure -j2 -L 'unit|scenario' -E "^$archive_rebuild\$"
 # The sound check prints its table of loudness and mix figures every time.
 stage "sound check" ctest --verbose -L sound
 stage "storms" ctest --output-on-failure -L storm
-stage "window" ctest --output-on-failure -j2 -L window
+window_and_archive() {
+  (cd tests && ./zw_unit_tests --gtest_filter="$archive_rebuild" >../archive_rebuild.log 2>&1) &
+  local rebuild=$! status=0
+  ctest --output-on-failure -j2 -L window || status=1
+  if ! wait "$rebuild" || ! grep -q '^\[  PASSED  \] 1 test' archive_rebuild.log; then
+    cat archive_rebuild.log
+    status=1
+  fi
+  return "$status"
+}
+stage "window and archive rebuild" window_and_archive
 cd ..
 stage "packages" bash scripts/package_test.sh
 stage "sanitizers" bash scripts/test_sanitized.sh

@@ -284,7 +284,7 @@ TEST_P(GoldenGame, PlaysAsRecorded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GoldenGame, ::testing::ValuesIn(golden_games()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& game) { return game.param; });
 
 }  // namespace
 }  // namespace zw::test

@@ -105,10 +105,10 @@ void SlowSpeechServer::serve_one(int client) {
         // A text of several lines counts as those lines.
         std::lock_guard lock(said_mutex_);
         for (std::size_t start = 0;;) {
-          std::size_t end = text.find('\n', start);
-          said_.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-          if (end == std::string::npos) break;
-          start = end + 1;
+          std::size_t line_end = text.find('\n', start);
+          said_.push_back(text.substr(start, line_end == std::string::npos ? std::string::npos : line_end - start));
+          if (line_end == std::string::npos) break;
+          start = line_end + 1;
         }
       }
       text.clear();
