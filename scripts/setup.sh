@@ -16,7 +16,7 @@ PLAY_PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev libfontconfig-dev
   libespeak-ng-dev espeak-ng-data libsonic-dev libspeechd-dev libbrlapi-dev
-  libzip-dev libvorbis-dev libogg-dev libunistring-dev
+  libzip-dev libvorbis-dev libogg-dev libunistring-dev libfmt-dev gettext
   libfluidsynth-dev fluid-soundfont-gm fonts-dejavu-core libebur128-dev
   librsvg2-bin gzip xclip xdg-utils
 )

@@ -26,6 +26,9 @@ fs::path installed_icon(const fs::path& program_folder) {
   return (program_folder / ".." / "share" / "icons" / "hicolor" / "64x64" / "apps" / "zestwick.png")
       .lexically_normal();
 }
+fs::path installed_locale(const fs::path& program_folder) {
+  return (program_folder / ".." / "share" / "locale").lexically_normal();
+}
 
 // The XDG rules ignore a variable that is empty or holds a relative path.
 std::optional<fs::path> absolute_only(const std::optional<std::string>& value) {
@@ -91,6 +94,7 @@ GameFolders choose_folders(const FolderFacts& facts) {
     f.help_page = own / "data" / "help.html";
     f.font = own / "data" / "Cascadia.ttf";
     f.icon = own / "data" / "zestwick.png";
+    f.locale = own / "locale";
     f.saves = f.logs = own / "data";
     return f;
   }
@@ -102,6 +106,7 @@ GameFolders choose_folders(const FolderFacts& facts) {
     f.help_page = share / "help.html";
     f.font = facts.system_font;
     f.icon = installed_icon(own);
+    f.locale = installed_locale(own);
   } else {
     // A game folder that may not be written (on a read-only disk, say): its
     // own files are read from it, the player's go to the home folder.
@@ -109,6 +114,7 @@ GameFolders choose_folders(const FolderFacts& facts) {
     f.help_page = own / "data" / "help.html";
     f.font = own / "data" / "Cascadia.ttf";
     f.icon = own / "data" / "zestwick.png";
+    f.locale = own / "locale";
   }
 
   std::optional<fs::path> home = absolute_only(facts.home);
