@@ -9,14 +9,15 @@ cd "$(dirname "$0")/.."
 purpose="${1:-}"
 
 # Building the game and its data (sound archive, levelled with the loudness
-# meter libebur128; help page, font, icons, manual page), and what the game
+# meter libebur128; help page, font, icons, manual page; the translations,
+# compiled with gettext's msgfmt), and what the game
 # uses while it runs: the voice's data, the
 # font, the clipboard helper and the opener of the help page.
 PLAY_PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev libfontconfig-dev
   libespeak-ng-dev espeak-ng-data libsonic-dev libspeechd-dev libbrlapi-dev
-  libzip-dev libvorbis-dev libogg-dev libunistring-dev
+  libzip-dev libvorbis-dev libogg-dev libunistring-dev gettext
   libfluidsynth-dev fluid-soundfont-gm fonts-dejavu-core libebur128-dev
   librsvg2-bin gzip xclip xdg-utils
 )

@@ -102,6 +102,7 @@ void choose_voice(Settings& s) {
   for (const auto& v : voices) names.push_back(v.name);
   int n = list_menu(names, false, Message(std::string("Whose voice would you like to hear?")));
   s.tts_settings.voice = n - 1;
+  s.tts_settings.voice_chosen = true;
   speak_line("You have selected " + names[static_cast<std::size_t>(n - 1)] + ".");
 }
 
