@@ -42,6 +42,10 @@ struct SpeechSettings {
   std::optional<int> voice = 0;  // no value: self-voicing off, the screen reader speaks
   int rate = 230;
   double volume = 1.0;
+  // Picked in the voice menu since the game started. The settings file keeps
+  // only the voice's number, so a first voice read from it counts as not
+  // chosen: a translated game then speaks with a voice of its language.
+  bool voice_chosen = false;
   bool operator==(const SpeechSettings&) const = default;
 };
 

@@ -13,6 +13,7 @@
 #include "output/word_wrap.h"
 #include "platform/current.h"
 #include "state/files.h"
+#include "text/language.h"
 
 namespace zw {
 
@@ -68,6 +69,11 @@ void show_text(const std::string& text) {
   }
 }
 
+std::string language_voice() {
+  const std::string language = translation_language();
+  return language.empty() ? std::string() : io().speech.voice_for_language(language);
+}
+
 void send_to_screen_reader(const std::string& text) {
   show_text(text);
   io().reader.say(text);
@@ -86,8 +92,13 @@ bool own_voice_set() {
   // voices were installed) falls back to the engine's first voice.
   std::size_t index = static_cast<std::size_t>(*tts.voice);
   if (*tts.voice < 0 || index >= voices.size()) index = 0;
+  std::string voice = voices[index].id;
+  if (index == 0 && !tts.voice_chosen) {
+    // The first voice is the default, not a choice: the language's voice speaks instead.
+    if (std::string own = language_voice(); !own.empty()) voice = own;
+  }
   SpeechEngine& engine = io().speech;
-  engine.set_voice(voices[index].id);
+  engine.set_voice(voice);
   engine.set_rate(tts.rate);
   engine.set_volume(tts.volume);
   return true;

@@ -27,6 +27,11 @@ void show_text(const std::string& text);
 void show_menu_window();
 void show_menu_window(const std::string& caption);
 
+// The engine's voice for the language of the translation in effect: the
+// voice of every line while the player has not chosen one, and of the loading
+// line. Empty in English, or when no installed voice speaks the language.
+std::string language_voice();
+
 // Appends one line to data/text output.txt. When it cannot be written, that
 // is reported once (standard error and the error log) and the game goes on.
 void append_transcript(const std::string& text);

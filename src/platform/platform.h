@@ -191,6 +191,10 @@ class SpeechEngine {
   // window is drawn; speak() of the same text then waits for its end. Doing
   // nothing is always right.
   virtual void speak_soon(const std::string& /*utf8*/) {}
+  // The id of an installed voice of the language ("es", "pt-br"), to give
+  // set_voice; empty when none speaks it. It need not be among voices(), which
+  // lists the voices the player may choose.
+  virtual std::string voice_for_language(const std::string& /*language*/) { return {}; }
 };
 
 // The user's screen reader: hand it a line and go on at once.
@@ -202,6 +206,9 @@ class ScreenReader {
   // for the game (the braille display) goes back to the user until the next
   // line is said.
   virtual void hand_back() {}
+  // The language of the lines said from now on ("es"), so that the screen
+  // reader speaks them with a voice of that language.
+  virtual void set_language(const std::string& /*language*/) {}
 };
 
 // ---- desktop ------------------------------------------------------------

@@ -108,6 +108,7 @@ void choose_voice(Settings& s) {
   for (const auto& v : voices) names.push_back(v.name);
   int n = list_menu(names, false, Message(std::string(_("Whose voice would you like to hear?"))));
   s.tts_settings.voice = n - 1;
+  s.tts_settings.voice_chosen = true;
   /* TRANSLATORS: {voice} is the name of a voice of the speech engine. */
   speak_line(tr("You have selected {voice}.", arg("voice", names[static_cast<std::size_t>(n - 1)])));
 }

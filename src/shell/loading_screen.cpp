@@ -12,6 +12,7 @@
 #include "shell/diagnostics.h"
 #include "state/files.h"
 #include "state/save_files.h"
+#include "text/language.h"
 #include "text/translation.h"
 
 namespace zw {
@@ -34,7 +35,10 @@ void loading_talk(const std::string& text) {
     // No voice to speak with: the screen reader carries it instead.
     io().reader.say(text);
   } else {
-    engine.set_voice(voices.size() > 2 ? voices.front().id : voices.back().id);
+    // No voice is chosen yet, so a translated game speaks in its language's voice.
+    std::string voice = language_voice();
+    if (voice.empty()) voice = voices.size() > 2 ? voices.front().id : voices.back().id;
+    engine.set_voice(voice);
     engine.speak(text);
   }
   append_transcript(text);
@@ -43,6 +47,9 @@ void loading_talk(const std::string& text) {
 }  // namespace
 
 void loading_screen() {
+  // The screen reader speaks the game's lines in their language; in the game's
+  // own English it is told nothing and keeps the user's voice.
+  if (std::string language = translation_language(); !language.empty()) io().reader.set_language(language);
   io().audio.set_channel_count(16);
   // Read before the log exists: a damaged settings file is reported on
   // standard error.

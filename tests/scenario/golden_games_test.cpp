@@ -57,6 +57,9 @@ std::string describe(const std::vector<Happening>& record) {
       out << "say: " << h.text << "\n";
     } else if (k == "reader") {
       out << "screen reader: " << h.text << "\n";
+    } else if (k == "reader_language") {
+      // Only a translated game tells it: the English games never show this line.
+      out << "screen reader language: " << h.text << "\n";
     } else if (k == "effect") {
       out << "sound " << effect_name(h.text);
       if (h.x < 0) {

@@ -42,6 +42,11 @@ std::vector<std::string> SlowSpeechServer::said() const {
   return said_;
 }
 
+std::vector<std::string> SlowSpeechServer::commands() const {
+  std::lock_guard lock(said_mutex_);
+  return commands_;
+}
+
 std::vector<std::string> SlowSpeechServer::said(std::size_t count, std::chrono::milliseconds limit) const {
   for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
     if (said().size() >= count) break;
@@ -113,7 +118,13 @@ void SlowSpeechServer::serve_one(int client) {
       }
       text.clear();
       if (!reply(client, "225-1\r\n225 OK MESSAGE QUEUED\r\n")) return;
-    } else if (line == "SPEAK") {
+      continue;
+    }
+    {
+      std::lock_guard lock(said_mutex_);
+      commands_.push_back(line);
+    }
+    if (line == "SPEAK") {
       in_text = true;
       if (!reply(client, "230 OK RECEIVING DATA\r\n")) return;
     } else if (line == "QUIT") {

@@ -3,7 +3,7 @@
 // A speech server of the test's own on a unix socket that speaks the
 // screen reader's protocol correctly but takes its time over every reply,
 // as a busy machine or a server still loading its voice does. It keeps every
-// text it was given to speak, in order.
+// text it was given to speak, and every command line, in order.
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -26,6 +26,9 @@ class SlowSpeechServer {
   std::vector<std::string> said() const;
   // The texts received, waiting up to `limit` for at least `count` of them.
   std::vector<std::string> said(std::size_t count, std::chrono::milliseconds limit) const;
+  // The command lines received so far ("SET SELF PRIORITY MESSAGE", "SPEAK"),
+  // the texts not included.
+  std::vector<std::string> commands() const;
 
  private:
   void serve();
@@ -39,6 +42,7 @@ class SlowSpeechServer {
   std::atomic<bool> stopping_{false};
   mutable std::mutex said_mutex_;
   std::vector<std::string> said_;
+  std::vector<std::string> commands_;
   std::thread thread_;
 };
 

@@ -242,6 +242,77 @@ TEST(SpeechdReaderTest, AServerThatKeepsQuietCostsTheGameNothing) {
   }
 }
 
+// The commands that set a connection up before its first text, from each
+// SPEAK back to the one before (or to the start).
+std::vector<std::vector<std::string>> set_ups(const std::vector<std::string>& commands) {
+  std::vector<std::vector<std::string>> out(1);
+  for (const auto& c : commands) {
+    if (c == "SPEAK") {
+      out.emplace_back();
+    } else {
+      out.back().push_back(c);
+    }
+  }
+  out.pop_back();  // after the last text
+  return out;
+}
+
+// A translated game tells the screen reader its language, on every
+// connection, before the first text; the game's own English tells nothing.
+TEST(SpeechdReaderTest, TheServerIsToldTheLanguageBeforeTheFirstTextOfEachConnection) {
+  struct Case {
+    std::string language;
+    std::vector<std::string> told;  // the LANGUAGE commands before the first text
+  };
+  for (const Case& c : {Case{"es", {"SET SELF LANGUAGE es"}}, Case{"", {}}}) {
+    SCOPED_TRACE("language \"" + c.language + "\"");
+    ScratchFolder folder;
+    const fs::path socket = folder.path() / "slow.sock";
+    EnvironmentVariable address("SPEECHD_ADDRESS", "unix_socket:" + socket.string());
+    auto server = std::make_unique<SlowSpeechServer>(socket, 0ms);
+    ASSERT_TRUE(server->listening());
+    auto reader = real::make_speechd_reader();
+    if (!c.language.empty()) reader->set_language(c.language);
+    reader->say("Hola.");
+    reader->say("Elige una opción.");
+    ASSERT_EQ(server->said(2, 10s), (std::vector<std::string>{"Hola.", "Elige una opción."}));
+
+    auto languages_in = [](const std::vector<std::string>& commands) {
+      std::vector<std::string> found;
+      for (const auto& command : commands)
+        if (command.starts_with("SET SELF LANGUAGE")) found.push_back(command);
+      return found;
+    };
+    auto first = set_ups(server->commands());
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(languages_in(first[0]), c.told);
+    // Told once: the second text goes without it.
+    EXPECT_EQ(languages_in(server->commands()), c.told);
+
+    // A new server, a new connection: told again.
+    server.reset();
+    server = std::make_unique<SlowSpeechServer>(socket, 0ms);
+    ASSERT_TRUE(server->listening());
+    reader->say("Otra vez.");
+    ASSERT_EQ(server->said(1, 10s), std::vector<std::string>{"Otra vez."});
+    auto again = set_ups(server->commands());
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(languages_in(again[0]), c.told);
+  }
+}
+
+// speech-dispatcher itself takes the language: the lines still arrive.
+TEST(SpeechdReaderTest, ARealServerTakesTheLanguageAndSpeaksOn) {
+  ScratchFolder folder;
+  PrivateSpeechServer server(folder.path());
+  ASSERT_TRUE(server.running());
+  EnvironmentVariable address("SPEECHD_ADDRESS", "unix_socket:" + server.socket().string());
+  auto reader = real::make_speechd_reader();
+  reader->set_language("es");
+  reader->say("Gracias por jugar.");
+  EXPECT_EQ(server.said(1), std::vector<std::string>{"Gracias por jugar."});
+}
+
 // While the server keeps quiet, what waits longer than a few seconds is
 // dropped, with one line in the log; a server that comes back is found again.
 TEST(SpeechdReaderTest, AServerThatFallsQuietMidGameLosesOnlyStaleLinesAndIsFoundAgain) {

@@ -103,6 +103,37 @@ TEST_F(EspeakEngineTest, StoppingAndPausingEffectsDoNotCutTheVoiceShort) {
       << "whole " << whole.count() << " ms, with effects stopped " << interrupted.count() << " ms";
 }
 
+// A translated game speaks with espeak-ng's voice for its language; the
+// voices offered to choose from stay the English ones.
+TEST_F(EspeakEngineTest, FindsTheVoiceOfALanguageWithoutOfferingIt) {
+  const auto offered = engine.voices();
+  struct Case {
+    const char* language;
+    const char* voice;
+  };
+  const Case cases[] = {
+      {"es", "es"},          // Spain's Spanish before Latin America's, which also speaks "es"
+      {"es-mx", "es-419"},   // a region that a voice names
+      {"es-ar", "es"},       // a region that none names: the language's best voice
+      {"pt-br", "pt-br"},
+      {"PT-BR", "pt-br"},
+      {"pt", "pt"},
+      {"xx", ""},            // no voice speaks it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    const std::string voice = engine.voice_for_language(c.language);
+    EXPECT_EQ(voice, c.voice);
+    if (voice.empty()) continue;
+    EXPECT_NO_THROW(engine.set_voice(voice));
+    engine.speak("Hola");
+    EXPECT_GT(engine.last_line_seconds(), 0.1);
+  }
+  const auto after = engine.voices();
+  ASSERT_EQ(after.size(), offered.size());
+  for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].id, offered[i].id);
+}
+
 TEST_F(EspeakEngineTest, EmptyLineMakesNoSound) {
   engine.speak(line);
   engine.speak("");

@@ -78,6 +78,32 @@ std::vector<EspeakVoice> available_voices() {
   return offered;
 }
 
+// The file name of the installed voice that speaks the language best ("es"
+// for "es", or for "es-mx" when no voice names that), or empty. espeak-ng keeps
+// each voice's languages as a priority byte (lower is better) and a name, one
+// after another up to a zero byte.
+std::string installed_voice_of(const std::string& language) {
+  const std::string primary = language.substr(0, language.find('-'));
+  std::string best;
+  int best_rank = 0;
+  for (const espeak_VOICE** v = espeak_ListVoices(nullptr); v && *v; ++v) {
+    if (!(*v)->identifier || !(*v)->languages) continue;
+    for (const char* entry = (*v)->languages; *entry;) {
+      const int priority = static_cast<unsigned char>(*entry);
+      const std::string name = lower(entry + 1);
+      entry += 1 + name.size() + 1;
+      // The language itself before its primary part, then by espeak-ng's priority.
+      const int rank = name == language ? 1 + priority : name == primary ? 1000 + priority : 0;
+      if (rank > 0 && (best.empty() || rank < best_rank)) {
+        const std::string id = (*v)->identifier;
+        best = lower(id.substr(id.rfind('/') + 1));
+        best_rank = rank;
+      }
+    }
+  }
+  return best;
+}
+
 std::int64_t ticks_to_ms(std::uint64_t ticks) {
   return static_cast<std::int64_t>(ticks * 1000 / SDL_GetPerformanceFrequency());
 }
@@ -139,6 +165,13 @@ std::vector<Voice> EspeakEngine::voices() {
   std::vector<Voice> list;
   for (const auto& v : voices_) list.push_back(v.voice);
   return list;
+}
+
+std::string EspeakEngine::voice_for_language(const std::string& language) {
+  // Looked up once: the game asks before every line.
+  auto known = language_voices_.find(language);
+  if (known == language_voices_.end()) known = language_voices_.emplace(language, installed_voice_of(lower(language))).first;
+  return known->second;
 }
 
 void EspeakEngine::set_voice(const std::string& id) {

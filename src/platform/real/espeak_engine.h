@@ -7,6 +7,7 @@
 // keeps the pitch.
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -43,6 +44,7 @@ class EspeakEngine final : public SpeechEngine {
   void set_volume(double v) override;
   void speak(const std::string& utf8) override;
   void speak_soon(const std::string& utf8) override;
+  std::string voice_for_language(const std::string& language) override;
 
   // For measuring: SDL performance-counter readings of the last speak() call
   // and of the moment its first audible sample was mixed (0 when none was).
@@ -67,6 +69,7 @@ class EspeakEngine final : public SpeechEngine {
   MixerFormat mixer_;
   int sample_rate_ = 0;
   std::vector<EspeakVoice> voices_;
+  std::map<std::string, std::string> language_voices_;  // language -> voice, as found
   std::string voice_;
   int rate_ = 175;
   // Below espeak-ng's slowest rate: the speed the audio is played at, 1 when

@@ -97,6 +97,11 @@ class SpeechdReader final : public ScreenReader {
     if (!to_log.empty() && log_line_) log_line_(to_log);
   }
 
+  void set_language(const std::string& language) override {
+    std::lock_guard lock(mutex_);
+    language_ = language;
+  }
+
  private:
   // Under the lock: no connection, or one that has kept the sender waiting
   // too long for an answer.
@@ -187,12 +192,28 @@ class SpeechdReader final : public ScreenReader {
   bool hand_over(const std::string& text) {
     const auto deadline = Clock::now() + answer_limit;
     if (!connection_ && !connect(deadline)) return false;
-    if (connection_->speak(text, deadline)) return true;
+    if (tell_language(deadline) && connection_->speak(text, deadline)) return true;
     // The server went away or restarted: one fresh connection and one more
     // try, in whatever time is left.
     connection_.reset();
     set_connected(false);
-    return Clock::now() < deadline && connect(deadline) && connection_->speak(text, deadline);
+    return Clock::now() < deadline && connect(deadline) && tell_language(deadline) &&
+           connection_->speak(text, deadline);
+  }
+
+  // Each connection is told the game's language once, before its first text
+  // in it; a game in its own English tells nothing, as the server's default
+  // voice is the user's own.
+  bool tell_language(Clock::time_point deadline) {
+    std::string language;
+    {
+      std::lock_guard lock(mutex_);
+      language = language_;
+    }
+    if (language.empty() || language == told_language_) return true;
+    if (!connection_->set_language(language, deadline)) return false;
+    told_language_ = language;
+    return true;
   }
 
   bool connect(Clock::time_point deadline) {
@@ -204,6 +225,7 @@ class SpeechdReader final : public ScreenReader {
           last_heard_ = Clock::now();
         },
         &reached);
+    told_language_.clear();  // a new connection starts in the server's language
     std::lock_guard lock(mutex_);
     connected_ = connection_ != nullptr;
     server_there_ = reached;
@@ -230,8 +252,10 @@ class SpeechdReader final : public ScreenReader {
   bool server_there_ = false;  // the last try found a server listening
   bool told_of_drops_ = false;
   std::string to_log_;
+  std::string language_;  // of the lines said, empty in the game's own English
   // The sender thread's own.
   std::unique_ptr<SsipConnection> connection_;
+  std::string told_language_;  // what the connection was told
   std::thread sender_;
 };
 

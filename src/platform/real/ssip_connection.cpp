@@ -126,6 +126,10 @@ bool SsipConnection::speak(const std::string& utf8, Deadline deadline) {
   return code >= 200 && code < 300;
 }
 
+bool SsipConnection::set_language(const std::string& language, Deadline deadline) {
+  return command("SET SELF LANGUAGE " + language, deadline);
+}
+
 bool SsipConnection::command(const std::string& line, Deadline deadline) {
   if (!send_all(line + "\r\n", deadline)) return false;
   int code = reply_code(deadline);

@@ -32,6 +32,9 @@ class SsipConnection {
   // Hands one text over to be spoken. False when the server refused it, went
   // away, or did not answer by the deadline; the connection is then useless.
   bool speak(const std::string& utf8, Deadline deadline);
+  // Says which language the texts from now on are in ("es"), so that the
+  // server speaks them with a voice of it. False as speak() is.
+  bool set_language(const std::string& language, Deadline deadline);
 
  private:
   SsipConnection(int socket, int give_up, std::function<void()> answered)

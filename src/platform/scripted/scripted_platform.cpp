@@ -224,6 +224,11 @@ class ScriptedPlatform::SpeechImpl final : public SpeechEngine {
   void set_voice(const std::string& id) override { voice_ = id; }
   void set_rate(int wpm) override { rate_ = wpm; }
   void set_volume(double v) override { volume_ = v; }
+  std::string voice_for_language(const std::string& language) override {
+    auto found = p_.language_voices.find(language);
+    if (found == p_.language_voices.end()) found = p_.language_voices.find(language.substr(0, language.find('-')));
+    return found == p_.language_voices.end() ? std::string() : found->second;
+  }
   void speak(const std::string& text) override {
     p_.note({.kind = "speak", .text = text, .left = volume_, .voice = voice_, .rate = rate_});
     // About a sixth of a second a word at 230 words a minute.
@@ -251,6 +256,7 @@ class ScriptedPlatform::ReaderImpl final : public ScreenReader {
     holding_ = false;
     p_.note({.kind = "reader_hand_back"});
   }
+  void set_language(const std::string& language) override { p_.note({.kind = "reader_language", .text = language}); }
 
  private:
   ScriptedPlatform& p_;

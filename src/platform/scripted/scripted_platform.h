@@ -36,6 +36,7 @@ std::vector<Event> typed(const std::string& utf8);  // one key-down per characte
 //   speak    text spoken by the engine (voice, rate, volume in the fields)
 //   reader   text sent to the screen reader
 //   reader_hand_back  the screen reader's hold on the braille display given back
+//   reader_language   the screen reader told the language of the lines (text)
 //   draw     a text image copied onto the window at (x, y)
 //   size     window size set (x = width, y = height)
 //   caption  window caption set
@@ -92,6 +93,10 @@ class ScriptedPlatform {
   std::vector<Voice> voices = {{"en-us", "English (America), male"},
                                {"en-us+f2", "English (America), female"},
                                {"en-gb", "English (Great Britain)"}};
+  // The voices installed for other languages, not offered to choose from:
+  // language -> voice id. A language with a region ("es-mx") falls back to its
+  // primary part ("es").
+  std::map<std::string, std::string> language_voices = {{"es", "es"}, {"pt-br", "pt-br"}};
   bool no_free_channel = false;          // every effect finds no channel
   bool font_missing = false;             // open_font fails
   std::map<std::string, Bytes> archive_entries;  // when empty, every entry reads as its own name
