@@ -109,7 +109,7 @@ TEST_P(PseudoTranslatedGame, EveryLineIsTranslatedAndFitsTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, PseudoTranslatedGame, ::testing::ValuesIn(golden_games()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& game) { return game.param; });
 
 }  // namespace
 }  // namespace zw::test
