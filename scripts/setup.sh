@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 purpose="${1:-}"
 
 # Building the game and its data (sound archive, levelled with the loudness
-# meter libebur128; help page, font, icons, manual page), and what the game
+# meter libebur128; help pages, font, icons, manual page; the translations,
+# compiled by gettext's msgfmt), and what the game
 # uses while it runs: the voice's data, the
 # font, the clipboard helper and the opener of the help page.
 PLAY_PACKAGES=(
@@ -18,7 +19,7 @@ PLAY_PACKAGES=(
   libespeak-ng-dev espeak-ng-data libsonic-dev libspeechd-dev libbrlapi-dev
   libzip-dev libvorbis-dev libogg-dev libunistring-dev
   libfluidsynth-dev fluid-soundfont-gm fonts-dejavu-core libebur128-dev
-  librsvg2-bin gzip xclip xdg-utils
+  librsvg2-bin gzip gettext xclip xdg-utils
 )
 # The tests on top: GoogleTest, the X server and its tools for the window
 # tests, python3 for the save files' reference, chromium for the help page,
