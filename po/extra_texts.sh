@@ -17,7 +17,7 @@ metainfo_its=/usr/share/gettext/its/metainfo.its
 [ -f "$metainfo_its" ] || metainfo_its="$(ls /usr/share/gettext-*/its/metainfo.its | head -n 1)"
 
 options=("$@")
-join() { xgettext --join-existing --add-comments "${options[@]}" --output="$pot" "$@"; }
+join() { xgettext --join-existing "${options[@]}" --output="$pot" "$@"; }
 join --language=Desktop packaging/zestwick.desktop.in
 join --its="$metainfo_its" packaging/metainfo.xml.in
 join --its=tools/help_page/help.its tools/help.html

@@ -17,9 +17,9 @@ PLAY_PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev libfontconfig-dev
   libespeak-ng-dev espeak-ng-data libsonic-dev libspeechd-dev libbrlapi-dev
-  libzip-dev libvorbis-dev libogg-dev libunistring-dev
+  libzip-dev libvorbis-dev libogg-dev libunistring-dev libfmt-dev gettext
   libfluidsynth-dev fluid-soundfont-gm fonts-dejavu-core libebur128-dev
-  librsvg2-bin gzip gettext xclip xdg-utils
+  librsvg2-bin gzip xclip xdg-utils
 )
 # The tests on top: GoogleTest, the X server and its tools for the window
 # tests, python3 for the save files' reference, chromium for the help page,

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "business/money.h"
+#include "business/translatable.h"
 
 namespace zw {
 
@@ -23,9 +24,9 @@ constexpr std::array<TasteThresholds, 3> THRESHOLDS = {{
 
 const char* recipe_fault(int lemons, int sugar) {
   const char* word = nullptr;
-  if (lemons < 3) word = "weak";
-  if (sugar > 3) word = "sweet";
-  if (lemons > 7) word = "sour";
+  if (lemons < 3) word = N_("weak");
+  if (sugar > 3) word = N_("sweet");
+  if (lemons > 7) word = N_("sour");
   return word;
 }
 

@@ -2,70 +2,74 @@
 #include "business/passers_by.h"
 
 #include "business/customer_rules.h"
+#include "business/translatable.h"
 
 namespace zw {
 
 const std::vector<std::string> PERSONS = {
-    "an old lady",
-    "an old man",
-    "a young lady",
-    "a young man",
-    "a police officer",
-    "a crossing guard",
-    "a young boy",
-    "a young girl",
-    "a jogger",
-    "a business executive",
-    "a city worker",
-    "a movie star",
-    "the paper boy",
-    "someone on the way to the mall",
-    "a female student",
-    "a male student",
-    "a teacher",
-    "an elderly gentleman",
-    "an elderly woman",
-    "a teenage boy",
-    "a teenage girl",
-    "a lady carrying shopping bags",
-    "a man carrying shopping bags",
-    "a friend of yours",
-    "that girl you know from school",
-    "That guy you know from school",
-    "someone you don't like",
-    "one of your parents",
-    "a dog walker",
-    "someone in a hurry",
+    /* TRANSLATORS: a passer-by. The English starts sentences with these in lower case ("an old lady scoffs at
+       your price"), on purpose; your sentences with {who}, {buyer} or {other} may write them as your language needs. */
+    N_("an old lady"),
+    N_("an old man"),
+    N_("a young lady"),
+    N_("a young man"),
+    N_("a police officer"),
+    N_("a crossing guard"),
+    N_("a young boy"),
+    N_("a young girl"),
+    N_("a jogger"),
+    N_("a business executive"),
+    N_("a city worker"),
+    N_("a movie star"),
+    N_("the paper boy"),
+    N_("someone on the way to the mall"),
+    N_("a female student"),
+    N_("a male student"),
+    N_("a teacher"),
+    N_("an elderly gentleman"),
+    N_("an elderly woman"),
+    N_("a teenage boy"),
+    N_("a teenage girl"),
+    N_("a lady carrying shopping bags"),
+    N_("a man carrying shopping bags"),
+    N_("a friend of yours"),
+    N_("that girl you know from school"),
+    N_("That guy you know from school"),
+    N_("someone you don't like"),
+    N_("one of your parents"),
+    N_("a dog walker"),
+    N_("someone in a hurry"),
 };
 
 const std::vector<std::string> LIKES = {
-    "Hey, this tastes great!",
-    "This is delicious lemonade!",
-    "I like this!",
-    "MMM tasty!",
-    "Just what I needed.",
-    "Perfect!",
-    "MMM, that hit the spot",
-    "This tastes so good!",
-    "Not bad at all!",
-    "Wow, freshly squeezed!",
+    N_("Hey, this tastes great!"),
+    N_("This is delicious lemonade!"),
+    N_("I like this!"),
+    N_("MMM tasty!"),
+    N_("Just what I needed."),
+    N_("Perfect!"),
+    N_("MMM, that hit the spot"),
+    N_("This tastes so good!"),
+    N_("Not bad at all!"),
+    N_("Wow, freshly squeezed!"),
 };
 
 const std::vector<std::string> DISLIKES = {
-    "Yuck, this tastes awful.",
-    "Eww, this is not good at all.",
-    "This is bad, really bad.",
-    "You call this lemonade? Nasty",
-    "I have had better.",
-    "I don't think I will be back.",
-    "This is foul!",
+    N_("Yuck, this tastes awful."),
+    N_("Eww, this is not good at all."),
+    N_("This is bad, really bad."),
+    N_("You call this lemonade? Nasty"),
+    N_("I have had better."),
+    N_("I don't think I will be back."),
+    N_("This is foul!"),
 };
 
-const std::vector<std::string> LIKE_VERBS = {"exclaims", "cheers", "says", "laughs", "shouts", "grins",
-                                             "smiles and says"};
+/* TRANSLATORS: how a passer-by says a comment: "{who} {verb}, "{words}"". */
+const std::vector<std::string> LIKE_VERBS = {N_("exclaims"), N_("cheers"), N_("says"), N_("laughs"), N_("shouts"), N_("grins"),
+                                             N_("smiles and says")};
 
-const std::vector<std::string> DISLIKE_VERBS = {"groans", "mutters", "grimaces and shouts",
-                                                "looks disgusted and says", "jeers", "tells everyone"};
+const std::vector<std::string> DISLIKE_VERBS = {N_("groans"), N_("mutters"), N_("grimaces and shouts"),
+                                                N_("looks disgusted and says"), N_("jeers"), N_("tells everyone")};
 
 namespace {
 

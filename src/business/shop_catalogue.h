@@ -4,6 +4,7 @@
 // a package's quantity is what reaches the stock on delivery.
 #include <array>
 #include <string>
+#include "business/translatable.h"
 
 namespace zw {
 
@@ -19,22 +20,22 @@ struct ShopItem {
 };
 
 inline const std::array<ShopItem, 4> CATALOGUE = {{
-    {"lemons",
-     {{{"One dozen lemons for $2.75", 2.75, 12},
-       {"Three dozen lemons for $8.10", 8.10, 36},
-       {"Five dozen lemons for $13.00", 13.00, 60}}}},
-    {"sugar",
-     {{{"one pound of sugar for $2.50", 2.50, 1},
-       {"Five pounds of sugar for $4.99", 4.99, 5},
-       {"Ten pounds of sugar for $9.55", 9.55, 10}}}},
-    {"cups",
-     {{{"Ten disposable cups for $1.50", 1.50, 10},
-       {"Fifty disposable cups for $5.65", 5.65, 50},
-       {"One hundred disposable cups for $10.00", 10.00, 100}}}},
-    {"poster board",
-     {{{"Four sheets of poster board for $2.00", 2.00, 4},
-       {"Ten sheets of poster board for $3.00", 3.00, 10},
-       {"Twenty sheets of poster board for $4.99", 4.99, 20}}}},
+    {N_("lemons"),
+     {{{N_("One dozen lemons for $2.75"), 2.75, 12},
+       {N_("Three dozen lemons for $8.10"), 8.10, 36},
+       {N_("Five dozen lemons for $13.00"), 13.00, 60}}}},
+    {N_("sugar"),
+     {{{N_("one pound of sugar for $2.50"), 2.50, 1},
+       {N_("Five pounds of sugar for $4.99"), 4.99, 5},
+       {N_("Ten pounds of sugar for $9.55"), 9.55, 10}}}},
+    {N_("cups"),
+     {{{N_("Ten disposable cups for $1.50"), 1.50, 10},
+       {N_("Fifty disposable cups for $5.65"), 5.65, 50},
+       {N_("One hundred disposable cups for $10.00"), 10.00, 100}}}},
+    {N_("poster board"),
+     {{{N_("Four sheets of poster board for $2.00"), 2.00, 4},
+       {N_("Ten sheets of poster board for $3.00"), 3.00, 10},
+       {N_("Twenty sheets of poster board for $4.99"), 4.99, 20}}}},
 }};
 
 struct Shipping {
@@ -45,9 +46,9 @@ struct Shipping {
 };
 
 inline const std::array<Shipping, 3> SHIPPING = {{
-    {"Same day - $5", 5.00, 0, "Will be here today!"},
-    {"Next day - $3", 3.00, 1, "Will be here tomorrow."},
-    {"Two-day shipping - Free", 0.00, 2, "Will be here in 2 days."},
+    {N_("Same day - $5"), 5.00, 0, N_("Will be here today!")},
+    {N_("Next day - $3"), 3.00, 1, N_("Will be here tomorrow.")},
+    {N_("Two-day shipping - Free"), 0.00, 2, N_("Will be here in 2 days.")},
 }};
 
 }  // namespace zw

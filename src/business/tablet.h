@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "business/translatable.h"
 
 namespace zw {
 
@@ -36,7 +37,8 @@ inline constexpr int weather_count = 4;
 const char* weather_word(Weather w);
 
 struct Tablet {
-  std::vector<std::string> day_list = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+  std::vector<std::string> day_list = {N_("Monday"),   N_("Tuesday"), N_("Wednesday"), N_("Thursday"),
+                                       N_("Friday"),   N_("Saturday"), N_("Sunday")};
   Weather daily_weather = Weather::cloudy;
   bool raining = false;
   std::optional<Coupon> sale;

@@ -1,30 +1,31 @@
 // SPDX-License-Identifier: MIT
 #include "business/tablet_draws.h"
+#include "business/translatable.h"
 
 
 namespace zw {
 
 const std::vector<LocalEvent> EVENTS = {
-    {"The park", "A baseball game will be held in the park today. All are welcome."},
-    {"The town square", "Arts and Crafts fair this afternoon."},
-    {"The school",
-     "For one night only, A 5th grade production of Hamilton! Purchase tickets via the PTA website"},
-    {"Near the mall", "Parade today to honor the troops!"},
-    {"The park", "Kite flying contest for kids ages 6 and up!"},
-    {"The town square", "Mayor to give speech on public transportation."},
-    {"The school", "PTA bake sale today!"},
-    {"Near the mall", "Pop group offers autographs and free selfies!"},
-    {"The park", "Chilli cook-off this afternoon!"},
-    {"The town square", "New statue unveiled today!"},
-    {"The school", "Talent show tonight!"},
-    {"Near the mall", "Open-air music festival ends tonight!"},
+    {N_("The park"), N_("A baseball game will be held in the park today. All are welcome.")},
+    {N_("The town square"), N_("Arts and Crafts fair this afternoon.")},
+    {N_("The school"),
+     N_("For one night only, A 5th grade production of Hamilton! Purchase tickets via the PTA website")},
+    {N_("Near the mall"), N_("Parade today to honor the troops!")},
+    {N_("The park"), N_("Kite flying contest for kids ages 6 and up!")},
+    {N_("The town square"), N_("Mayor to give speech on public transportation.")},
+    {N_("The school"), N_("PTA bake sale today!")},
+    {N_("Near the mall"), N_("Pop group offers autographs and free selfies!")},
+    {N_("The park"), N_("Chilli cook-off this afternoon!")},
+    {N_("The town square"), N_("New statue unveiled today!")},
+    {N_("The school"), N_("Talent show tonight!")},
+    {N_("Near the mall"), N_("Open-air music festival ends tonight!")},
 };
 
 const std::vector<Coupon> COUPONS = {
-    {"50 cents off any purchase of lemons", 0.50, "lemons"},
-    {"$1 discount on sugar", 1.00, "sugar"},
-    {"75 cents off on disposable cups", 0.75, "cups"},
-    {"25 cents off on arts and crafts", 0.25, "poster board"},
+    {N_("50 cents off any purchase of lemons"), 0.50, N_("lemons")},
+    {N_("$1 discount on sugar"), 1.00, N_("sugar")},
+    {N_("75 cents off on disposable cups"), 0.75, N_("cups")},
+    {N_("25 cents off on arts and crafts"), 0.25, N_("poster board")},
 };
 
 void draw_weather(Tablet& tablet, RandomSource& random) {

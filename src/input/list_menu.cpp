@@ -9,6 +9,7 @@
 #include "output/speech.h"
 #include "platform/current.h"
 #include "text/unicode.h"
+#include "text/translation.h"
 
 namespace zw {
 namespace {
@@ -85,7 +86,7 @@ int list_menu(const std::vector<std::string>& entries, bool escape_allowed,
 bool ask_yes_or_no(const std::string& question) {
   io().input.discard_events();
   repeat_line() = question;
-  return list_menu({"Yes", "No"}, false, question) == 1;
+  return list_menu({_("Yes"), _("No")}, false, question) == 1;
 }
 
 namespace {
@@ -94,7 +95,7 @@ void wait_in_menu_window(bool with_prompt) {
   show_menu_window();
   if (with_prompt) {
     play_effect(sounds().story_sound, 1, 1);
-    speak_lines("Press any key to continue.");
+    speak_lines(std::string(_("Press any key to continue.")));
   }
   while (!io().input.wait_event().is_key_down()) {
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "output/message.h"
+#include "text/translation.h"
 
 namespace zw {
 
@@ -13,8 +14,8 @@ namespace zw {
 // the main menu (GoToMainMenu); F4 asks to quit (QuitRequested). Neither returns.
 int list_menu(const std::vector<std::string>& entries, bool escape_allowed,
                 const std::optional<Message>& prompt);
-// One entry of a menu given as a table: the text heard and the choice it
-// stands for.
+// One entry of a menu given as a table: the text heard (marked with N_,
+// translated when the menu is built) and the choice it stands for.
 template <class Choice>
 struct MenuEntry {
   const char* text;
@@ -26,7 +27,7 @@ template <class Choice>
 Choice ask_menu(const std::vector<MenuEntry<Choice>>& menu, bool escape_allowed,
                 const std::optional<Message>& prompt) {
   std::vector<std::string> texts;
-  for (const auto& entry : menu) texts.emplace_back(entry.text);
+  for (const auto& entry : menu) texts.emplace_back(_(entry.text));
   return menu[static_cast<std::size_t>(list_menu(texts, escape_allowed, prompt) - 1)].choice;
 }
 
@@ -36,7 +37,7 @@ inline const std::string& ask_choice(const std::vector<std::string>& entries, bo
   return entries[static_cast<std::size_t>(list_menu(entries, escape_allowed, prompt) - 1)];
 }
 
-// True for "Yes", false for "No".
+// True for "Yes", false for "No" (in the player's language).
 bool ask_yes_or_no(const std::string& question);
 // Waits for any key; with_prompt plays the story cue and asks for a key first.
 void press_any_key();  // plays the story cue and asks for a key first

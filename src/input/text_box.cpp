@@ -13,6 +13,7 @@
 #include "output/speech.h"
 #include "platform/current.h"
 #include "state/files.h"
+#include "text/translation.h"
 
 namespace zw {
 namespace {
@@ -25,14 +26,31 @@ constexpr Color backdrop{30, 30, 30};
 constexpr Rect input_box_corner{100, 100, 200, 32};
 constexpr int frames_a_second = 30;
 
-constexpr const char* help_line =
+constexpr const char* help_line = N_(
     "Enter your response using your keyboard. Press F2 to hear what you have typed so far. Press "
-    "backspace to erase the last thing you typed. Press Escape to clear your entry and start again.";
+    "backspace to erase the last thing you typed. Press Escape to clear your entry and start again.");
 
 bool all_blank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
   });
+}
+
+// An amount typed in a language that writes its decimals after a comma
+// ("0,50") is read as "0.50"; English reads only the point.
+std::string with_decimal_point(std::string typed) {
+  const std::string separator = decimal_separator();
+  if (separator == ".") return typed;
+  for (std::size_t at = typed.find(separator); at != std::string::npos; at = typed.find(separator, at + 1))
+    typed.replace(at, separator.size(), ".");
+  return typed;
+}
+
+// A number read back as the player's language writes it.
+std::string with_language_separator(std::string number) {
+  const auto point = number.find('.');
+  if (point != std::string::npos) number.replace(point, 1, decimal_separator());
+  return number;
 }
 
 // Drops the last whole character, however many bytes it takes.
@@ -91,21 +109,22 @@ class Box {
 
   Outcome handle(const Event& e) {
     if (e.key == key::f1) {
-      say(help_line);
+      say(_(help_line));
       say(prompt_);
     }
     if (e.key == key::f2) {
-      say(entry_.empty() ? "You have not entered any text." : "You entered: " + entry_);
+      /* TRANSLATORS: {entry} is what the player has typed so far. */
+      say(entry_.empty() ? std::string(_("You have not entered any text.")) : tr("You entered: {entry}", arg("entry", entry_)));
       say(prompt_);
     }
     if (e.key == key::escape) {
       play_effect(sounds().menu_clear, 0.05, 0.05);
-      say("Entry cleared.");
+      say(_("Entry cleared."));
       entry_.clear();
     }
     if (e.key == key::enter && (entry_.empty() || entry_ == " ")) {
       play_error_sound();
-      say("You must enter something.");
+      say(_("You must enter something."));
       return Outcome::start_over;
     }
 
@@ -148,12 +167,14 @@ class Box {
     // 1e3, inf or a twenty-digit number are refused like any non-number.
     if (!value) {
       play_error_sound();
-      say("That is not a valid number.");
+      say(_("That is not a valid number."));
       return Outcome::start_over;
     }
     say(entry_);
     play_effect(sounds().menu_command, 0.05, 0.05);
-    if (!ask_yes_or_no("You entered, " + value_text(*value) + ". Is this ok?")) return Outcome::start_over;
+    /* TRANSLATORS: {value} is the name, number or amount the player typed, as the game read it. */
+    if (!ask_yes_or_no(tr("You entered, {value}. Is this ok?", arg("value", value_text(*value)))))
+      return Outcome::start_over;
     confirmed_ = std::move(*value);
     return Outcome::confirmed;
   }
@@ -164,7 +185,7 @@ class Box {
         if (auto n = read_whole_number(entry_)) return *n;
         return std::nullopt;
       case Mode::decimal:
-        if (auto x = read_decimal_number(entry_)) return *x;
+        if (auto x = read_decimal_number(with_decimal_point(entry_))) return *x;
         return std::nullopt;
       case Mode::text:
         break;
@@ -174,7 +195,7 @@ class Box {
 
   static std::string value_text(const Value& value) {
     if (auto n = std::get_if<std::int64_t>(&value)) return whole_number_text(*n);
-    if (auto x = std::get_if<double>(&value)) return decimal_number_text(*x);
+    if (auto x = std::get_if<double>(&value)) return with_language_separator(decimal_number_text(*x));
     return std::get<std::string>(value);
   }
 
@@ -220,6 +241,6 @@ std::int64_t ask_whole_number(const std::string& prompt) {
 
 double ask_decimal_number(const std::string& prompt) { return std::get<double>(text_box(prompt, Mode::decimal)); }
 
-std::string ask_name() { return ask_text("What is your name?"); }
+std::string ask_name() { return ask_text(_("What is your name?")); }
 
 }  // namespace zw

@@ -4,11 +4,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "text/translation.h"
+
 namespace zw {
 
-std::string format_cash(double amount) {
-  if (std::isnan(amount)) return "$nan";
-  if (std::isinf(amount)) return amount > 0 ? "$inf" : "$-inf";
+namespace {
+std::string amount_digits(double amount) {
+  if (std::isnan(amount)) return "nan";
+  if (std::isinf(amount)) return amount > 0 ? "inf" : "-inf";
   // Negative zero is no debt: it shows as $0.00.
   if (amount == 0) amount = 0;
   // Fixed notation with two decimals, rounded from the exact binary value
@@ -16,7 +19,17 @@ std::string format_cash(double amount) {
   char digits[330];
   const auto result = std::to_chars(digits, digits + sizeof digits, amount,
                                     std::chars_format::fixed, 2);
-  return "$" + std::string(digits, result.ptr);
+  std::string text(digits, result.ptr);
+  const auto point = text.find('.');
+  if (point != std::string::npos) text.replace(point, 1, decimal_separator());
+  return text;
+}
+}  // namespace
+
+std::string format_cash(double amount) {
+  /* TRANSLATORS: an amount of money. {amount} is the number with two decimals, "-" before it when it is a debt
+     ("-1.50"). Put the amount and the currency sign where your language puts them, e.g. "{amount} $". */
+  return tr("${amount}", arg("amount", amount_digits(amount)));
 }
 
 std::string ordinal(long long n) {

@@ -12,17 +12,19 @@
 #include "input/transitions.h"
 #include "output/sounds.h"
 #include "output/speech.h"
+#include "text/translation.h"
 
 namespace zw {
 
 namespace {
 
 void check_posters(const Stand& stand) {
-  speak_lines("You have placed " + std::to_string(stand.posters) + " around the neighborhood.");
+  /* TRANSLATORS: {posters} is the number of advertising posters. */
+  speak_lines(tr("You have placed {posters} around the neighborhood.", arg("posters", stand.posters)));
   const PosterReach reach = poster_reach(stand.posters);
   if (stand.posters > 0)
-    speak_lines("You think this will help you bring in anywhere from " + std::to_string(reach.fewest) + " to " +
-                std::to_string(reach.most) + " additional customers.");
+    speak_lines(tr("You think this will help you bring in anywhere from {fewest} to {most} additional customers.",
+                   arg("fewest", reach.fewest), arg("most", reach.most)));
   press_any_key();
 }
 
@@ -36,19 +38,19 @@ void refuse(const std::string& why) {
 // Gives back only when nothing was made; making posters ends the day.
 void ask_to_make_posters(Game& game) {
   if (take_out_boards(game.stand) == PosterRefusal::no_boards) {
-    refuse("You do not have any poster boards.");
+    refuse(_("You do not have any poster boards."));
     return;
   }
-  speak_lines("You have enough poster boards to make " + std::to_string(game.stand.boards) +
-              " advertising posters.");
+  speak_lines(tr("You have enough poster boards to make {boards} advertising posters.",
+                 arg("boards", game.stand.boards)));
   const std::int64_t amount =
-      ask_whole_number("How many advertising posters do you wish to make and set up around the neighborhood?");
+      ask_whole_number(_("How many advertising posters do you wish to make and set up around the neighborhood?"));
   const PostersMade result = make_posters(game.stand, amount);
   if (result.refusal != PosterRefusal::none) {
-    refuse("Invalid amount.");
+    refuse(_("Invalid amount."));
     return;
   }
-  speak_lines("You made " + std::to_string(result.made) + " advertising posters and spend the day hanging them.");
+  speak_lines(tr("You made {posters} advertising posters and spend the day hanging them.", arg("posters", result.made)));
   end_day(game);
 }
 
@@ -57,9 +59,9 @@ void ask_to_make_posters(Game& game) {
 void advertising_screen(Game& game) {
   enum class Choice { check, make, go_back };
   static const std::vector<MenuEntry<Choice>> menu = {
-      {"Check how many advertising posters I have out now", Choice::check},
-      {"Put out more advertising posters", Choice::make},
-      {"Go back", Choice::go_back},
+      {N_("Check how many advertising posters I have out now"), Choice::check},
+      {N_("Put out more advertising posters"), Choice::make},
+      {N_("Go back"), Choice::go_back},
   };
   for (;;) {
     switch (ask_menu(menu, true, std::nullopt)) {
@@ -70,7 +72,7 @@ void advertising_screen(Game& game) {
         ask_to_make_posters(game);
         break;
       case Choice::go_back:
-        speak_lines(std::string("Exiting menu."));
+        speak_lines(std::string(_("Exiting menu.")));
         throw GoToMainMenu{};
     }
   }

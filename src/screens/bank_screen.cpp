@@ -6,6 +6,7 @@
 #include "input/list_menu.h"
 #include "output/format.h"
 #include "output/speech.h"
+#include "text/translation.h"
 
 namespace zw {
 
@@ -15,14 +16,17 @@ void speak(const std::string& line) { speak_lines(line); }
 
 void bank_screen(const Stand& stand) {
   const Goal goal = stand.goal.value_or(Goal{});
-  speak("You currently have " + format_cash(stand.cash) + " cash to spend.");
-  speak("You have sold " + std::to_string(stand.glasses_sold.today) + " glasses today and " +
-        std::to_string(stand.glasses_sold.overall) + " overall.");
-  speak("You earned " + format_cash(stand.profits.today) + " today and " + format_cash(stand.profits.overall) +
-        " overall.");
+  speak(tr("You currently have {cash} cash to spend.", arg("cash", format_cash(stand.cash))));
+  speak(tr("You have sold {today} glasses today and {overall} overall.", arg("today", stand.glasses_sold.today),
+           arg("overall", stand.glasses_sold.overall)));
+  speak(tr("You earned {today} today and {overall} overall.", arg("today", format_cash(stand.profits.today)),
+           arg("overall", format_cash(stand.profits.overall))));
   // No blank before "days.": the line has always read "in 30days."
-  speak("This is the " + ordinal(stand.day) + " day of your enterprise and you are attempting to earn " +
-        format_cash(goal.amount) + " in " + std::to_string(goal.days) + "days.");
+  /* TRANSLATORS: {day_ordinal} is the English ordinal ("9th"), {day_number} the plain number (9): use the one
+     your language needs. "{days}days" has no blank in English on purpose; write your language correctly. */
+  speak(tr("This is the {day_ordinal} day of your enterprise and you are attempting to earn {goal} in {days}days.",
+           arg("day_ordinal", ordinal(stand.day)), arg("day_number", stand.day), arg("goal", format_cash(goal.amount)),
+           arg("days", goal.days)));
   press_any_key();
 }
 

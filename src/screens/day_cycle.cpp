@@ -10,20 +10,24 @@
 #include "platform/current.h"
 #include "screens/game_end.h"
 #include "screens/game_random.h"
+#include "text/translation.h"
 
 namespace zw {
 
 void announce_deliveries(const std::vector<Order>& delivered) {
   for (const Order& order : delivered)
-    speak_lines("Your order of " + std::to_string(order.quantity) + " " + order.item + " has arrived.");
+    /* TRANSLATORS: {item} is one of the shop's items: lemons, sugar, cups or poster board. */
+    speak_lines(tr("Your order of {quantity} {item} has arrived.", arg("quantity", order.quantity),
+                   arg("item", translated(order.item))));
 }
 
 namespace {
 
 void announce_poster_damage(int lost) {
   if (lost == 0) return;
-  speak_lines(std::to_string(lost) + (lost == 1 ? " of your advertisement posters was lost to weather damage."
-                                                : " of your advertisement posters were lost to weather damage."));
+  speak_lines(tr_n("{lost} of your advertisement posters was lost to weather damage.",
+                   "{lost} of your advertisement posters were lost to weather damage.", static_cast<unsigned long>(lost),
+                   arg("lost", lost)));
 }
 
 // The deliveries, then the goal test's verdict or the posters lost.
@@ -43,7 +47,7 @@ void poster_damage(Stand& stand) {
 void end_day(Game& game) {
   GameRandom random(io().random);
   const DayChange change = end_the_day(game, random);
-  speak_lines(std::string("The day comes to a close and a new day begins."));
+  speak_lines(std::string(_("The day comes to a close and a new day begins.")));
   announce_day_change(change);
   play_random_track();
   throw GoToMainMenu{};

@@ -8,6 +8,7 @@
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "platform/current.h"
+#include "text/translation.h"
 
 namespace zw {
 
@@ -19,22 +20,27 @@ void say(const std::string& line) { speak_lines(line); }
 
 void announce_outcome(const Stand& stand, Outcome outcome) {
   io().audio.stop_effects();  // the music track keeps playing
-  const std::string goal_text = format_cash(stand.goal->amount) + " in " + std::to_string(stand.goal->days) + " days";
+  const auto amount = arg("amount", format_cash(stand.goal->amount));
+  const auto days = arg("days", stand.goal->days);
   if (outcome == Outcome::won) {
     play_effect(sounds().win_sound, 1, 1);
-    say("Congratulations to you, " + stand.name + "!");
-    say("You met your goal of earning " + goal_text + "!");
-    say("it took you " + std::to_string(stand.day) + " days to achieve your goal.");
+    /* TRANSLATORS: {name} is the name the player typed. */
+    say(tr("Congratulations to you, {name}!", arg("name", stand.name)));
+    say(tr("You met your goal of earning {amount} in {days} days!", amount, days));
+    /* TRANSLATORS: "it" starts with a small letter in English on purpose; write your language correctly. */
+    say(tr("it took you {days} days to achieve your goal.", arg("days", stand.day)));
   } else {
     play_effect(sounds().lose_sound, 1, 1);
-    say("tough luck " + stand.name + "!");
-    say("You failed to meet your goal of earning " + goal_text + ".");
+    /* TRANSLATORS: {name} is the name the player typed; "tough" starts with a small letter in English on purpose. */
+    say(tr("tough luck {name}!", arg("name", stand.name)));
+    say(tr("You failed to meet your goal of earning {amount} in {days} days.", amount, days));
   }
-  say("Here's what you did this game:");
-  say("You had " + format_cash(stand.cash) + " on hand.");
-  say("You made " + format_cash(stand.profits.overall) + " selling lemonade.");
-  say("You sold " + std::to_string(stand.glasses_sold.overall) + " glasses of lemonade.");
-  if (outcome == Outcome::won && stand.difficulty != Difficulty::difficult) say("Try again on a higher difficulty level for a greater challenge.");
+  say(_("Here's what you did this game:"));
+  say(tr("You had {cash} on hand.", arg("cash", format_cash(stand.cash))));
+  say(tr("You made {profit} selling lemonade.", arg("profit", format_cash(stand.profits.overall))));
+  say(tr("You sold {glasses} glasses of lemonade.", arg("glasses", stand.glasses_sold.overall)));
+  if (outcome == Outcome::won && stand.difficulty != Difficulty::difficult)
+    say(_("Try again on a higher difficulty level for a greater challenge."));
 }
 
 void check_goal(const Stand& stand) {

@@ -5,6 +5,7 @@
 
 #include "input/list_menu.h"
 #include "output/speech.h"
+#include "text/translation.h"
 
 namespace zw {
 
@@ -14,10 +15,13 @@ void speak(const std::string& line) { speak_lines(line); }
 
 void local_events_screen(const Tablet& tablet) {
   if (tablet.event_list.empty()) {
-    speak("You do not see any noteworthy events going on today.");
+    speak(_("You do not see any noteworthy events going on today."));
     return;
   }
-  for (const LocalEvent& e : tablet.event_list) speak(e.place + " - " + e.text);
+  for (const LocalEvent& e : tablet.event_list) {
+    /* TRANSLATORS: a local event: {place} is where in town, {event} what happens there. */
+    speak(tr("{place} - {event}", arg("place", translated(e.place)), arg("event", translated(e.text))));
+  }
   press_any_key();
 }
 

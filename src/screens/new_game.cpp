@@ -12,48 +12,54 @@
 #include "output/format.h"
 #include "output/sounds.h"
 #include "output/speech.h"
+#include "text/translation.h"
 
 namespace zw {
 
 namespace {
-const Lines INTRO1 = {
-    "You woke up early one morning, excited that your parents have finally decided to allow you to earn your own "
-    "money. ",
-    "For weeks now, you have been sitting in school, learning about economics.",
-    "You remember reading about the best ways to budget money, listening to lectures on the importance of customer "
+// The opening story, each text a line of its own.
+const char* const INTRO1[] = {
+    N_("You woke up early one morning, excited that your parents have finally decided to allow you to earn your own "
+    "money. "),
+    N_("For weeks now, you have been sitting in school, learning about economics."),
+    /* TRANSLATORS: "alot" is written as one word in English on purpose; write your language correctly. The story's
+       lines end with a blank when they always have; keep it or not, it is not heard. */
+    N_("You remember reading about the best ways to budget money, listening to lectures on the importance of customer "
     "satisfaction and your teacher droning on and on about selecting the perfect location for your business. You "
     "even recall that guest speaker who came in and taught your class about advertising. Come to think about it, "
     "this was a bit advanced for a ten year-old kid, but you paid close attention and you think you have learned "
-    "alot. ",
-    "After doing a little bit of research, you decide that you want to open your own lemonade stand. ",
-    "You talk about your plans with your parents and they surprisingly agree to allow you to sell lemonade after "
-    "school.",
-    "You spend the day building a portable lemonade stand. Your parents offer to help and they install a water tank "
-    "and an ice maker on your stand. Perfect, now you have an unlimited supply of water and ice. ",
-    "Coupled with this and that old computer tablet you got for your 10th birthday last month, you feel ready to "
-    "embark on your very first business enterprise. ",
-    "Pay attention to your finances and supplies. Listen to your customers. Be aware of what is going on in the "
-    "world and around town and you are sure to be a booming success. ",
-    "Good luck!",
+    "alot. "),
+    N_("After doing a little bit of research, you decide that you want to open your own lemonade stand. "),
+    N_("You talk about your plans with your parents and they surprisingly agree to allow you to sell lemonade after "
+    "school."),
+    N_("You spend the day building a portable lemonade stand. Your parents offer to help and they install a water tank "
+    "and an ice maker on your stand. Perfect, now you have an unlimited supply of water and ice. "),
+    N_("Coupled with this and that old computer tablet you got for your 10th birthday last month, you feel ready to "
+    "embark on your very first business enterprise. "),
+    N_("Pay attention to your finances and supplies. Listen to your customers. Be aware of what is going on in the "
+    "world and around town and you are sure to be a booming success. "),
+    N_("Good luck!"),
 };
 
 }  // namespace
 
 void set_up_new_game(Stand& stand) {
   play_music(sounds().credits_music, -1);
-  speak_lines(INTRO1);
+  Lines intro;
+  for (const char* line : INTRO1) intro.emplace_back(_(line));
+  speak_lines(intro);
 
-  repeat_line() = "Select the difficulty level.";
+  repeat_line() = _("Select the difficulty level.");
   const auto difficulty =
-      static_cast<Difficulty>(list_menu({"Easy", "Challenging", "Difficult"}, false, Message(repeat_line())));
+      static_cast<Difficulty>(list_menu({_("Easy"), _("Challenging"), _("Difficult")}, false, Message(repeat_line())));
   start_new_game(stand, difficulty);
 
   const std::array<Goal, 3>& goals = level_goals(difficulty);
   std::vector<std::string> goal_menu;
   for (const Goal& g : goals)
-    goal_menu.push_back("Earn " + format_cash(g.amount) + " in " + std::to_string(g.days) + " days.");
-  goal_menu.push_back("Set a custom goal.");
-  repeat_line() = "Select your goal.";
+    goal_menu.push_back(tr("Earn {amount} in {days} days.", arg("amount", format_cash(g.amount)), arg("days", g.days)));
+  goal_menu.push_back(_("Set a custom goal."));
+  repeat_line() = _("Select your goal.");
   const auto choice = static_cast<std::size_t>(list_menu(goal_menu, false, Message(repeat_line())));
   if (choice <= goals.size()) {
     stand.goal = goals[choice - 1];
@@ -61,28 +67,31 @@ void set_up_new_game(Stand& stand) {
     ask_custom_goal(stand);
   }
 
-  speak_lines("What luck! Your parents have given you " + format_cash(stand.cash) +
-              " to help you get started. You will need this to get supplies. ");
+  speak_lines(tr("What luck! Your parents have given you {cash} to help you get started. You will need this to get "
+                 "supplies. ",
+                 arg("cash", format_cash(stand.cash))));
 }
 
 void ask_custom_goal(Stand& stand) {
   for (;;) {
-    const double amount = ask_decimal_number("How much cash are you trying to earn? Minimum is $100.00");
+    const double amount = ask_decimal_number(_("How much cash are you trying to earn? Minimum is $100.00"));
     const GoalRefusal refusal = judge_goal_amount(amount);
     if (refusal == GoalRefusal::amount_too_low) {
       play_error_sound();
-      speak_lines(std::string("value must be higher than $100.00"));
+      /* TRANSLATORS: "value" starts with a small letter in English on purpose. */
+      speak_lines(std::string(_("value must be higher than $100.00")));
       continue;
     }
     if (refusal == GoalRefusal::amount_too_high) {
       play_error_sound();
-      speak_lines("value must be at most " + format_cash(largest_amount));
+      /* TRANSLATORS: "value" starts with a small letter in English on purpose. */
+      speak_lines(tr("value must be at most {amount}", arg("amount", format_cash(largest_amount))));
       continue;
     }
-    const std::int64_t days = ask_whole_number("In how many days? Minimum is 15");
+    const std::int64_t days = ask_whole_number(_("In how many days? Minimum is 15"));
     if (set_custom_goal(stand, amount, days) == GoalRefusal::too_few_days) {
       play_error_sound();
-      speak_lines(std::string("Value must be at least 15 days."));
+      speak_lines(std::string(_("Value must be at least 15 days.")));
       continue;
     }
     return;

@@ -17,6 +17,7 @@
 #include "platform/current.h"
 #include "screens/day_cycle.h"
 #include "screens/game_random.h"
+#include "text/translation.h"
 
 namespace zw {
 
@@ -31,10 +32,11 @@ void refuse(const std::string& message) {
 // cent: 1.004 sells at $1.00.
 double ask_price() {
   for (;;) {
-    speak_lines(std::string("How much will you charge per glass?"));
-    double price = ask_decimal_number("How much will you charge per glass? Enter a value between $.05 and $2.00");
+    speak_lines(std::string(_("How much will you charge per glass?")));
+    double price = ask_decimal_number(_("How much will you charge per glass? Enter a value between $.05 and $2.00"));
     if (valid_price(price)) return to_the_cent(price);
-    refuse("invalid price. Please try again.");
+    /* TRANSLATORS: "invalid" starts with a small letter in English on purpose. */
+    refuse(_("invalid price. Please try again."));
   }
 }
 
@@ -42,34 +44,37 @@ double ask_price() {
 // has to start over. Lacking supplies and Escape go to the main menu.
 std::optional<SellingPlan> set_up(const Stand& stand) {
   const int sugar_cups = cups_of_sugar(stand.sugar_bags);
-  speak_lines("You have " + std::to_string(stand.lemons) + " lemons, " + std::to_string(sugar_cups) +
-              " cups of sugar and " + std::to_string(stand.cups) + " disposable cups.");
-  speak_lines(std::string("You have unlimited water and ice thanks to the holding tank and built-in ice machine!"));
+  /* TRANSLATORS: the English says "lemons" and "cups" even for 1, on purpose. */
+  speak_lines(tr("You have {lemons} lemons, {sugar} cups of sugar and {cups} disposable cups.",
+                 arg("lemons", stand.lemons), arg("sugar", sugar_cups), arg("cups", stand.cups)));
+  speak_lines(std::string(_("You have unlimited water and ice thanks to the holding tank and built-in ice machine!")));
   if (out_of_supplies(stand)) {
-    refuse("you do not have enough supplies to make lemonade.");
+    /* TRANSLATORS: "you" starts with a small letter in English on purpose. */
+    refuse(_("you do not have enough supplies to make lemonade."));
     throw GoToMainMenu{};
   }
 
   SellingPlan plan;
-  speak_lines(std::string("Where in town do you wish to do business today?"));
+  speak_lines(std::string(_("Where in town do you wish to do business today?")));
   plan.place = choose_place();
 
-  const std::int64_t lemons_per_gallon = ask_whole_number("How many lemons will you use per gallon of lemonade?");
+  const std::int64_t lemons_per_gallon = ask_whole_number(_("How many lemons will you use per gallon of lemonade?"));
   if (!valid_recipe_amount(lemons_per_gallon, stand.lemons)) {
-    refuse("Invalid amount.");
+    refuse(_("Invalid amount."));
     return std::nullopt;
   }
   plan.lemons_per_gallon = static_cast<int>(lemons_per_gallon);
-  const std::int64_t sugar_per_gallon = ask_whole_number("How many cups of sugar will you use per gallon of lemonade?");
+  const std::int64_t sugar_per_gallon = ask_whole_number(_("How many cups of sugar will you use per gallon of lemonade?"));
   if (!valid_recipe_amount(sugar_per_gallon, sugar_cups)) {
-    refuse("Invalid amount.");
+    refuse(_("Invalid amount."));
     return std::nullopt;
   }
   plan.sugar_per_gallon = static_cast<int>(sugar_per_gallon);
 
   plan.price = ask_price();
-  if (!ask_yes_or_no("Are you sure you want to sell lemonade at " + format_cash(plan.price) + "?")) {
-    speak_lines(std::string("Ok, Let's start over."));
+  if (!ask_yes_or_no(tr("Are you sure you want to sell lemonade at {price}?", arg("price", format_cash(plan.price))))) {
+    /* TRANSLATORS: "Let's" has a capital letter in English on purpose. */
+    speak_lines(std::string(_("Ok, Let's start over.")));
     return std::nullopt;
   }
   return plan;
@@ -80,13 +85,13 @@ void rained_out() {
   play_effect(sounds().thunder, 0.125, 0.125);
   io().clock.sleep_ms(3000);
   io().input.discard_events();
-  speak_lines(std::string("Oh no! It is raining. You will not sell any lemonade today."));
+  speak_lines(std::string(_("Oh no! It is raining. You will not sell any lemonade today.")));
   press_any_key();
   io().audio.stop_effects();
 }
 
 void ran_out_of_supplies() {
-  speak_lines(std::string("You ran out of supplies!"));
+  speak_lines(std::string(_("You ran out of supplies!")));
   press_any_key();
 }
 
@@ -95,9 +100,11 @@ void tell_the_day(const SellingDayResult& result, const Stand& stand) {
   const SellingDay& day = result.day;
   for (const Gallon& gallon : result.gallons) {
     io().clock.sleep_ms(50);
-    speak_lines("You prepare a gallon of lemonade using water, ice, " + std::to_string(day.lemons_per_gallon) +
-                " lemons and " + std::to_string(day.sugar_per_gallon) + " cups of sugar.");
-    if (stand.speed_play) speak_lines(std::string("People come and they go, but you do not pay close attention."));
+    /* TRANSLATORS: the English says "lemons" and "cups" even for 1, on purpose. */
+    speak_lines(tr("You prepare a gallon of lemonade using water, ice, {lemons} lemons and {sugar} cups of sugar.",
+                   arg("lemons", day.lemons_per_gallon), arg("sugar", day.sugar_per_gallon)));
+    if (stand.speed_play)
+      speak_lines(std::string(_("People come and they go, but you do not pay close attention.")));
     for (const Visit& v : gallon.visits) tell_visit(v, day, stand);
   }
   switch (result.ending) {
@@ -117,7 +124,11 @@ void tell_the_day(const SellingDayResult& result, const Stand& stand) {
 namespace {
 
 void say_comment(const std::string& who, const std::optional<Comment>& comment) {
-  if (comment) speak_lines(who + " " + comment->verb + ", \"" + comment->words + "\"");
+  if (comment)
+    /* TRANSLATORS: a passer-by's comment: {who} is a passer-by ("an old lady"), {verb} how they say it
+       ("exclaims"), {words} what they say. */
+    speak_lines(tr("{who} {verb}, \"{words}\"", arg("who", who), arg("verb", translated(comment->verb)),
+                   arg("words", translated(comment->words))));
 }
 
 // What the buyer says of the taste. In speed play only a comment could be
@@ -127,11 +138,16 @@ void tell_taste(const std::string& buyer, const TasteTest& tasted, const Stand& 
   if (stand.speed_play) return;
   if (tasted.fault) {
     if (stand.difficulty == Difficulty::easy)
-      speak_lines(buyer + " mutters something about the lemonade tasting too " + tasted.fault + ".");
+      /* TRANSLATORS: {buyer} is a passer-by ("an old lady"), {fault} one of the taste words: weak, sweet or sour. */
+      speak_lines(tr("{buyer} mutters something about the lemonade tasting too {fault}.", arg("buyer", buyer),
+                     arg("fault", translated(tasted.fault))));
     if (tasted.discouraged)
-      speak_lines(buyer + " complains so much, they discourage " + *tasted.discouraged + " from trying your product.");
+      /* TRANSLATORS: {buyer} and {other} are passers-by ("an old lady"). */
+      speak_lines(tr("{buyer} complains so much, they discourage {other} from trying your product.",
+                     arg("buyer", buyer), arg("other", translated(*tasted.discouraged))));
   } else if (tasted.taste == Taste::second_glass) {
-    speak_lines(buyer + " decides to purchase another glass.");
+    /* TRANSLATORS: {buyer} is a passer-by ("an old lady"). */
+    speak_lines(tr("{buyer} decides to purchase another glass.", arg("buyer", buyer)));
   }
 }
 
@@ -139,25 +155,33 @@ void tell_taste(const std::string& buyer, const TasteTest& tasted, const Stand& 
 
 void tell_visit(const Visit& v, const SellingDay& day, const Stand& stand) {
   const bool speed_play = stand.speed_play;
-  if (v.scoffer && !speed_play) speak_lines(*v.scoffer + " scoffs at your price and walks away.");
+  const std::string buyer = translated(v.buyer);
+  if (v.scoffer && !speed_play)
+    /* TRANSLATORS: {who} is a passer-by ("an old lady"). */
+    speak_lines(tr("{who} scoffs at your price and walks away.", arg("who", translated(*v.scoffer))));
   if (!speed_play) {
-    speak_lines("You sell a glass of lemonade to " + v.buyer);
+    /* TRANSLATORS: {buyer} is a passer-by ("an old lady"). */
+    speak_lines(tr("You sell a glass of lemonade to {buyer}", arg("buyer", buyer)));
     play_effect(sounds().money_sound, 1, 1);
-    speak_lines("You earned " + format_cash(day.price) + "!");
+    speak_lines(tr("You earned {price}!", arg("price", format_cash(day.price))));
   }
-  tell_taste(v.buyer, v.tasted, stand);
+  tell_taste(buyer, v.tasted, stand);
   if (v.tasted.taste == Taste::second_glass && !speed_play) {
     play_effect(sounds().money_sound, 1, 1);
-    speak_lines("You earned an additional " + format_cash(day.price) + "!");
+    speak_lines(tr("You earned an additional {price}!", arg("price", format_cash(day.price))));
   }
   if (v.next == Serving::no_more_customers) {
-    speak_lines(std::string("Hmm, it doesn't look like any more customers are showing up today."));
+    speak_lines(std::string(_("Hmm, it doesn't look like any more customers are showing up today.")));
     press_any_key();
   }
   if (v.pause_ms) io().clock.sleep_ms(*v.pause_ms);
 }
 
-std::string choose_place() { return ask_choice(PLACES, true, std::nullopt); }
+std::string choose_place() {
+  std::vector<std::string> entries;
+  for (const std::string& place : PLACES) entries.push_back(translated(place));
+  return PLACES[static_cast<std::size_t>(list_menu(entries, true, std::nullopt) - 1)];
+}
 
 void selling_day(Game& game) {
   const Stand& stand = game.stand;
@@ -166,7 +190,8 @@ void selling_day(Game& game) {
   GameRandom random(io().random);
   SellingDay day = open_stand(game, *plan, random);
 
-  speak_lines("Ok " + stand.name + ", it's time to sell some lemonade!");
+  /* TRANSLATORS: {name} is the name the player typed. */
+  speak_lines(tr("Ok {name}, it's time to sell some lemonade!", arg("name", stand.name)));
   press_any_key();
   play_random_track();
 

@@ -18,6 +18,7 @@
 #include "output/format.h"
 #include "output/sounds.h"
 #include "output/speech.h"
+#include "text/translation.h"
 
 namespace zw {
 
@@ -30,25 +31,25 @@ enum class After { next_pass, shop_from_start };
 enum class Choice { lemons, sugar, cups, poster_board, edit_cart, checkout };
 
 const std::vector<MenuEntry<Choice>> MENU = {
-    {"lemons", Choice::lemons},
-    {"sugar", Choice::sugar},
-    {"cups", Choice::cups},
-    {"poster board", Choice::poster_board},
-    {"Edit your shopping cart", Choice::edit_cart},
-    {"Proceed to checkout", Choice::checkout},
+    {N_("lemons"), Choice::lemons},
+    {N_("sugar"), Choice::sugar},
+    {N_("cups"), Choice::cups},
+    {N_("poster board"), Choice::poster_board},
+    {N_("Edit your shopping cart"), Choice::edit_cart},
+    {N_("Proceed to checkout"), Choice::checkout},
 };
 
 [[noreturn]] void refuse_amount() {
   play_error_sound();
-  speak("Invalid amount.");
+  speak(_("Invalid amount."));
   throw ShowTabletMenu{};
 }
 
 // The package the player picks for the item, by its menu entry.
 const Package& ask_package(const ShopItem& item) {
-  repeat_line() = "Select a package to order.";
+  repeat_line() = _("Select a package to order.");
   std::vector<std::string> texts;
-  for (const Package& package : item.packages) texts.emplace_back(package.text);
+  for (const Package& package : item.packages) texts.emplace_back(_(package.text));
   return item.packages[list_menu(texts, true, Message(repeat_line())) - 1];
 }
 
@@ -58,9 +59,9 @@ After shopping_pass(Game& game, double cash_on_hand) {
   const Stand& stand = game.stand;
   const Tablet& tablet = game.tablet;
   std::vector<CartItem>& cart = game.stand.cart;
-  speak("You have " + format_cash(cash_on_hand) + " cash on hand.");
-  speak("There are " + format_cash(cart_worth(cart)) + " worth of items in your shopping cart.");
-  repeat_line() = "What do you wish to buy? You can also edit your shopping cart here.";
+  speak(tr("You have {cash} cash on hand.", arg("cash", format_cash(cash_on_hand))));
+  speak(tr("There are {worth} worth of items in your shopping cart.", arg("worth", format_cash(cart_worth(cart)))));
+  repeat_line() = _("What do you wish to buy? You can also edit your shopping cart here.");
   const Choice choice = ask_menu(MENU, true, Message(repeat_line()));
   if (choice == Choice::checkout) {
     checkout(game);
@@ -75,34 +76,35 @@ After shopping_pass(Game& game, double cash_on_hand) {
   const Package& package = ask_package(item);
   const bool coupon = coupon_applies(item, tablet.sale);
   const double price = package_price(item, package, tablet.sale);
-  if (coupon) speak("E-coupon applied to purchase! You will save " + format_cash(tablet.sale->discount) + "!");
-  speak(package.text);
+  const auto discount = arg("discount", format_cash(coupon ? tablet.sale->discount : 0.0));
+  if (coupon) speak(tr("E-coupon applied to purchase! You will save {discount}!", discount));
+  speak(_(package.text));
   if (coupon) {
-    speak("Discounted by " + format_cash(tablet.sale->discount) + " per unit purchased.");
-    speak("You will pay " + format_cash(price) + " per unit.");
+    speak(tr("Discounted by {discount} per unit purchased.", discount));
+    speak(tr("You will pay {price} per unit.", arg("price", format_cash(price))));
   }
 
-  const std::int64_t packages = ask_whole_number("How many would you like to order?");
+  const std::int64_t packages = ask_whole_number(_("How many would you like to order?"));
   const double total = order_total(packages, price);
-  speak("This will cost " + format_cash(total) + " before shipping.");
+  speak(tr("This will cost {total} before shipping.", arg("total", format_cash(total))));
   switch (judge_order(packages, package, total, cash_on_hand)) {
     case OrderVerdict::invalid_amount:
       refuse_amount();
     case OrderVerdict::not_enough_money:
       play_error_sound();
-      speak("You do not have enough money to place this order.");
+      speak(_("You do not have enough money to place this order."));
       wait_for_any_key();
       return After::shop_from_start;
     case OrderVerdict::accepted:
       break;
   }
-  if (!ask_yes_or_no("Add this to the shopping cart?")) {
-    speak("You exit the menu.");
+  if (!ask_yes_or_no(_("Add this to the shopping cart?"))) {
+    speak(_("You exit the menu."));
     return After::shop_from_start;
   }
   add_to_cart(game, item, package, packages, cash_on_hand);
-  speak("You have " + format_cash(stand.cash) + " cash to spend.");
-  speak("There are " + format_cash(cart_worth(cart)) + " worth of items in your shopping cart.");
+  speak(tr("You have {cash} cash to spend.", arg("cash", format_cash(stand.cash))));
+  speak(tr("There are {worth} worth of items in your shopping cart.", arg("worth", format_cash(cart_worth(cart)))));
   return After::next_pass;
 }
 }  // namespace
@@ -111,10 +113,10 @@ void shop(Game& game) {
   for (;;) {  // the shop from the start
     if (!game.tablet.orders.empty()) {
       // Pending deliveries close the shop until the last of them arrives.
-      speak("You tap the icon of a loaded shopping cart on your tablet.");
+      speak(_("You tap the icon of a loaded shopping cart on your tablet."));
       track_orders(game);
     }
-    speak("You tap the icon of an empty shopping cart on your tablet.");
+    speak(_("You tap the icon of an empty shopping cart on your tablet."));
     announce_coupon(game.tablet);
     const double cash_on_hand = game.stand.cash;
     while (shopping_pass(game, cash_on_hand) == After::next_pass) {
@@ -124,12 +126,12 @@ void shop(Game& game) {
 
 void announce_coupon(const Tablet& tablet) {
   if (!tablet.sale) {
-    speak("There are no sales going on right now.");
+    speak(_("There are no sales going on right now."));
     return;
   }
-  speak("We found an E-coupon!");
-  speak(tablet.sale->text);
-  speak("E-coupons are automatically added to any online purchase.");
+  speak(_("We found an E-coupon!"));
+  speak(translated(tablet.sale->text));
+  speak(_("E-coupons are automatically added to any online purchase."));
 }
 
 void track_orders(const Game& game) {
@@ -137,10 +139,15 @@ void track_orders(const Game& game) {
   const std::vector<std::string>& day_list = game.tablet.day_list;
   for (const Order& order : game.tablet.orders) {
     const int ahead = order.arrival_day - today;
-    const std::string arrival = ahead <= 0   ? "arriving today."
-                                : ahead == 1 ? "arriving tomorrow."
-                                             : "arriving on " + day_list[ahead % 7] + ".";
-    speak("You have a delivery of " + std::to_string(order.quantity) + order.item + " " + arrival);
+    const std::string arrival = ahead <= 0   ? _("arriving today.")
+                                : ahead == 1 ? _("arriving tomorrow.")
+                                             /* TRANSLATORS: {weekday} is a day of the week. */
+                                             : tr("arriving on {weekday}.", arg("weekday", translated(day_list[ahead % 7])));
+    /* TRANSLATORS: {item} is lemons, sugar, cups or poster board; {arrival} is "arriving today.", "arriving
+       tomorrow." or "arriving on Friday.". "{quantity}{item}" has no blank in English on purpose ("36lemons");
+       write your language correctly. */
+    speak(tr("You have a delivery of {quantity}{item} {arrival}", arg("quantity", order.quantity),
+             arg("item", translated(order.item)), arg("arrival", arrival)));
   }
   press_any_key();
   throw ShowTabletMenu{};

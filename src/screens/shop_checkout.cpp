@@ -14,6 +14,7 @@
 #include "output/format.h"
 #include "output/sounds.h"
 #include "output/speech.h"
+#include "text/translation.h"
 
 namespace zw {
 
@@ -24,8 +25,8 @@ void speak(const std::string& line) { speak_lines(line); }
 bool refused(const CheckoutVerdict& verdict) {
   if (verdict.refusal == CheckoutRefusal::none) return false;
   play_error_sound();
-  speak(verdict.refusal == CheckoutRefusal::empty_cart ? "Your shopping cart is empty!"
-                                                       : "You do not have enough money to complete this order.");
+  speak(verdict.refusal == CheckoutRefusal::empty_cart ? _("Your shopping cart is empty!")
+                                                       : _("You do not have enough money to complete this order."));
   return true;
 }
 }  // namespace
@@ -37,34 +38,39 @@ void checkout(Game& game) {
   const std::vector<CartItem>& cart = stand.cart;
   if (refused(judge_checkout(cart, 0.0, stand.cash))) return;
   const double bill = cart_worth(cart);
-  speak("You have " + format_cash(stand.cash) + " cash to spend.");
-  speak("There are " + format_cash(bill) + " worth of items in your shopping cart.");
+  speak(tr("You have {cash} cash to spend.", arg("cash", format_cash(stand.cash))));
+  speak(tr("There are {worth} worth of items in your shopping cart.", arg("worth", format_cash(bill))));
 
-  repeat_line() = "Select your shipping method.";
+  repeat_line() = _("Select your shipping method.");
   std::vector<std::string> entries;
-  for (const Shipping& s : SHIPPING) entries.emplace_back(s.entry);
+  for (const Shipping& s : SHIPPING) entries.emplace_back(_(s.entry));
   const Shipping& shipping = SHIPPING[list_menu(entries, true, Message(repeat_line())) - 1];
   const CheckoutVerdict verdict = judge_checkout(cart, shipping.fee, stand.cash);
   if (refused(verdict)) return;
   const double total = verdict.total;
 
-  speak("Review your order.");
-  speak("Item - Quantity - Price");
+  speak(_("Review your order."));
+  speak(_("Item - Quantity - Price"));
   for (const CartItem& entry : cart)
-    speak(entry.item + std::to_string(entry.quantity) + " " + format_cash(entry.cost));
-  speak("Subtotal: " + format_cash(bill));
-  speak("Shipping fees: " + format_cash(shipping.fee));
-  speak("Total: " + format_cash(total));
-  if (!ask_yes_or_no("Place order?")) {
-    speak("Order canceled.");
+    /* TRANSLATORS: a line of the order's review: {item} is lemons, sugar, cups or poster board. "{item}{quantity}"
+       has no blank in English on purpose ("lemons36"); write your language correctly. */
+    speak(tr("{item}{quantity} {cost}", arg("item", translated(entry.item)), arg("quantity", entry.quantity),
+             arg("cost", format_cash(entry.cost))));
+  speak(tr("Subtotal: {amount}", arg("amount", format_cash(bill))));
+  speak(tr("Shipping fees: {amount}", arg("amount", format_cash(shipping.fee))));
+  speak(tr("Total: {amount}", arg("amount", format_cash(total))));
+  if (!ask_yes_or_no(_("Place order?"))) {
+    speak(_("Order canceled."));
     press_any_key();
     return;
   }
 
   const CheckedOut done = check_out(game, shipping);
   if (refused(done.verdict)) return;
-  speak("You spend " + format_cash(total) + ".");
-  speak(std::string("Thank you, your order ") + shipping.arrival_text);
+  speak(tr("You spend {amount}.", arg("amount", format_cash(total))));
+  /* TRANSLATORS: {arrival} is "Will be here today!", "Will be here tomorrow." or "Will be here in 2 days."; the
+     capital letter after "your order" is English's on purpose. */
+  speak(tr("Thank you, your order {arrival}", arg("arrival", _(shipping.arrival_text))));
   announce_deliveries(done.delivered);  // same-day orders arrive now
   throw ShowTabletMenu{};
 }

@@ -6,6 +6,7 @@
 #include "output/speech.h"
 #include "platform/current.h"
 #include "settings/music_and_speedplay.h"
+#include "text/translation.h"
 
 namespace zw {
 
@@ -22,16 +23,17 @@ void step_music_volume(Settings& s, Direction d) {
   }
   io().audio.set_music_volume(v);
   s.music_volume = v;
-  speak_lines("The music volume is now at " + std::to_string(static_cast<int>(v * 100)) + "%");
+  /* TRANSLATORS: {volume} is a percentage, 0 to 100. */
+  speak_lines(tr("The music volume is now at {volume}%", arg("volume", static_cast<int>(v * 100))));
 }
 
 void ask_speed_play(Stand& stand) {
-  if (ask_yes_or_no("Do you want to use speed play mode? (not recommended)")) {
+  if (ask_yes_or_no(_("Do you want to use speed play mode? (not recommended)"))) {
     stand.speed_play = true;
-    speak_lines(std::string("Speed play mode activated."));
+    speak_lines(std::string(_("Speed play mode activated.")));
   } else {
     stand.speed_play = false;
-    speak_lines(std::string("Speed play mode disabled."));
+    speak_lines(std::string(_("Speed play mode disabled.")));
   }
 }
 

@@ -8,13 +8,14 @@
 #include "settings/music_and_speedplay.h"
 #include "settings/speech_settings.h"
 #include "state/save_files.h"
+#include "text/translation.h"
 
 namespace zw {
 
 namespace {
 void music_volume_loop(Settings& s) {
   show_menu_window();
-  speak_lines(std::string("Use the up and down keys to adjust the music volume. Press ENTER or SPACE to confirm."));
+  speak_lines(std::string(_("Use the up and down keys to adjust the music volume. Press ENTER or SPACE to confirm.")));
   adjust_until_confirmed([&s](Direction d) { step_music_volume(s, d); });
 }
 }  // namespace
@@ -22,12 +23,12 @@ void music_volume_loop(Settings& s) {
 void options(Stand& stand, OpenedFrom from) {
   enum class Choice { music_volume, speed_play, speech };
   static const std::vector<MenuEntry<Choice>> menu = {
-      {"Adjust music volume", Choice::music_volume},
-      {"Set speed play mode", Choice::speed_play},
-      {"Change text-to-speech settings", Choice::speech},
+      {N_("Adjust music volume"), Choice::music_volume},
+      {N_("Set speed play mode"), Choice::speed_play},
+      {N_("Change text-to-speech settings"), Choice::speech},
   };
   try {
-    switch (ask_menu(menu, false, Message(std::string("Please choose an option.")))) {
+    switch (ask_menu(menu, false, Message(std::string(_("Please choose an option."))))) {
       case Choice::music_volume:
         music_volume_loop(stand.settings);
         break;

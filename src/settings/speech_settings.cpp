@@ -12,25 +12,30 @@
 #include "settings/arrow_adjusting.h"
 #include "settings/speech_settings.h"
 #include "business/stand.h"
+#include "text/translation.h"
 
 namespace zw {
 
 void speech_settings_menu(Settings& s) {
   SpeechSettings& tts_settings = s.tts_settings;
-  const std::optional<Message> prompt = Message(std::string("What would you like to do ?"));
+  const std::optional<Message> prompt = Message(std::string(
+      /* TRANSLATORS: the blank before "?" is English's on purpose; write your language correctly. */
+      _("What would you like to do ?")));
   if (!tts_settings.voice) {
-    list_menu({"Enable self-voicing"}, true, prompt);
+    list_menu({_("Enable self-voicing")}, true, prompt);
     // Back to the engine's first voice, whichever was chosen before.
     tts_settings.voice = 0;
-    speak_line("Self-voicing enabled.");
+    speak_line(_("Self-voicing enabled."));
     return;
   }
   enum class Choice { rate, volume, voice, screen_reader };
   static const std::vector<MenuEntry<Choice>> menu = {
-      {"Adjust the TTS speaking rate", Choice::rate},
-      {"Adjust the TTs volume", Choice::volume},
-      {"change the TTS voice", Choice::voice},
-      {"Disable self-voicing and use my screen reader (Not recommended)", Choice::screen_reader},
+      {N_("Adjust the TTS speaking rate"), Choice::rate},
+      /* TRANSLATORS: "TTs" is English's on purpose (text to speech); write your language correctly. */
+      {N_("Adjust the TTs volume"), Choice::volume},
+      /* TRANSLATORS: "change" starts with a small letter in English on purpose. */
+      {N_("change the TTS voice"), Choice::voice},
+      {N_("Disable self-voicing and use my screen reader (Not recommended)"), Choice::screen_reader},
   };
   switch (ask_menu(menu, true, prompt)) {
     case Choice::rate:
@@ -44,15 +49,15 @@ void speech_settings_menu(Settings& s) {
       break;
     case Choice::screen_reader:
       tts_settings.voice = std::nullopt;
-      speak_line("Self-voicing disabled.");  // already through the screen reader
+      speak_line(_("Self-voicing disabled."));  // already through the screen reader
       break;
   }
 }
 
 void adjust_speech(Settings& s, Property p) {
   show_menu_window();
-  speak_line(std::string("Use the up and down keys to adjust the TTS engine's ") +
-        (p == Property::rate ? "rate" : "volume"));
+  speak_line(p == Property::rate ? _("Use the up and down keys to adjust the TTS engine's rate")
+                                 : _("Use the up and down keys to adjust the TTS engine's volume"));
   adjust_until_confirmed([&s, p](Direction d) { step_speech_setting(s, p, d); });
 }
 
@@ -61,21 +66,21 @@ void step_speech_setting(Settings& s, Property p, Direction d) {
   if (p == Property::rate) {
     // The announcement is still heard at the old rate.
     if (d == Direction::up) {
-      speak_line("Increasing the TTS speaking rate.");
+      speak_line(_("Increasing the TTS speaking rate."));
       tts_settings.rate = std::min(tts_settings.rate + 10, fastest_speaking_rate);
     } else {
-      speak_line("Decreasing the TTS speaking rate.");
+      speak_line(_("Decreasing the TTS speaking rate."));
       tts_settings.rate = std::max(tts_settings.rate - 10, slowest_speaking_rate);
     }
-    speak_line("The TTS engine will now speak at " + std::to_string(tts_settings.rate) + " words per minute.");
+    speak_line(tr("The TTS engine will now speak at {rate} words per minute.", arg("rate", tts_settings.rate)));
   } else {
     double v = tts_settings.volume;
     if (d == Direction::up) {
-      speak_line("Increasing the TTS volume.");
+      speak_line(_("Increasing the TTS volume."));
       v += 0.05;
       if (v > 1.0) v = 1.0;
     } else {
-      speak_line("Decreasing the TTS volume.");
+      speak_line(_("Decreasing the TTS volume."));
       v -= 0.05;
       if (v < 0.04) {
         v = 0.0;
@@ -83,8 +88,9 @@ void step_speech_setting(Settings& s, Property p, Direction d) {
       }
     }
     tts_settings.volume = v;
-    speak_line("The TTS engine's new volume level is " + std::to_string(static_cast<int>(v * 100)) + "%");
-    speak_line("This is how the TTS engine sounds now.");
+    /* TRANSLATORS: {volume} is a percentage, 0 to 100. */
+    speak_line(tr("The TTS engine's new volume level is {volume}%", arg("volume", static_cast<int>(v * 100))));
+    speak_line(_("This is how the TTS engine sounds now."));
   }
   // Keys pressed while these lines were spoken are not taken as more steps.
   io().input.discard_events();
@@ -95,14 +101,15 @@ void choose_voice(Settings& s) {
   if (voices.empty()) {
     // A list menu needs entries; the voice stays as it was.
     play_error_sound();
-    speak_lines(std::string("There are no voices to choose from."));
+    speak_lines(std::string(_("There are no voices to choose from.")));
     return;
   }
   std::vector<std::string> names;
   for (const auto& v : voices) names.push_back(v.name);
-  int n = list_menu(names, false, Message(std::string("Whose voice would you like to hear?")));
+  int n = list_menu(names, false, Message(std::string(_("Whose voice would you like to hear?"))));
   s.tts_settings.voice = n - 1;
-  speak_line("You have selected " + names[static_cast<std::size_t>(n - 1)] + ".");
+  /* TRANSLATORS: {voice} is the name of a voice of the speech engine. */
+  speak_line(tr("You have selected {voice}.", arg("voice", names[static_cast<std::size_t>(n - 1)])));
 }
 
 }  // namespace zw

@@ -5,6 +5,7 @@
 #include "input/transitions.h"
 #include "output/speech.h"
 #include "platform/current.h"
+#include "text/translation.h"
 
 namespace zw {
 
@@ -13,10 +14,11 @@ void farewell() {
   show_menu_window();
   io().clipboard.copy(build::web_address);
   io().audio.stop_music();
-  speak_lines(Lines{"Thank you for playing!",
-                   std::string("The address to our website has been copied to your clipboard, feel free to visit us at: ") +
-                       build::web_address,
-                   "See you next time."});
+  speak_lines(Lines{_("Thank you for playing!"),
+                    tr("The address to our website has been copied to your clipboard, feel free to visit us at: "
+                       "{address}",
+                       arg("address", build::web_address)),
+                    _("See you next time.")});
   io().clock.sleep_ms(1250);
   throw ProgramEnds{0};
 }

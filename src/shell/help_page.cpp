@@ -9,6 +9,7 @@
 #include "platform/current.h"
 #include "state/files.h"
 #include "state/game_folders.h"
+#include "text/translation.h"
 
 namespace zw {
 
@@ -20,12 +21,13 @@ void show_help(OpenedFrom from) {
     // A browser handed a missing file shows only its own error page.
     append_error_log("the help page " + page + " is missing");
     play_error_sound();
-    speak_lines(std::string("The help page is missing, so it cannot be shown."));
+    speak_lines(std::string(_("The help page is missing, so it cannot be shown.")));
   } else {
-    speak_lines(std::string("displaying help in your web browser."));
+    /* TRANSLATORS: "displaying" starts with a small letter in English on purpose. */
+    speak_lines(std::string(_("displaying help in your web browser.")));
     // Whether a browser opened is not looked at: the player may have it elsewhere.
     io().browser.open_file(page);
-    speak_lines(std::string("Press ENTER, RETURN or SPACE to continue."));
+    speak_lines(std::string(_("Press ENTER, RETURN or SPACE to continue.")));
     for (;;) {
       Event e = io().input.wait_event();
       if (e.is_key_down() && (e.key == key::enter || e.key == key::space || e.key == key::kp_enter)) break;

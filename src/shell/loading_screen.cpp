@@ -12,6 +12,7 @@
 #include "shell/diagnostics.h"
 #include "state/files.h"
 #include "state/save_files.h"
+#include "text/translation.h"
 
 namespace zw {
 
@@ -64,7 +65,8 @@ void loading_screen() {
   io().audio.play_music(-1);
   io().audio.set_music_volume(music_vol);
 
-  loading_talk(std::string(title) + " is loading, one moment please...");
+  /* TRANSLATORS: {game} is the game's name, Zestwick. */
+  loading_talk(tr("{game} is loading, one moment please...", arg("game", title)));
 }
 
 }  // namespace zw

@@ -14,6 +14,7 @@
 #include "shell/decided_game.h"
 #include "shell/farewell.h"
 #include "shell/help_page.h"
+#include "text/translation.h"
 
 namespace zw {
 
@@ -37,15 +38,21 @@ void main_loop(Game& game) {
 void main_menu(Game& game) {
   enum class Choice { tablet, inventory, advertising, sell, end_day, options, help, quit };
   static const std::vector<MenuEntry<Choice>> menu = {
-      {"Use your tablet computer", Choice::tablet}, {"check your inventory", Choice::inventory},
-      {"Manage Advertisements", Choice::advertising}, {"Sell Lemonade", Choice::sell},
-      {"End the day", Choice::end_day},             {"Options", Choice::options},
-      {"Help", Choice::help},                       {"Quit the game", Choice::quit},
+      {N_("Use your tablet computer"), Choice::tablet},
+      /* TRANSLATORS: "check" starts with a small letter in English on purpose. Each entry of a menu is also
+         chosen by its first letter: entries of one menu that start with different letters are easier to use. */
+      {N_("check your inventory"), Choice::inventory},
+      {N_("Manage Advertisements"), Choice::advertising},
+      {N_("Sell Lemonade"), Choice::sell},
+      {N_("End the day"), Choice::end_day},
+      {N_("Options"), Choice::options},
+      {N_("Help"), Choice::help},
+      {N_("Quit the game"), Choice::quit},
   };
-  repeat_line() = "Select an available option.";
+  repeat_line() = _("Select an available option.");
   switch (ask_menu(menu, false, Message(repeat_line()))) {
     case Choice::tablet:
-      speak_lines(std::string("You activate your tablet computer."));
+      speak_lines(std::string(_("You activate your tablet computer.")));
       tablet_menu(game);
       break;
     case Choice::inventory:

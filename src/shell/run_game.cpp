@@ -12,6 +12,7 @@
 #include "shell/startup.h"
 #include "state/files.h"
 #include "state/game_folders.h"
+#include "text/translation.h"
 
 namespace zw {
 
@@ -54,6 +55,7 @@ GameFolders settle_folders() {
 int run_game() {
   try {
     GameFolders folders = settle_folders();
+    start_translation(folders.locale);
     auto real = RealPlatform::open(log_trouble, folders.icon.string());
     Session session(real->platform());
     return play_game();

@@ -13,6 +13,7 @@
 #include "shell/help_page.h"
 #include "state/files.h"
 #include "state/save_files.h"
+#include "text/translation.h"
 
 namespace zw {
 
@@ -22,18 +23,20 @@ enum class StartChoice { new_game, continue_game, help, credits, options, quit }
 
 StartChoice ask_start_menu() {
   bool saved = file_exists(save_file);
-  repeat_line() = "Please choose an option.";
+  repeat_line() = _("Please choose an option.");
   if (saved) {
     static const std::vector<StartChoice> choices = {StartChoice::new_game, StartChoice::continue_game,
                                                      StartChoice::help,     StartChoice::credits,
                                                      StartChoice::options,  StartChoice::quit};
-    int n = list_menu({"Start a new game", "continue a game", "help", "View credits", "Options", "Quit"}, false,
+    /* TRANSLATORS: "continue" and "help" start with a small letter in English on purpose. */
+    int n = list_menu({_("Start a new game"), _("continue a game"), _("help"), _("View credits"), _("Options"), _("Quit")}, false,
                       Message(repeat_line()));
     return choices[n - 1];
   }
   static const std::vector<StartChoice> choices = {StartChoice::new_game, StartChoice::help, StartChoice::credits,
                                                    StartChoice::options, StartChoice::quit};
-  int n = list_menu({"Start game", "help", "View credits", "Options", "Quit"}, false, Message(repeat_line()));
+  int n = list_menu({_("Start game"), _("help"), _("View credits"), _("Options"), _("Quit")}, false,
+                    Message(repeat_line()));
   return choices[n - 1];
 }
 }  // namespace
@@ -50,7 +53,7 @@ void start_menu(Game& game) {
         if (restore_game(game)) return;
         // A damaged save file is logged; the player hears why and chooses again.
         play_error_sound();
-        speak_lines(std::string("Your saved game could not be read, so it cannot be continued."));
+        speak_lines(std::string(_("Your saved game could not be read, so it cannot be continued.")));
         break;
       case StartChoice::help:
         show_help(OpenedFrom::start_menu);

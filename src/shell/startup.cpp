@@ -17,6 +17,7 @@
 #include "shell/title_sequence.h"
 #include "business/game.h"
 #include "state/save_files.h"
+#include "text/translation.h"
 
 namespace zw {
 
@@ -30,7 +31,8 @@ namespace {
   io().audio.fade_out_music(2000);
   io().clock.sleep_ms(2000);
   title_sequence();
-  if (auto name = saved_name()) speak_line("Welcome back " + *name + "!");
+  /* TRANSLATORS: {name} is the name the player typed. */
+  if (auto name = saved_name()) speak_line(tr("Welcome back {name}!", arg("name", *name)));
   start_menu(game);
   play_random_track();
   main_loop(game);

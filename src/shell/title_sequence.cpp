@@ -4,6 +4,7 @@
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "platform/current.h"
+#include "text/translation.h"
 
 namespace zw {
 
@@ -18,11 +19,12 @@ void title_sequence() {
   io().clock.sleep_ms(100);
   io().clock.sleep_ms(5000);
   io().input.discard_events();
-  speak_lines(std::string("Quillmoor is proud to bring you..."));
+  /* TRANSLATORS: Quillmoor is the maker's name. */
+  speak_lines(std::string(_("Quillmoor is proud to bring you...")));
   play_music(sounds().intro_music, -1);
   io().clock.sleep_ms(6000);
   speak_lines(std::string(title));
-  speak_lines(std::string("Press any key to start."));
+  speak_lines(std::string(_("Press any key to start.")));
   // Only a key pressed after the prompt has been spoken starts the game.
   io().input.discard_events();
   wait_for_key_down();

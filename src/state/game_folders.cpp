@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "state/game_folders.h"
 
-#include <libintl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include "text/translation.h"
 
 namespace zw {
 
@@ -26,6 +27,9 @@ fs::path installed_data(const fs::path& program_folder) {
 fs::path installed_icon(const fs::path& program_folder) {
   return (program_folder / ".." / "share" / "icons" / "hicolor" / "64x64" / "apps" / "zestwick.png")
       .lexically_normal();
+}
+fs::path installed_locale(const fs::path& program_folder) {
+  return (program_folder / ".." / "share" / "locale").lexically_normal();
 }
 
 // The XDG rules ignore a variable that is empty or holds a relative path.
@@ -92,6 +96,7 @@ GameFolders choose_folders(const FolderFacts& facts) {
     f.help_page = own / "data" / "help.html";
     f.font = own / "data" / "Cascadia.ttf";
     f.icon = own / "data" / "zestwick.png";
+    f.locale = own / "locale";
     f.saves = f.logs = own / "data";
     return f;
   }
@@ -103,6 +108,7 @@ GameFolders choose_folders(const FolderFacts& facts) {
     f.help_page = share / "help.html";
     f.font = facts.system_font;
     f.icon = installed_icon(own);
+    f.locale = installed_locale(own);
   } else {
     // A game folder that may not be written (on a read-only disk, say): its
     // own files are read from it, the player's go to the home folder.
@@ -110,6 +116,7 @@ GameFolders choose_folders(const FolderFacts& facts) {
     f.help_page = own / "data" / "help.html";
     f.font = own / "data" / "Cascadia.ttf";
     f.icon = own / "data" / "zestwick.png";
+    f.locale = own / "locale";
   }
 
   std::optional<fs::path> home = absolute_only(facts.home);
@@ -182,9 +189,9 @@ fs::path help_page_in_language(const fs::path& english_page, const std::string& 
 }
 
 fs::path translated_help_page(const fs::path& english_page) {
-  // The game's message domain; gettext's translation of "" is the header of
-  // the catalogue in effect.
-  return help_page_in_language(english_page, ::dgettext("zestwick", ""));
+  // gettext's translation of the empty message is the header of the
+  // catalogue in effect.
+  return help_page_in_language(english_page, translated(""));
 }
 
 }  // namespace zw

@@ -32,8 +32,9 @@ struct FolderFacts {
 
 struct GameFolders {
   FolderMode mode = FolderMode::portable;
-  // Read only. The icon is the window's, 64 pixels square.
-  std::filesystem::path sound_archive, help_page, font, icon;
+  // Read only. The icon is the window's, 64 pixels square; `locale` holds
+  // the translations, <language>/LC_MESSAGES/zestwick.mo.
+  std::filesystem::path sound_archive, help_page, font, icon, locale;
   // Written: psave and dsave go in `saves`, the transcript and Errors.log in
   // `logs`. Empty when no home folder can be found for them.
   std::filesystem::path saves, logs;

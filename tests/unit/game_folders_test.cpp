@@ -86,25 +86,25 @@ TEST(ChooseFolders, ReadOnlyFilesComeFromTheGameFolderOrTheInstall) {
     fs::path program_folder;
     bool data_writable, installed_data;
     FolderMode mode;
-    fs::path sound_archive, help_page, font, icon, saves;
+    fs::path sound_archive, help_page, font, icon, saves, locale;
   };
   const Case cases[] = {
       {"the built game folder, wherever it is started from", "/work/zw/build/game", true, false,
        FolderMode::portable, "/work/zw/build/game/sfx.zip", "/work/zw/build/game/data/help.html",
-       "/work/zw/build/game/data/Cascadia.ttf", "/work/zw/build/game/data/zestwick.png", "/work/zw/build/game/data"},
+       "/work/zw/build/game/data/Cascadia.ttf", "/work/zw/build/game/data/zestwick.png", "/work/zw/build/game/data", "/work/zw/build/game/locale"},
       {"a game folder wins over an install beside it", "/opt/zw/games", true, true, FolderMode::portable,
        "/opt/zw/games/sfx.zip", "/opt/zw/games/data/help.html", "/opt/zw/games/data/Cascadia.ttf",
-       "/opt/zw/games/data/zestwick.png", "/opt/zw/games/data"},
+       "/opt/zw/games/data/zestwick.png", "/opt/zw/games/data", "/opt/zw/games/locale"},
       {"installed as Debian's games are", "/usr/games", false, true, FolderMode::installed,
        "/usr/share/games/zestwick/sfx.zip", "/usr/share/games/zestwick/help.html", dejavu,
-       "/usr/share/icons/hicolor/64x64/apps/zestwick.png", "/home/zoe/.local/share/zestwick"},
+       "/usr/share/icons/hicolor/64x64/apps/zestwick.png", "/home/zoe/.local/share/zestwick", "/usr/share/locale"},
       {"installed under another prefix", "/opt/zw/games", false, true, FolderMode::installed,
        "/opt/zw/share/games/zestwick/sfx.zip", "/opt/zw/share/games/zestwick/help.html", dejavu,
-       "/opt/zw/share/icons/hicolor/64x64/apps/zestwick.png", "/home/zoe/.local/share/zestwick"},
+       "/opt/zw/share/icons/hicolor/64x64/apps/zestwick.png", "/home/zoe/.local/share/zestwick", "/opt/zw/share/locale"},
       {"a read-only game folder keeps its own files, saves go home", "/media/cd/zestwick", false, false,
        FolderMode::installed, "/media/cd/zestwick/sfx.zip", "/media/cd/zestwick/data/help.html",
        "/media/cd/zestwick/data/Cascadia.ttf", "/media/cd/zestwick/data/zestwick.png",
-       "/home/zoe/.local/share/zestwick"},
+       "/home/zoe/.local/share/zestwick", "/media/cd/zestwick/locale"},
   };
   for (const auto& c : cases) {
     FolderFacts facts = installed_in_usr();
@@ -118,6 +118,7 @@ TEST(ChooseFolders, ReadOnlyFilesComeFromTheGameFolderOrTheInstall) {
     EXPECT_EQ(f.font, c.font) << c.what;
     EXPECT_EQ(f.icon, c.icon) << c.what;
     EXPECT_EQ(f.saves, c.saves) << c.what;
+    EXPECT_EQ(f.locale, c.locale) << c.what;
     if (c.mode == FolderMode::portable) {
       EXPECT_EQ(f.logs, f.saves) << c.what;
     }

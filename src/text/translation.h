@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The player's language, through gettext's catalogues of the "zestwick"
+// domain. English is the source: with no translation in effect (the tests,
+// or no catalogue for the language) every message is its own English text.
+//
+//   _("text")             a message
+//   N_("text")            marks a text for the catalogue, translated later by translated()
+//   P_("one", "many", n)  a message that changes with a count
+//   tr("You have {lemons} lemons.", arg("lemons", n))          a message with named arguments
+//   tr_n("{n} glass", "{n} glasses", n, arg("n", n))           the same, changing with a count
+//
+// Named arguments let a translation put them in its own order.
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <string>
+
+#ifndef N_
+#define N_(text) text
+#endif
+
+namespace zw {
+
+// Follows the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) with the
+// catalogues in locale_folder/<language>/LC_MESSAGES/zestwick.mo. Numbers stay
+// in the "C" locale, so reading and writing them never depends on the language.
+void start_translation(const std::filesystem::path& locale_folder);
+// Back to English: every message is its own text again.
+void stop_translation();
+bool translation_started();
+
+const char* _(const char* message);
+// A text marked with N_ elsewhere (a word of the business's tables), looked up now.
+std::string translated(const std::string& message);
+const char* P_(const char* one, const char* many, unsigned long count);
+
+using fmt::arg;
+
+// Fills the named arguments into a translated message. A translation whose
+// arguments do not match the English ones is not used: the English is.
+std::string fill_in(const char* english, const char* translation, fmt::format_args args);
+
+template <class... Args>
+std::string tr(const char* message, const Args&... args) {
+  return fill_in(message, _(message), fmt::make_format_args(args...));
+}
+
+template <class... Args>
+std::string tr_n(const char* one, const char* many, unsigned long count, const Args&... args) {
+  return fill_in(count == 1 ? one : many, P_(one, many, count), fmt::make_format_args(args...));
+}
+
+// The decimal separator of the player's language: "." in English.
+std::string decimal_separator();
+
+}  // namespace zw
