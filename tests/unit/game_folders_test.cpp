@@ -250,7 +250,7 @@ TEST(LookAround, ReadsTheEnvironmentAsItIs) {
   EXPECT_FALSE(font_asked);
 }
 
-TEST(HelpPage, FollowsTheLanguageOfTheCatalogueWhenItsPageExists) {
+TEST(HelpPageChoice, FollowsTheLanguageOfTheCatalogueWhenItsPageExists) {
   Scratch scratch;
   const fs::path english = scratch.path() / "help.html";
   for (const char* name : {"help.html", "help.es.html", "help.pt_BR.html"}) std::ofstream(scratch.path() / name);
