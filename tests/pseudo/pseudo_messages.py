@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: MIT
 # The pseudo-translation of a catalogue whose every message holds its English
 # (msgen's output): python3 pseudo_messages.py in.po out.po. Letters outside
-# the named arguments get accents, each text is wrapped in "⟦" "⟧" and made
-# 30 % longer; the arguments ({lemons}) stay as they are, and the decimal
-# separator stays "." so that amounts read as in English.
+# the named arguments get accents, and each text is made 30 % longer and ends
+# in "⟧"; the arguments ({lemons}) stay as they are. The first letter stays,
+# so that a menu entry is chosen by the same key as in English and the golden
+# games' key scripts play the same game; the decimal separator stays "." so
+# that amounts read as in English.
 import math
 import re
 import sys
@@ -16,10 +18,12 @@ def pseudo(english):
         return english
     parts = re.split(r"(\{[a-z_]*\})", english)
     marked = "".join(part if part.startswith("{") else part.translate(ACCENTED) for part in parts)
-    padding = max(2, math.ceil(len(english) * 1.3) - len(english) - 2)
+    if not english.startswith("{"):
+        marked = english[0] + marked[1:]
+    padding = max(2, math.ceil(len(english) * 1.3) - len(english) - 1)
     # Padding in short words, so that it wraps as words do.
     filler = ("ẋẋẋẋ " * (padding // 5 + 1))[: padding - 1].rstrip()
-    return "⟦" + marked + " " + filler + "⟧"
+    return marked + " " + filler + "⟧"
 
 
 ESCAPES = {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}

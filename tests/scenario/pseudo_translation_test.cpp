@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Every golden game played again in the pseudo-translation the build makes
 // from the translators' template (tests/pseudo): each message marked with
-// accents and "⟦" "⟧" and made 30 % longer. A line the player hears without a
-// mark did not pass through the catalogue; a line taller than the text window
-// cannot be read there.
+// accents (all but its first letter, which chooses menu entries) and "⟧", and
+// made 30 % longer. A line the player hears without a mark did not pass
+// through the catalogue; a line taller than the text window cannot be read
+// there.
 #include <clocale>
 #include <optional>
 #include <string>
@@ -85,18 +86,19 @@ TEST_P(PseudoTranslatedGame, EveryLineIsTranslatedAndFitsTheWindow) {
   const std::vector<std::string> typed = load_script(golden_dir / (GetParam() + ".keys"), sp);
   PseudoLanguage language;
   ASSERT_NE(std::string(_("Yes")), "Yes") << "the pseudo catalogue in " << ZW_PSEUDO_LOCALE << " is not in effect";
+  std::optional<int> status;
   {
     Session session(sp.platform());
     try {
-      play_game();
+      status = play_game();
     } catch (const ScriptEnded&) {
     }
   }
+  // Every golden game ends in the farewell; the same keys must get there.
+  EXPECT_EQ(status, 0) << "the keys did not play the whole game in the translation";
 
-  std::size_t lines = 0;
   for (const Happening& h : sp.record) {
     if (h.kind != "speak" && h.kind != "reader") continue;
-    ++lines;
     if (!marked(h.text) && !left_as_it_is(h.text, typed, sp.platform().speech.voices()))
       ADD_FAILURE() << "not translated: " << h.text;
     // A line already taller than the window in English (the story's longest
@@ -104,7 +106,6 @@ TEST_P(PseudoTranslatedGame, EveryLineIsTranslatedAndFitsTheWindow) {
     if (!fits_the_window(h.text) && fits_the_window(unmarked(h.text)))
       ADD_FAILURE() << "taller than the window: " << h.text;
   }
-  EXPECT_GT(lines, 100u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, PseudoTranslatedGame, ::testing::ValuesIn(golden_games()),

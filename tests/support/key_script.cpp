@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "business/stand.h"
+#include "state/files.h"
 #include "state/save_files.h"
 #include "state/save_maps.h"
 

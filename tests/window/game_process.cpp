@@ -84,6 +84,10 @@ void GameProcess::start(bool read_only_data) {
         var.rfind("XDG_DATA_DIRS=", 0) == 0 || var.rfind("XDG_CONFIG_DIRS=", 0) == 0 ||
         var.rfind("ZW_TEST_TIME_SCALE=", 0) == 0 || (hide_programs_ && var.rfind("PATH=", 0) == 0))
       continue;
+    // The game speaks English whatever language the tester's session is in.
+    if (var.rfind("LANGUAGE=", 0) == 0 || var.rfind("LC_ALL=", 0) == 0 || var.rfind("LC_MESSAGES=", 0) == 0 ||
+        var.rfind("LANG=", 0) == 0)
+      continue;
     if (installed_ && (var.rfind("HOME=", 0) == 0 || var.rfind("XDG_DATA_HOME=", 0) == 0 ||
                        var.rfind("XDG_STATE_HOME=", 0) == 0))
       continue;

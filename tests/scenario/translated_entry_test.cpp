@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// The entry box, money and the menus' first letters in a language that
+// writes its decimals after a comma (tests/pseudo/comma_language.po).
+#include <clocale>
+
+#include "input/list_menu.h"
+#include "input/text_box.h"
+#include "output/format.h"
+#include "support/environment_variable.h"
+#include "support/game_fixture.h"
+#include "text/translation.h"
+
+namespace zw::test {
+namespace {
+
+using ::testing::Contains;
+
+class CommaLanguageTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    start_translation(ZW_PSEUDO_LOCALE);
+  }
+  void TearDown() override {
+    stop_translation();
+    std::setlocale(LC_ALL, "C");
+    GameTest::TearDown();
+  }
+  // Typed, Enter, then the first letter of the language's Yes.
+  void type_and_confirm(const std::string& text) {
+    sp.press(ev::typed(text));
+    sp.press(ev::enter());
+    sp.press(ev::letter('s'));
+  }
+
+  EnvironmentVariable language{"LANGUAGE", "zc"};
+};
+
+TEST_F(CommaLanguageTest, AmountsAreTypedWithEitherSeparatorAndSaidBackWithTheComma) {
+  struct Case {
+    const char* typed;
+    double value;
+    const char* said_back;
+  };
+  for (const Case& c : {Case{"0,50", 0.5, "Has escrito 0,5. ¿Vale?"}, Case{"0.50", 0.5, "Has escrito 0,5. ¿Vale?"},
+                        Case{"12", 12.0, "Has escrito 12,0. ¿Vale?"}, Case{"1,25e1", 12.5, "Has escrito 12,5. ¿Vale?"}}) {
+    sp.record.clear();
+    type_and_confirm(c.typed);
+    EXPECT_EQ(ask_decimal_number("How much?"), c.value) << c.typed;
+    EXPECT_THAT(sp.heard(), Contains(std::string(c.said_back))) << c.typed;
+  }
+}
+
+TEST_F(CommaLanguageTest, WholeNumbersTakeNoSeparator) {
+  sp.press(ev::typed("1,5"));
+  sp.press(ev::enter());
+  type_and_confirm("15");
+  EXPECT_EQ(ask_whole_number("How many?"), 15);
+  EXPECT_THAT(sp.heard(), Contains(std::string("That is not a valid number.")));
+}
+
+TEST_F(CommaLanguageTest, MoneyIsWrittenAsTheLanguagePlacesItsSignAndSeparator) {
+  EXPECT_EQ(format_cash(1234.5), "1234,50 $");
+  EXPECT_EQ(format_cash(-1.5), "-1,50 $");
+  EXPECT_EQ(format_cash(0.05), "0,05 $");
+}
+
+TEST_F(CommaLanguageTest, FirstLettersFollowTheTranslatedEntries) {
+  sp.press(ev::letter('n'));
+  EXPECT_FALSE(ask_yes_or_no("Ok?"));
+  sp.press(ev::letter('y'));  // the English first letter chooses nothing here
+  sp.press(ev::letter('s'));
+  EXPECT_TRUE(ask_yes_or_no("Ok?"));
+}
+
+TEST_F(CommaLanguageTest, ATranslationWhoseArgumentsDoNotMatchGivesWayToTheEnglish) {
+  EXPECT_EQ(tr("You have {cash} cash on hand.", arg("cash", format_cash(2))), "You have 2,00 $ cash on hand.");
+}
+
+// Without the translation started, as in every other test, the game is English
+// whatever the environment asks for.
+TEST(NoTranslation, TheGameIsEnglishWhateverTheEnvironmentSays) {
+  EnvironmentVariable language("LANGUAGE", "zc");
+  EXPECT_EQ(format_cash(0.5), "$0.50");
+  EXPECT_STREQ(_("Yes"), "Yes");
+  EXPECT_EQ(decimal_separator(), ".");
+}
+
+}  // namespace
+}  // namespace zw::test
