@@ -21,6 +21,8 @@ struct ShopItem {
 
 inline const std::array<ShopItem, 4> CATALOGUE = {{
     {N_("lemons"),
+     /* TRANSLATORS: a package of the shop's, a menu entry. Its price is what the game charges: write the same
+        amount as your language writes money. */
      {{{N_("One dozen lemons for $2.75"), 2.75, 12},
        {N_("Three dozen lemons for $8.10"), 8.10, 36},
        {N_("Five dozen lemons for $13.00"), 13.00, 60}}}},
@@ -46,6 +48,8 @@ struct Shipping {
 };
 
 inline const std::array<Shipping, 3> SHIPPING = {{
+    /* TRANSLATORS: the shipping methods, menu entries with their fee, and when the order arrives: "Thank you,
+       your order Will be here today!". */
     {N_("Same day - $5"), 5.00, 0, N_("Will be here today!")},
     {N_("Next day - $3"), 3.00, 1, N_("Will be here tomorrow.")},
     {N_("Two-day shipping - Free"), 0.00, 2, N_("Will be here in 2 days.")},

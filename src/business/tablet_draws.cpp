@@ -6,6 +6,7 @@
 namespace zw {
 
 const std::vector<LocalEvent> EVENTS = {
+    /* TRANSLATORS: a selling place; the local events and the selling day's menu name the places alike. */
     {N_("The park"), N_("A baseball game will be held in the park today. All are welcome.")},
     {N_("The town square"), N_("Arts and Crafts fair this afternoon.")},
     {N_("The school"),
@@ -22,6 +23,7 @@ const std::vector<LocalEvent> EVENTS = {
 };
 
 const std::vector<Coupon> COUPONS = {
+    /* TRANSLATORS: an e-coupon the tablet's shop finds, read out when the shop opens. */
     {N_("50 cents off any purchase of lemons"), 0.50, N_("lemons")},
     {N_("$1 discount on sugar"), 1.00, N_("sugar")},
     {N_("75 cents off on disposable cups"), 0.75, N_("cups")},

@@ -50,6 +50,7 @@ void checkout(Game& game) {
   const double total = verdict.total;
 
   speak(_("Review your order."));
+  /* TRANSLATORS: the heads of the order's review; each line below it reads "lemons36 $9.75". */
   speak(_("Item - Quantity - Price"));
   for (const CartItem& entry : cart)
     /* TRANSLATORS: a line of the order's review: {item} is lemons, sugar, cups or poster board. "{item}{quantity}"
