@@ -65,8 +65,8 @@ const std::vector<std::string> DISLIKES = {
 };
 
 /* TRANSLATORS: how a passer-by says a comment: "{who} {verb}, "{words}"". */
-const std::vector<std::string> LIKE_VERBS = {N_("exclaims"), N_("cheers"), N_("says"), N_("laughs"), N_("shouts"), N_("grins"),
-                                             N_("smiles and says")};
+const std::vector<std::string> LIKE_VERBS = {N_("exclaims"), N_("cheers"), N_("says"),           N_("laughs"),
+                                             N_("shouts"),   N_("grins"),  N_("smiles and says")};
 
 const std::vector<std::string> DISLIKE_VERBS = {N_("groans"), N_("mutters"), N_("grimaces and shouts"),
                                                 N_("looks disgusted and says"), N_("jeers"), N_("tells everyone")};

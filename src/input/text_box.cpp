@@ -114,7 +114,8 @@ class Box {
     }
     if (e.key == key::f2) {
       /* TRANSLATORS: {entry} is what the player has typed so far. */
-      say(entry_.empty() ? std::string(_("You have not entered any text.")) : tr("You entered: {entry}", arg("entry", entry_)));
+      say(entry_.empty() ? std::string(_("You have not entered any text."))
+                         : tr("You entered: {entry}", arg("entry", entry_)));
       say(prompt_);
     }
     if (e.key == key::escape) {

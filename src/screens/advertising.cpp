@@ -50,7 +50,8 @@ void ask_to_make_posters(Game& game) {
     refuse(_("Invalid amount."));
     return;
   }
-  speak_lines(tr("You made {posters} advertising posters and spend the day hanging them.", arg("posters", result.made)));
+  speak_lines(
+      tr("You made {posters} advertising posters and spend the day hanging them.", arg("posters", result.made)));
   end_day(game);
 }
 

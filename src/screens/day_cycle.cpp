@@ -26,8 +26,8 @@ namespace {
 void announce_poster_damage(int lost) {
   if (lost == 0) return;
   speak_lines(tr_n("{lost} of your advertisement posters was lost to weather damage.",
-                   "{lost} of your advertisement posters were lost to weather damage.", static_cast<unsigned long>(lost),
-                   arg("lost", lost)));
+                   "{lost} of your advertisement posters were lost to weather damage.",
+                   static_cast<unsigned long>(lost), arg("lost", lost)));
 }
 
 // The deliveries, then the goal test's verdict or the posters lost.

@@ -68,7 +68,8 @@ std::vector<std::string> sales_report(const SellingDay& d, const Stand& stand, c
                      static_cast<unsigned long>(d.repeat_buyers), arg("people", d.repeat_buyers)));
     r.push_back(tr("You made {amount} in repeat business!", arg("amount", format_cash(f.repeat_business))));
   }
-  r.push_back(tr("You lost {amount} in lost product and potential sales today.", arg("amount", format_cash(f.lost_today))));
+  r.push_back(tr("You lost {amount} in lost product and potential sales today.",
+                 arg("amount", format_cash(f.lost_today))));
   return r;
 }
 

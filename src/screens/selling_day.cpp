@@ -64,7 +64,8 @@ std::optional<SellingPlan> set_up(const Stand& stand) {
     return std::nullopt;
   }
   plan.lemons_per_gallon = static_cast<int>(lemons_per_gallon);
-  const std::int64_t sugar_per_gallon = ask_whole_number(_("How many cups of sugar will you use per gallon of lemonade?"));
+  const std::int64_t sugar_per_gallon =
+      ask_whole_number(_("How many cups of sugar will you use per gallon of lemonade?"));
   if (!valid_recipe_amount(sugar_per_gallon, sugar_cups)) {
     refuse(_("Invalid amount."));
     return std::nullopt;

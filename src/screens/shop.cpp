@@ -139,10 +139,11 @@ void track_orders(const Game& game) {
   const std::vector<std::string>& day_list = game.tablet.day_list;
   for (const Order& order : game.tablet.orders) {
     const int ahead = order.arrival_day - today;
-    const std::string arrival = ahead <= 0   ? _("arriving today.")
-                                : ahead == 1 ? _("arriving tomorrow.")
-                                             /* TRANSLATORS: {weekday} is a day of the week. */
-                                             : tr("arriving on {weekday}.", arg("weekday", translated(day_list[ahead % 7])));
+    const std::string arrival =
+        ahead <= 0   ? _("arriving today.")
+        : ahead == 1 ? _("arriving tomorrow.")
+                     /* TRANSLATORS: {weekday} is a day of the week. */
+                     : tr("arriving on {weekday}.", arg("weekday", translated(day_list[ahead % 7])));
     /* TRANSLATORS: {item} is lemons, sugar, cups or poster board; {arrival} is "arriving today.", "arriving
        tomorrow." or "arriving on Friday.". "{quantity}{item}" has no blank in English on purpose ("36lemons");
        write your language correctly. */

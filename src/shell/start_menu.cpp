@@ -28,9 +28,10 @@ StartChoice ask_start_menu() {
     static const std::vector<StartChoice> choices = {StartChoice::new_game, StartChoice::continue_game,
                                                      StartChoice::help,     StartChoice::credits,
                                                      StartChoice::options,  StartChoice::quit};
-    /* TRANSLATORS: "continue" and "help" start with a small letter in English on purpose. */
-    int n = list_menu({_("Start a new game"), _("continue a game"), _("help"), _("View credits"), _("Options"), _("Quit")}, false,
-                      Message(repeat_line()));
+    int n = list_menu(
+        /* TRANSLATORS: "continue" and "help" start with a small letter in English on purpose. */
+        {_("Start a new game"), _("continue a game"), _("help"), _("View credits"), _("Options"), _("Quit")}, false,
+        Message(repeat_line()));
     return choices[n - 1];
   }
   static const std::vector<StartChoice> choices = {StartChoice::new_game, StartChoice::help, StartChoice::credits,

@@ -10,7 +10,10 @@
 //   tr("You have {lemons} lemons.", arg("lemons", n))          a message with named arguments
 //   tr_n("{n} glass", "{n} glasses", n, arg("n", n))           the same, changing with a count
 //
-// Named arguments let a translation put them in its own order.
+// Named arguments let a translation put them in its own order. Where the
+// English keeps one form whatever the count ("1 lemons"), the message is a
+// plain tr() with a translator comment, so the English stays as it is.
+// scripts/update-pot.sh extracts these five names: a new one goes there too.
 #include <fmt/format.h>
 
 #include <filesystem>

@@ -43,7 +43,8 @@ TEST_F(CommaLanguageTest, AmountsAreTypedWithEitherSeparatorAndSaidBackWithTheCo
     const char* said_back;
   };
   for (const Case& c : {Case{"0,50", 0.5, "Has escrito 0,5. ¿Vale?"}, Case{"0.50", 0.5, "Has escrito 0,5. ¿Vale?"},
-                        Case{"12", 12.0, "Has escrito 12,0. ¿Vale?"}, Case{"1,25e1", 12.5, "Has escrito 12,5. ¿Vale?"}}) {
+                        Case{"12", 12.0, "Has escrito 12,0. ¿Vale?"},
+                        Case{"1,25e1", 12.5, "Has escrito 12,5. ¿Vale?"}}) {
     sp.record.clear();
     type_and_confirm(c.typed);
     EXPECT_EQ(ask_decimal_number("How much?"), c.value) << c.typed;
