@@ -63,6 +63,12 @@ lintian --fail-on error,warning,info,pedantic --info --pedantic "${packages[@]}"
 mkdir "$work/tree"
 for p in "${packages[0]}" "${packages[1]}"; do dpkg-deb -x "$p" "$work/tree"; done
 desktop-file-validate "$work/tree/usr/share/applications/zestwick.desktop"
+# The translations reach the desktop and the software catalogue.
+for field in 'Name\[es\]' 'Comment\[es\]'; do
+  grep -q "^$field=" "$work/tree/usr/share/applications/zestwick.desktop" || fail "the desktop entry has no $field"
+done
+grep -q '<summary xml:lang="es">' "$work"/tree/usr/share/metainfo/*.zestwick.metainfo.xml ||
+  fail "the metainfo has no Spanish summary"
 appstreamcli validate --no-net --pedantic "$work"/tree/usr/share/metainfo/*.zestwick.metainfo.xml
 man_warnings="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
   "$work/tree/usr/share/man/man6/zestwick.6.gz" 2>&1 >/dev/null)"
@@ -86,6 +92,7 @@ apt_get install -y --no-install-recommends "./${packages[0]}" "./${packages[1]}"
 installed=1
 cd "$root"
 for f in /usr/games/zestwick /usr/share/games/zestwick/sfx.zip /usr/share/games/zestwick/help.html \
+  /usr/share/games/zestwick/help.es.html /usr/share/locale/es/LC_MESSAGES/zestwick.mo \
   /usr/share/icons/hicolor/scalable/apps/zestwick.svg /usr/share/icons/hicolor/64x64/apps/zestwick.png; do
   [ -f "$f" ] || fail "$f is not installed"
 done

@@ -9,8 +9,8 @@ cd "$(dirname "$0")/.."
 purpose="${1:-}"
 
 # Building the game and its data (sound archive, levelled with the loudness
-# meter libebur128; help page, font, icons, manual page; the translations,
-# compiled with gettext's msgfmt), and what the game
+# meter libebur128; help pages, font, icons, manual page; the translations,
+# compiled by gettext's msgfmt), and what the game
 # uses while it runs: the voice's data, the
 # font, the clipboard helper and the opener of the help page.
 PLAY_PACKAGES=(

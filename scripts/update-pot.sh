@@ -17,6 +17,10 @@ write_template() {
     xgettext --files-from=- --output="$out" --language=C++ --from-code=UTF-8 \
       --add-comments=TRANSLATORS: --package-name=zestwick --add-location=file \
       --keyword= --keyword=_ --keyword=N_ --keyword=P_:1,2 --keyword=tr:1 --keyword=tr_n:1,2
+  sed -i 's/charset=CHARSET/charset=UTF-8/' "$out"
+  # The desktop entry, the metainfo and the help page.
+  bash po/extra_texts.sh "$out" --from-code=UTF-8 --add-comments=TRANSLATORS: --package-name=zestwick \
+    --add-location=file
   sed -i -e '/^"POT-Creation-Date: /d' -e 's/charset=CHARSET/charset=UTF-8/' "$out"
 }
 

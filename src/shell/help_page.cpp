@@ -8,13 +8,14 @@
 #include "output/speech.h"
 #include "platform/current.h"
 #include "state/files.h"
+#include "state/game_folders.h"
 #include "text/translation.h"
 
 namespace zw {
 
 void show_help(OpenedFrom from) {
   show_menu_window();
-  const std::string page = data_file_path(help_file);
+  const std::string page = translated_help_page(data_file_path(help_file)).string();
   std::error_code unknown;
   if (!std::filesystem::exists(page, unknown) && !unknown) {
     // A browser handed a missing file shows only its own error page.

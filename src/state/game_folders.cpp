@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "text/translation.h"
+
 namespace zw {
 
 namespace fs = std::filesystem;
@@ -162,6 +164,34 @@ void make_folders(GameFolders& folders) {
     folders.logs.clear();
     folders.problem = problem + "; no temporary folder can be made either (" + std::strerror(errno) + ")";
   }
+}
+
+fs::path help_page_in_language(const fs::path& english_page, const std::string& catalogue_header) {
+  const std::string key = "Language: ";
+  std::size_t at = catalogue_header.find(key);
+  if (at != 0 && at != std::string::npos && catalogue_header[at - 1] != '\n') at = std::string::npos;
+  if (at == std::string::npos) return english_page;
+  at += key.size();
+  std::string language = catalogue_header.substr(at, catalogue_header.find('\n', at) - at);
+  // From the most particular name to the plain language: es_MX@euro, es_MX, es.
+  std::vector<std::string> names;
+  for (const char* cut : {"", "@", "_"}) {
+    std::string name = *cut ? language.substr(0, language.find(cut)) : language;
+    if (!name.empty() && (names.empty() || names.back() != name)) names.push_back(name);
+  }
+  std::error_code unknown;
+  for (const std::string& name : names) {
+    fs::path page = english_page;
+    page.replace_filename(english_page.stem().string() + "." + name + english_page.extension().string());
+    if (fs::exists(page, unknown)) return page;
+  }
+  return english_page;
+}
+
+fs::path translated_help_page(const fs::path& english_page) {
+  // gettext's translation of the empty message is the header of the
+  // catalogue in effect.
+  return help_page_in_language(english_page, translated(""));
 }
 
 }  // namespace zw

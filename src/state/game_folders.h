@@ -56,4 +56,14 @@ FolderFacts look_around(const std::function<std::filesystem::path()>& find_syste
 // folders are left as they are.
 void make_folders(GameFolders& folders);
 
+// The help page in the language of the translation in effect: beside the
+// English page, help.<lang>.html for the catalogue's "Language:" (es_MX
+// looks for help.es_MX.html, then help.es.html); the English page when there
+// is no such page or no translation. `catalogue_header` is the catalogue's
+// own header, gettext's translation of the empty message ("" without one).
+std::filesystem::path help_page_in_language(const std::filesystem::path& english_page,
+                                            const std::string& catalogue_header);
+// The same for the game's catalogue in effect now.
+std::filesystem::path translated_help_page(const std::filesystem::path& english_page);
+
 }  // namespace zw

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The start menu, the main menu, help, credits and the farewell.
+#include <clocale>
 #include <filesystem>
 
 #include "build_settings.h"
@@ -11,7 +12,9 @@
 #include "shell/start_menu.h"
 #include "business/game.h"
 #include "state/save_files.h"
+#include "support/environment_variable.h"
 #include "support/game_fixture.h"
+#include "text/translation.h"
 
 namespace zw::test {
 namespace {
@@ -118,6 +121,34 @@ TEST_F(HubMenusTest, HelpFromTheStartMenuWaitsForEnterAndShowsTheMenuAgain) {
               ElementsAre("Please choose an option.", "Start game"));
   // The start menu's music starts again from its beginning.
   EXPECT_EQ(sp.of_kind("music_play").size(), 2u);
+}
+
+// In Spanish, with the built Spanish catalogue: the start menu's help is
+// chosen by its Spanish first letter and opens the Spanish page; a language
+// without a page of its own gets the English one.
+TEST_F(HubMenusTest, HelpOpensThePageOfTheLanguageInEffect) {
+  folder.write("data/help.es.html", "<!doctype html><title>Ayuda de Zestwick</title>");
+  struct Case {
+    const char* language;
+    char key;
+    const char* said;
+    const char* page;
+  };
+  for (const Case& c : {Case{"es", 'a', "Mostrando la ayuda en tu navegador.", "/data/help.es.html"},
+                        Case{"en", 'h', "displaying help in your web browser.", "/data/help.html"}}) {
+    sp.record.clear();
+    EnvironmentVariable language("LANGUAGE", c.language);
+    start_translation(ZW_GAME_DIR "/locale");
+    sp.press(ev::letter(c.key));
+    sp.press(ev::enter());
+    EXPECT_EQ(run_start_menu(), std::nullopt) << c.language;
+    stop_translation();
+    std::setlocale(LC_ALL, "C");
+    auto browser = sp.of_kind("browser");
+    ASSERT_EQ(browser.size(), 1u) << c.language;
+    EXPECT_EQ(browser[0].text, folder.path().string() + c.page);
+    EXPECT_THAT(sp.heard(), Contains(std::string(c.said))) << c.language;
+  }
 }
 
 TEST_F(HubMenusTest, AMissingHelpPageIsSaidAndLoggedAndNoBrowserOpens) {

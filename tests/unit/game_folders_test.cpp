@@ -253,5 +253,28 @@ TEST(LookAround, ReadsTheEnvironmentAsItIs) {
   EXPECT_FALSE(font_asked);
 }
 
+TEST(HelpPageChoice, FollowsTheLanguageOfTheCatalogueWhenItsPageExists) {
+  Scratch scratch;
+  const fs::path english = scratch.path() / "help.html";
+  for (const char* name : {"help.html", "help.es.html", "help.pt_BR.html"}) std::ofstream(scratch.path() / name);
+  const std::string header_rest = "MIME-Version: 1.0\nContent-Type: text/plain; charset=UTF-8\n";
+  struct Case {
+    const char* what;
+    std::string header;
+    fs::path page;
+  };
+  const Case cases[] = {
+      {"no translation in effect", "", english},
+      {"Spanish", "Project-Id-Version: zestwick\nLanguage: es\n" + header_rest, scratch.path() / "help.es.html"},
+      {"a country's Spanish, without a page of its own", "Language: es_MX@euro\n" + header_rest,
+       scratch.path() / "help.es.html"},
+      {"a country's own page", "Language: pt_BR\n" + header_rest, scratch.path() / "help.pt_BR.html"},
+      {"a language without a page", "Language: de\n" + header_rest, english},
+      {"a header without a language", header_rest, english},
+      {"another field ending in Language", "X-Language: es\n" + header_rest, english},
+  };
+  for (const Case& c : cases) EXPECT_EQ(help_page_in_language(english, c.header), c.page) << c.what;
+}
+
 }  // namespace
 }  // namespace zw::test

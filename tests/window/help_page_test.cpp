@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The help page, loaded in a real browser (headless Chromium): it loads
 // without console errors, and a screen reader finds its language, title,
-// headings and key tables in the rendered page.
+// headings and key tables in the rendered page. The Spanish page, made from
+// the Spanish catalogue, keeps the English page's outline in its language.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 namespace {
 
 const std::filesystem::path help_page = ZW_GAME_DIR "/data/help.html";
+const std::filesystem::path spanish_help_page = ZW_GAME_DIR "/data/help.es.html";
 
 std::string read_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -55,6 +57,15 @@ Rendered render_in_chromium(const std::filesystem::path& page) {
 const Rendered& rendered() {
   static const Rendered r = render_in_chromium(help_page);
   return r;
+}
+
+// Each heading's level, in order.
+std::string heading_levels(const std::string& dom) {
+  const std::regex heading("<h([1-4])[^>]*>");
+  std::string levels;
+  for (auto it = std::sregex_iterator(dom.begin(), dom.end(), heading); it != std::sregex_iterator(); ++it)
+    levels += (*it)[1].str();
+  return levels;
 }
 
 TEST(HelpPage, LoadsInTheBrowserWithoutConsoleErrors) {
@@ -101,6 +112,21 @@ TEST(HelpPage, KeyTablesNameEveryKey) {
       named.insert((*it)[1].str());
     for (const char* key : t.keys) EXPECT_TRUE(named.count(key)) << t.id << " does not name " << key;
   }
+}
+
+TEST(HelpPage, SpanishPageKeepsTheOutlineInSpanish) {
+  ASSERT_TRUE(std::filesystem::exists(spanish_help_page)) << spanish_help_page;
+  const Rendered spanish = render_in_chromium(spanish_help_page);
+  ASSERT_EQ(spanish.status, 0) << spanish.log;
+  EXPECT_NE(spanish.dom.find("<html lang=\"es\""), std::string::npos) << "the screen reader would read it as English";
+  EXPECT_NE(spanish.dom.find("<title>Ayuda de Zestwick</title>"), std::string::npos);
+  EXPECT_EQ(heading_levels(spanish.dom), heading_levels(rendered().dom));
+  for (const char* table : {"<table id=\"key-table\">", "<table id=\"entry-key-table\">"})
+    EXPECT_NE(spanish.dom.find(table), std::string::npos) << table;
+  EXPECT_NE(spanish.dom.find("<kbd>Flecha abajo</kbd>"), std::string::npos) << "the keys are named in English";
+  EXPECT_EQ(spanish.dom.find("How a day works"), std::string::npos) << "a heading is left in English";
+  for (const std::string& line : {std::string(":CONSOLE"), std::string("Uncaught")})
+    EXPECT_EQ(spanish.log.find(line), std::string::npos) << spanish.log;
 }
 
 TEST(HelpPage, SourceClosesEveryElementItOpens) {
