@@ -6,5 +6,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --build build --target zw_scenario_tests -j"$(nproc)"
-ZW_UPDATE_GOLDEN=1 build/tests/zw_scenario_tests --gtest_filter='Games/GoldenGame.*' --gtest_brief=1
+ZW_UPDATE_GOLDEN=1 build/tests/zw_scenario_tests --gtest_filter='Games/*GoldenGame.*' --gtest_brief=1
 git status --short tests/golden

@@ -5,6 +5,7 @@
 //
 // After an intended change, write the files anew with scripts/update-golden.sh
 // and read the diff before committing it.
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,8 @@
 #include "state/files.h"
 #include "state/save_files.h"
 #include "state/save_maps.h"
+#include "text/translation.h"
+#include "support/environment_variable.h"
 #include "support/game_fixture.h"
 #include "support/key_script.h"
 
@@ -121,14 +124,11 @@ std::string read_whole(const fs::path& file) {
 
 // ---- the games ------------------------------------------------------------
 
-class GoldenGame : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(GoldenGame, PlaysAsRecorded) {
-  const std::string name = GetParam();
+// Plays folder/<name>.keys and compares what was heard with folder/<name>.txt.
+void play_and_compare(const fs::path& games, const std::string& name, ScriptedPlatform& sp) {
   ScratchFolder folder;
-  ScriptedPlatform sp;
   folder.write("sfx.zip", "");
-  load_script(golden_dir / (name + ".keys"), sp);
+  load_script(games / (name + ".keys"), sp);
 
   std::optional<Session> session(std::in_place, sp.platform());
   std::string ending;
@@ -141,14 +141,14 @@ TEST_P(GoldenGame, PlaysAsRecorded) {
 
   std::string played = "# " + name + ": written by the golden games test; do not edit by hand\n" +
                        describe(sp.record) + ending + "\n";
-  const fs::path golden = golden_dir / (name + ".txt");
+  const fs::path golden = games / (name + ".txt");
   if (std::getenv("ZW_UPDATE_GOLDEN")) {
     std::ofstream(golden, std::ios::binary) << played;
     return;
   }
   const std::string expected = read_whole(golden);
   if (played != expected) {
-    const fs::path fresh = fs::path(ZW_BINARY_DIR) / "golden" / (name + ".txt");
+    const fs::path fresh = fs::path(ZW_BINARY_DIR) / "golden" / fs::relative(golden, golden_dir);
     fs::create_directories(fresh.parent_path());
     std::ofstream(fresh, std::ios::binary) << played;
     ADD_FAILURE() << "the game played " << name << " differently from " << golden.string()
@@ -157,6 +157,36 @@ TEST_P(GoldenGame, PlaysAsRecorded) {
                   << "\nand run scripts/update-golden.sh if the change is intended";
   }
 }
+
+class GoldenGame : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenGame, PlaysAsRecorded) {
+  ScriptedPlatform sp;
+  play_and_compare(golden_dir, GetParam(), sp);
+}
+
+// Games in Spanish (tests/golden/es/), as a player with LANGUAGE=es hears
+// them: the Spanish catalogue the build puts in the game folder, and
+// espeak-ng's Spanish voice among the engine's voices.
+fs::path spanish_games() { return golden_dir / "es"; }
+
+class SpanishGoldenGame : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override { start_translation(ZW_GAME_DIR "/locale"); }
+  void TearDown() override {
+    stop_translation();
+    std::setlocale(LC_ALL, "C");
+  }
+  EnvironmentVariable language_{"LANGUAGE", "es"};
+};
+
+TEST_P(SpanishGoldenGame, PlaysAsRecorded) {
+  ScriptedPlatform sp;
+  play_and_compare(spanish_games(), GetParam(), sp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, SpanishGoldenGame, ::testing::ValuesIn(golden_games(spanish_games())),
+                         [](const auto& game) { return game.param; });
 
 INSTANTIATE_TEST_SUITE_P(Games, GoldenGame, ::testing::ValuesIn(golden_games()),
                          [](const auto& game) { return game.param; });

@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 
 const fs::path golden_dir = fs::path(ZW_SOURCE_DIR) / "tests" / "golden";
 
-std::vector<std::string> golden_games() {
+std::vector<std::string> golden_games(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(golden_dir))
+  for (const auto& entry : fs::directory_iterator(folder))
     if (entry.path().extension() == ".keys") names.push_back(entry.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;

@@ -12,8 +12,9 @@ namespace zw::test {
 
 extern const std::filesystem::path golden_dir;
 
-// Every golden game's name, sorted.
-std::vector<std::string> golden_games();
+// The name of every game (a key script) in the folder, sorted: the English
+// games by default.
+std::vector<std::string> golden_games(const std::filesystem::path& folder = golden_dir);
 
 // The name of a key as the scripts and the transcripts write it.
 std::string key_name(int code, const std::string& text);
