@@ -20,7 +20,9 @@ void say(const std::string& line) { speak_lines(line); }
 
 void announce_outcome(const Stand& stand, Outcome outcome) {
   io().audio.stop_effects();  // the music track keeps playing
-  const auto amount = arg("amount", format_cash(stand.goal->amount));
+  // A named argument refers to its value: the text must outlive it.
+  const std::string goal_amount = format_cash(stand.goal->amount);
+  const auto amount = arg("amount", goal_amount);
   const auto days = arg("days", stand.goal->days);
   if (outcome == Outcome::won) {
     play_effect(sounds().win_sound, 1, 1);

@@ -76,7 +76,9 @@ After shopping_pass(Game& game, double cash_on_hand) {
   const Package& package = ask_package(item);
   const bool coupon = coupon_applies(item, tablet.sale);
   const double price = package_price(item, package, tablet.sale);
-  const auto discount = arg("discount", format_cash(coupon ? tablet.sale->discount : 0.0));
+  // A named argument refers to its value: the text must outlive it.
+  const std::string discount_text = format_cash(coupon ? tablet.sale->discount : 0.0);
+  const auto discount = arg("discount", discount_text);
   if (coupon) speak(tr("E-coupon applied to purchase! You will save {discount}!", discount));
   speak(_(package.text));
   if (coupon) {
