@@ -36,6 +36,13 @@ class NewGameTest : public ::testing::Test {
     sp.press_during(first_paragraph, ev::space());
   }
 
+  // One answer typed into an entry box and confirmed.
+  void answer(const std::string& typed) {
+    sp.press(ev::typed(typed));
+    sp.press(ev::enter());
+    sp.press(ev::letter('y'));
+  }
+
   ScratchFolder folder;
   ScriptedPlatform sp;
   Game game;
@@ -96,11 +103,6 @@ TEST_F(NewGameTest, CustomGoalRefusesSmallAmountsAndShortSpans) {
   script_up_to_difficulty();
   sp.press(ev::letter('e'));
   sp.press(ev::letter('s'));  // "Set a custom goal."
-  auto answer = [&](const std::string& typed) {
-    sp.press(ev::typed(typed));
-    sp.press(ev::enter());
-    sp.press(ev::letter('y'));
-  };
   answer("99.99");
   answer("inf");
   answer("100");
@@ -122,11 +124,6 @@ TEST_F(NewGameTest, CustomGoalBeyondAnyGamesMoneyIsRefusedAndTheLargestCanBeCont
   script_up_to_difficulty();
   sp.press(ev::letter('e'));
   sp.press(ev::letter('s'));  // "Set a custom goal."
-  auto answer = [&](const std::string& typed) {
-    sp.press(ev::typed(typed));
-    sp.press(ev::enter());
-    sp.press(ev::letter('y'));
-  };
   answer("2000000000000");
   answer("1000000000000.01");
   answer("1000000000000");

@@ -3,31 +3,20 @@
 
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "support/unix_listener.h"
 
 namespace zw::test {
 
 MuteSpeechServer::MuteSpeechServer(const std::filesystem::path& socket, Answers answers)
     : socket_(socket), answers_(answers) {
-  std::filesystem::remove(socket_);
-  sockaddr_un where{};
-  where.sun_family = AF_UNIX;
-  std::string path = socket_.string();
-  if (path.size() >= sizeof where.sun_path) return;
-  std::memcpy(where.sun_path, path.c_str(), path.size() + 1);
-  listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  listener_ = listen_on_unix_socket(socket_, SOCK_NONBLOCK);
   if (listener_ < 0) return;
-  if (bind(listener_, reinterpret_cast<const sockaddr*>(&where), sizeof where) != 0 || listen(listener_, 16) != 0) {
-    close(listener_);
-    listener_ = -1;
-    return;
-  }
   thread_ = std::thread([this] { serve(); });
 }
 
