@@ -42,13 +42,13 @@ void quiet_log(void*, int, SDL_LogPriority, const char*) {}
 
 std::vector<Audio> speak_lines_as_heard(const std::vector<std::string>& lines, const VoiceSettings& settings) {
   const auto raw = std::filesystem::temp_directory_path() / ("zw-voice-" + std::to_string(::getpid()) + ".raw");
-  // SDL's "disk" driver writes what the device would play. With no delay at
-  // all between buffers it can outrun the voice on a busy machine and play
-  // gaps of silence into the line (a line then measured 2.9 s instead of
-  // 0.6 s, 6 LU too quiet); 3 ms a buffer of 11.6 ms is still about four
-  // times faster than real time.
+  // SDL's "disk" driver writes what the device would play, here as fast as
+  // it can. The engine hands it each line only once the whole line is
+  // synthesised: a device faster than real time would otherwise outrun the
+  // voice on a busy machine and play gaps of silence into the line (a line
+  // then measured 2.9 s instead of 0.6 s, 6 LU too quiet).
   setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIODELAY", "3", 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
   setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
   SDL_LogOutputFunction log_before = nullptr;
   void* log_context = nullptr;
@@ -64,6 +64,7 @@ std::vector<Audio> speak_lines_as_heard(const std::vector<std::string>& lines, c
       if (driver != "disk" || f.frequency != sample_rate || f.channels != 2 || f.format != AUDIO_S16SYS)
         throw std::runtime_error("the mixer did not open as 44.1 kHz 16-bit stereo on SDL's disk driver (" + driver + ")");
       real::EspeakEngine engine(f);
+      engine.mix_whole_lines_only();
       const auto voices_offered = engine.voices();
       if (voices_offered.empty()) throw std::runtime_error("espeak-ng offers no English voice");
       engine.set_voice(voices_offered.front().id);  // the game's first voice, its default

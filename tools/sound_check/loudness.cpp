@@ -39,6 +39,8 @@ void feed(ebur128_state* st, const Audio& a, std::size_t from, std::size_t to, A
   }
 }
 
+constexpr unsigned long short_term_window_ms = 3000;
+
 double finite_or_silence(double lufs) { return std::isfinite(lufs) ? lufs : silence_lufs; }
 
 }  // namespace
@@ -68,10 +70,15 @@ double span_loudness(const Audio& a, std::size_t from, std::size_t to) {
   to = std::min(to, a.frames());
   if (from >= to) return silence_lufs;
   const auto ms = static_cast<unsigned long>(std::ceil(double(to - from) * 1000.0 / sample_rate));
-  Meter m = open_meter(EBUR128_MODE_M);
-  const int set = ebur128_set_max_window(m.get(), std::max(ms, 400ul));
-  if (set != EBUR128_SUCCESS && set != EBUR128_ERROR_NO_CHANGE)
-    throw std::runtime_error("libebur128 cannot measure a window of that length");
+  // A short-term meter already keeps the last 3 s. Widening the window costs
+  // seconds and hundreds of megabytes in Debian's libebur128 1.2.6, which
+  // sizes the buffer a thousand times too large, so only longer spans do.
+  Meter m = open_meter(EBUR128_MODE_S);
+  if (ms > short_term_window_ms) {
+    const int set = ebur128_set_max_window(m.get(), ms);
+    if (set != EBUR128_SUCCESS && set != EBUR128_ERROR_NO_CHANGE)
+      throw std::runtime_error("libebur128 cannot measure a window of that length");
+  }
   feed(m.get(), a, from, to, [](ebur128_state*) {});
   double value = -HUGE_VAL;
   ebur128_loudness_window(m.get(), ms, &value);

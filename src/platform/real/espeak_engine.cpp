@@ -231,6 +231,7 @@ void EspeakEngine::put_into_stream(const short* samples, int count) {
 }
 
 void EspeakEngine::mix_into(std::uint8_t* out, int bytes) {
+  if (whole_lines_only_ && synthesising_) return;
   int got = 0;
   {
     std::lock_guard lock(stream_mutex_);
@@ -270,6 +271,7 @@ void EspeakEngine::start(const std::string& utf8) {
   before_first_sound_ = true;
   first_sample_ = 0;
   asked_ = SDL_GetPerformanceCounter();
+  synthesising_ = true;
   // Synchronous mode: returns once the whole line has gone through the
   // callback, long before it has been heard.
   espeak_Synth(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
@@ -282,6 +284,7 @@ void EspeakEngine::start(const std::string& utf8) {
     std::lock_guard lock(stream_mutex_);
     SDL_AudioStreamFlush(stream_);  // the resampler's last few samples
   }
+  synthesising_ = false;
   started_ = utf8;
 }
 

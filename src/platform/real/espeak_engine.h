@@ -53,6 +53,10 @@ class EspeakEngine final : public SpeechEngine {
     std::uint64_t first_sample = 0;
   };
   Timing last_timing() const { return {asked_, first_sample_.load()}; }
+  // For measuring on a device that runs faster than real time: the mixer
+  // takes nothing of a line until all of it is synthesised, so no gap of
+  // silence is played into it when the synthesis falls behind.
+  void mix_whole_lines_only() { whole_lines_only_ = true; }
   // How long the last line plays, in seconds, once slowed down.
   double last_line_seconds() const { return static_cast<double>(synthesised_samples_) / sample_rate_; }
 
@@ -84,6 +88,8 @@ class EspeakEngine final : public SpeechEngine {
   std::atomic<int> volume_{128};         // in the mixer's 0-128
   std::int64_t synthesised_samples_ = 0;
   bool before_first_sound_ = true;
+  bool whole_lines_only_ = false;
+  std::atomic<bool> synthesising_{false};
   std::optional<std::string> started_;  // a line already playing, not yet waited for
 
   std::uint64_t asked_ = 0;
