@@ -17,10 +17,11 @@ started=$SECONDS
 export CCACHE_BASEDIR="$(pwd)" CCACHE_NOHASHDIR=true
 # Each stage says how long it took, so that a slow one shows.
 stage() {
-  local name="$1" from=$SECONDS
+  local name="$1" from=$SECONDS status=0
   shift
-  "$@"
-  echo "stage \"$name\": $((SECONDS - from)) s"
+  "$@" || status=$?
+  echo "stage \"$name\": $((SECONDS - from)) s$([ "$status" = 0 ] || echo ", failed")"
+  return "$status"
 }
 stage "set-up and build" bash scripts/setup.sh test
 
@@ -30,16 +31,16 @@ if [ "${1:-}" = "--quick" ]; then
   ctest --output-on-failure -j2 -L 'unit|scenario' -E '^SoundArchive\.TheSameBuildMakesTheSameBytes$'
   exit 0
 fi
-# Unit and scenario tests in parallel, then the storms (random keys and a long
-# game, label "storm"); the window tests two at a time, each under an X
-# display of its own (tests/window/own_display.sh).
-# The archive rebuilt from scratch must give the same bytes: that test runs
-# beside the window tests, which mostly wait on the game's own timers.
+# From here two lanes run side by side. The window tests and the package
+# test spend most of their time waiting on the game's own timers and voice,
+# on X and on apt; they run as one lane beside the tests that keep both
+# processors busy. That lane's output is kept in waiting_lane.log and shown
+# when it ends.
+#
+# Waiting lane: the window tests two at a time, each under an X display of
+# its own (tests/window/own_display.sh), with the archive rebuilt from
+# scratch beside them (it must give the same bytes); then the Debian packages.
 archive_rebuild=SoundArchive.TheSameBuildMakesTheSameBytes
-stage "unit and scenario" ctest --output-on-failure -j2 -L 'unit|scenario' -E "^$archive_rebuild\$"
-# The sound check prints its table of loudness and mix figures every time.
-stage "sound check" ctest --verbose -L sound
-stage "storms" ctest --output-on-failure -L storm
 window_and_archive() {
   (cd tests && ./zw_unit_tests --gtest_filter="$archive_rebuild" >../archive_rebuild.log 2>&1) &
   local rebuild=$! status=0
@@ -50,11 +51,42 @@ window_and_archive() {
   fi
   return "$status"
 }
-stage "window and archive rebuild" window_and_archive
+waiting_lane() {
+  local status=0
+  stage "window and archive rebuild" window_and_archive || status=1
+  (cd .. && stage "packages" bash scripts/package_test.sh) || status=1
+  return "$status"
+}
+lane_log="$(pwd)/waiting_lane.log"
+waiting_lane >"$lane_log" 2>&1 &
+lane=$!
+# Whatever ends the busy lane, the waiting lane is waited for (the package
+# test removes what it installed) and its output shown.
+lane_status=0
+finish_lane() {
+  [ -n "$lane" ] || return 0
+  wait "$lane" || lane_status=$?
+  lane=""
+  echo "--- the window tests and the package test ---"
+  cat "$lane_log"
+}
+trap finish_lane EXIT
+
+# Busy lane: unit and scenario tests in parallel, the sound check, the
+# storms (random keys and a long game, label "storm"), the sanitizers and
+# the fuzzer.
+stage "unit and scenario" ctest --output-on-failure -j2 -L 'unit|scenario' -E "^$archive_rebuild\$"
+# The sound check prints its table of loudness and mix figures every time.
+stage "sound check" ctest --verbose -L sound
+stage "storms" ctest --output-on-failure -L storm
 cd ..
-stage "packages" bash scripts/package_test.sh
 stage "sanitizers" bash scripts/test_sanitized.sh
 if [ -f fuzz/run.sh ]; then
   stage "fuzzer" bash fuzz/run.sh
+fi
+finish_lane
+if [ "$lane_status" != 0 ]; then
+  echo "the window tests or the package test failed" >&2
+  exit 1
 fi
 echo "all stages: $((SECONDS - started)) s"
