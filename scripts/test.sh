@@ -9,7 +9,8 @@
 # fuzzer.
 #
 # bash scripts/test.sh --quick is the edit loop: the build, the unit and
-# scenario tests and the golden games, without the slow archive rebuild.
+# scenario tests and the golden games; the platform, sound and window tests
+# are left to the full run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
@@ -28,7 +29,8 @@ stage "set-up and build" bash scripts/setup.sh test
 export SDL_AUDIODRIVER=dummy
 cd build
 if [ "${1:-}" = "--quick" ]; then
-  ctest --output-on-failure -j2 -L 'unit|scenario' -E '^SoundArchive\.TheSameBuildMakesTheSameBytes$'
+  ctest --output-on-failure -j2 -L 'unit|scenario'
+  echo "all stages: $((SECONDS - started)) s"
   exit 0
 fi
 # From here two lanes run side by side. The window tests and the package
@@ -42,7 +44,7 @@ fi
 # scratch beside them (it must give the same bytes); then the Debian packages.
 archive_rebuild=SoundArchive.TheSameBuildMakesTheSameBytes
 window_and_archive() {
-  (cd tests && ./zw_unit_tests --gtest_filter="$archive_rebuild" >../archive_rebuild.log 2>&1) &
+  (cd tests && ./zw_sound_tests --gtest_filter="$archive_rebuild" >../archive_rebuild.log 2>&1) &
   local rebuild=$! status=0
   ctest --output-on-failure -j2 -L window || status=1
   if ! wait "$rebuild" || ! grep -q '^\[  PASSED  \] 1 test' archive_rebuild.log; then
@@ -72,12 +74,15 @@ finish_lane() {
 }
 trap finish_lane EXIT
 
-# Busy lane: unit and scenario tests in parallel, the sound check, the
-# storms (random keys and a long game, label "storm"), the sanitizers and
-# the fuzzer.
-stage "unit and scenario" ctest --output-on-failure -j2 -L 'unit|scenario' -E "^$archive_rebuild\$"
-# The sound check prints its table of loudness and mix figures every time.
-stage "sound check" ctest --verbose -L sound
+# Busy lane: the unit, scenario and platform tests in parallel; the checks of
+# the built sound archive and the sound check of the mix, which prints its
+# table of loudness and mix figures every time; the storms (random keys and a
+# long game, label "storm"); the sanitizers and the fuzzer.
+stage "unit, scenario and platform" ctest --output-on-failure -j2 -L 'unit|scenario|platform'
+sound_checks() {
+  ctest --output-on-failure -j2 -L sound -E "^(sound\.mix|$archive_rebuild)\$" && ctest --verbose -R '^sound\.mix$'
+}
+stage "sound check" sound_checks
 stage "storms" ctest --output-on-failure -L storm
 cd ..
 stage "sanitizers" bash scripts/test_sanitized.sh
