@@ -4,9 +4,11 @@
 # Only missing packages are installed.
 #   bash scripts/setup.sh play   what building and running the game needs; builds the game and its data
 #   bash scripts/setup.sh test   that and everything the tests need; builds the tests and benchmarks too
+#   bash scripts/setup.sh test TARGET...   the same set-up; builds only those targets (and what they need)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 purpose="${1:-}"
+targets=("${@:2}")
 
 # Building the game and its data (sound archive, levelled with the loudness
 # meter libebur128; help pages, font, icons, manual page; the translations,
@@ -54,4 +56,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_TESTS="$tests" -DZW_WERROR="$werror"
-cmake --build build -j"$(nproc)"
+if [ ${#targets[@]} -gt 0 ]; then
+  cmake --build build -j"$(nproc)" --target "${targets[@]}"
+else
+  cmake --build build -j"$(nproc)"
+fi

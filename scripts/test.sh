@@ -24,15 +24,18 @@ stage() {
   echo "stage \"$name\": $((SECONDS - from)) s$([ "$status" = 0 ] || echo ", failed")"
   return "$status"
 }
-stage "set-up and build" bash scripts/setup.sh test
-
-export SDL_AUDIODRIVER=dummy
-cd build
 if [ "${1:-}" = "--quick" ]; then
-  ctest --output-on-failure -j2 -L 'unit|scenario'
+  # Only what the edit loop's tests run: the game and the unit and scenario tests.
+  stage "set-up and build" bash scripts/setup.sh test zestwick zw_sim_tests zw_unit_tests zw_scenario_tests
+  export SDL_AUDIODRIVER=dummy
+  cd build
+  stage "unit and scenario" ctest --output-on-failure -j2 -L 'unit|scenario'
   echo "all stages: $((SECONDS - started)) s"
   exit 0
 fi
+stage "set-up and build" bash scripts/setup.sh test
+export SDL_AUDIODRIVER=dummy
+cd build
 # From here two lanes run side by side. The window tests and the package
 # test spend most of their time waiting on the game's own timers and voice,
 # on X and on apt; they run as one lane beside the tests that keep both
