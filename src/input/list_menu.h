@@ -34,8 +34,8 @@ Choice ask_menu(Session& session, const std::vector<MenuEntry<Choice>>& menu, bo
 }
 
 // The list menu over a table of texts: gives the chosen text.
-inline const std::string& ask_choice(Session& session, const std::vector<std::string>& entries,
-                                     bool escape_allowed, const std::optional<Message>& prompt) {
+inline const std::string& ask_choice(Session& session, const std::vector<std::string>& entries, bool escape_allowed,
+                                     const std::optional<Message>& prompt) {
   return entries[static_cast<std::size_t>(list_menu(session, entries, escape_allowed, prompt) - 1)];
 }
 

@@ -100,8 +100,8 @@ void log_fault(ErrorLog& errors, const DataFileError& e, const std::string& cons
 
 // The settings file's values; none without the file or when it is damaged.
 // A value brought into its range is logged when `log_corrections` is set.
-std::optional<SavedSettings> read_settings(const GameFolders& folders, ErrorLog& errors,
-                                           const std::string& consequence, bool log_corrections) {
+std::optional<SavedSettings> read_settings(const GameFolders& folders, ErrorLog& errors, const std::string& consequence,
+                                           bool log_corrections) {
   try {
     if (!present(folders, settings_file)) return std::nullopt;
     std::vector<std::string> corrected;
