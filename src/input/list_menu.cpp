@@ -3,11 +3,10 @@
 
 #include <stdexcept>
 
-#include "input/repeat_line.h"
 #include "input/transitions.h"
+#include "output/session.h"
 #include "output/sounds.h"
 #include "output/speech.h"
-#include "platform/current.h"
 #include "text/unicode.h"
 #include "text/translation.h"
 
@@ -36,74 +35,77 @@ bool is_previous_key(int k) { return k == key::up || k == key::left || k == key:
 
 }  // namespace
 
-int list_menu(const std::vector<std::string>& entries, bool escape_allowed,
-                const std::optional<Message>& prompt) {
+int list_menu(Session& session, const std::vector<std::string>& entries, bool escape_allowed,
+              const std::optional<Message>& prompt) {
   // The game's own menus always have entries; a list without any has no
   // number to give back.
   if (entries.empty()) throw std::invalid_argument("a list menu needs at least one entry");
 
-  show_menu_window();
-  io().input.discard_events();
-  play_effect(sounds().menu_appear, 1, 1);
-  if (prompt) speak_lines(*prompt);
+  Input& input = session.platform.input;
+  const Sounds& sounds = session.sounds;
+  show_menu_window(session);
+  input.discard_events();
+  play_effect(session, sounds.menu_appear, 1, 1);
+  if (prompt) speak_lines(session, *prompt);
   std::size_t current = 0;
-  speak_lines(entries[current]);
+  speak_lines(session, entries[current]);
 
   for (;;) {
-    Event e = io().input.wait_event();
+    Event e = input.wait_event();
     if (!e.is_key_down()) continue;
 
     if (auto chosen = chosen_by_first_letter(entries, e.key)) {
-      speak_lines(entries[*chosen]);
-      play_effect(sounds().menu_command, 1, 1);
+      speak_lines(session, entries[*chosen]);
+      play_effect(session, sounds.menu_command, 1, 1);
       return static_cast<int>(*chosen) + 1;
     }
     if (e.key == key::f4) throw QuitRequested{};
     if (e.text == "r" || e.text == "R") {
-      speak_lines(repeat_line());
-      speak_lines(entries[current]);
+      speak_lines(session, session.repeat_line);
+      speak_lines(session, entries[current]);
     } else if (e.key == key::escape) {
       if (escape_allowed) {
-        repeat_line() = "";
+        session.repeat_line = "";
         throw GoToMainMenu{};
       }
     } else if (is_choose_key(e.key)) {
-      repeat_line() = "";
-      play_effect(sounds().menu_command, 1, 1);
+      session.repeat_line = "";
+      play_effect(session, sounds.menu_command, 1, 1);
       return static_cast<int>(current) + 1;
     } else if (is_next_key(e.key)) {
-      play_effect(sounds().menu_scroll, 1, 1);
+      play_effect(session, sounds.menu_scroll, 1, 1);
       current = (current + 1) % entries.size();
-      speak_lines(entries[current]);
+      speak_lines(session, entries[current]);
     } else if (is_previous_key(e.key)) {
-      play_effect(sounds().menu_scroll, 1, 1);
+      play_effect(session, sounds.menu_scroll, 1, 1);
       current = (current + entries.size() - 1) % entries.size();
-      speak_lines(entries[current]);
+      speak_lines(session, entries[current]);
     }
   }
 }
 
-bool ask_yes_or_no(const std::string& question) {
-  io().input.discard_events();
-  repeat_line() = question;
-  return list_menu({_("Yes"), _("No")}, false, question) == 1;
+bool ask_yes_or_no(Session& session, const std::string& question) {
+  session.platform.input.discard_events();
+  session.repeat_line = question;
+  return list_menu(session, {_("Yes"), _("No")}, false, question) == 1;
 }
 
 namespace {
-void wait_in_menu_window(bool with_prompt) {
-  io().input.discard_events();
-  show_menu_window();
+void wait_in_menu_window(Session& session, bool with_prompt) {
+  Input& input = session.platform.input;
+  input.discard_events();
+  show_menu_window(session);
   if (with_prompt) {
-    play_effect(sounds().story_sound, 1, 1);
-    speak_lines(std::string(_("Press any key to continue.")));
+    play_effect(session, session.sounds.story_sound, 1, 1);
+    speak_lines(session, std::string(_("Press any key to continue.")));
   }
-  while (!io().input.wait_event().is_key_down()) {
+  while (!input.wait_event().is_key_down()) {
   }
 }
 }  // namespace
 
-void press_any_key() { wait_in_menu_window(true); }
+void press_any_key(Session& session) { wait_in_menu_window(session, true); }
 
-void wait_for_any_key() { wait_in_menu_window(false); }
+void wait_for_any_key(Session& session) { wait_in_menu_window(session, false); }
 
 }  // namespace zw

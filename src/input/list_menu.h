@@ -10,10 +10,12 @@
 
 namespace zw {
 
+class Session;
+
 // Gives the 1-based number of the chosen entry. Escape (when allowed) goes to
 // the main menu (GoToMainMenu); F4 asks to quit (QuitRequested). Neither returns.
-int list_menu(const std::vector<std::string>& entries, bool escape_allowed,
-                const std::optional<Message>& prompt);
+int list_menu(Session& session, const std::vector<std::string>& entries, bool escape_allowed,
+              const std::optional<Message>& prompt);
 // One entry of a menu given as a table: the text heard (marked with N_,
 // translated when the menu is built) and the choice it stands for.
 template <class Choice>
@@ -24,23 +26,23 @@ struct MenuEntry {
 
 // The list menu over a table of entries: gives the chosen entry's choice.
 template <class Choice>
-Choice ask_menu(const std::vector<MenuEntry<Choice>>& menu, bool escape_allowed,
+Choice ask_menu(Session& session, const std::vector<MenuEntry<Choice>>& menu, bool escape_allowed,
                 const std::optional<Message>& prompt) {
   std::vector<std::string> texts;
   for (const auto& entry : menu) texts.emplace_back(_(entry.text));
-  return menu[static_cast<std::size_t>(list_menu(texts, escape_allowed, prompt) - 1)].choice;
+  return menu[static_cast<std::size_t>(list_menu(session, texts, escape_allowed, prompt) - 1)].choice;
 }
 
 // The list menu over a table of texts: gives the chosen text.
-inline const std::string& ask_choice(const std::vector<std::string>& entries, bool escape_allowed,
+inline const std::string& ask_choice(Session& session, const std::vector<std::string>& entries, bool escape_allowed,
                                      const std::optional<Message>& prompt) {
-  return entries[static_cast<std::size_t>(list_menu(entries, escape_allowed, prompt) - 1)];
+  return entries[static_cast<std::size_t>(list_menu(session, entries, escape_allowed, prompt) - 1)];
 }
 
 // True for "Yes", false for "No" (in the player's language).
-bool ask_yes_or_no(const std::string& question);
-// Waits for any key; with_prompt plays the story cue and asks for a key first.
-void press_any_key();  // plays the story cue and asks for a key first
-void wait_for_any_key();  // silently
+bool ask_yes_or_no(Session& session, const std::string& question);
+// Waits for any key in the menu window.
+void press_any_key(Session& session);     // plays the story cue and asks for a key first
+void wait_for_any_key(Session& session);  // silently
 
 }  // namespace zw

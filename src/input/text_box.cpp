@@ -9,9 +9,9 @@
 
 #include "input/list_menu.h"
 #include "input/number_text.h"
+#include "output/session.h"
 #include "output/sounds.h"
 #include "output/speech.h"
-#include "platform/current.h"
 #include "state/files.h"
 #include "text/translation.h"
 
@@ -65,10 +65,11 @@ void erase_last_character(std::string& text) {
 // over is a fresh Box, so nothing typed before survives it.
 class Box {
  public:
-  Box(const std::string& prompt, Mode mode) : prompt_(prompt), mode_(mode) {
-    io().window.set_size(640, 480);
-    font_ = io().window.open_font(data_file_path(font_file), 32);
-    speak_lines(prompt_);
+  Box(Session& session, const std::string& prompt, Mode mode)
+      : session_(session), platform_(session.platform), prompt_(prompt), mode_(mode) {
+    platform_.window.set_size(640, 480);
+    font_ = platform_.window.open_font(data_file_path(session_.folders, font_file), 32);
+    speak_lines(session_, prompt_);
   }
 
   // The confirmed value, or nothing when the box has to start over.
@@ -90,7 +91,7 @@ class Box {
       // until the entry changes, a line has been spoken over the box, or the
       // window asks for it.
       if (needs_drawing_) draw_frame();
-      io().clock.limit_frame_rate(frames_a_second);
+      platform_.clock.limit_frame_rate(frames_a_second);
     }
   }
 
@@ -100,10 +101,10 @@ class Box {
   // Every pending event at once. With none pending and nothing to draw, the
   // box sleeps until the next one arrives instead of looking 30 times a second.
   std::vector<Event> next_events() {
-    std::vector<Event> events = io().input.poll_events();
+    std::vector<Event> events = platform_.input.poll_events();
     if (!events.empty() || needs_drawing_) return events;
-    events.push_back(io().input.wait_event());
-    for (Event& e : io().input.poll_events()) events.push_back(std::move(e));
+    events.push_back(platform_.input.wait_event());
+    for (Event& e : platform_.input.poll_events()) events.push_back(std::move(e));
     return events;
   }
 
@@ -119,12 +120,12 @@ class Box {
       say(prompt_);
     }
     if (e.key == key::escape) {
-      play_effect(sounds().menu_clear, 0.05, 0.05);
+      play_effect(session_, session_.sounds.menu_clear, 0.05, 0.05);
       say(_("Entry cleared."));
       entry_.clear();
     }
     if (e.key == key::enter && (entry_.empty() || entry_ == " ")) {
-      play_error_sound();
+      play_error_sound(session_);
       say(_("You must enter something."));
       return Outcome::start_over;
     }
@@ -140,10 +141,10 @@ class Box {
 
   void erase() {
     if (entry_.empty()) {
-      play_error_sound();
+      play_error_sound(session_);
       return;
     }
-    play_effect(sounds().menu_back, 0.05, 0.05);
+    play_effect(session_, session_.sounds.menu_back, 0.05, 0.05);
     erase_last_character(entry_);
     // Nothing left to hear is still a message: the menu window comes back
     // and keys pressed meanwhile are dropped.
@@ -155,9 +156,9 @@ class Box {
     std::string character = e.key == key::escape ? "" : e.text;
     bool own_handling = e.key == key::f1 || e.key == key::f2 || e.key == key::escape;
     if (!character.empty()) {
-      play_effect(choose(io().random, sounds().kb_keys), 1, 1);
+      play_effect(session_, choose(platform_.random, session_.sounds.kb_keys), 1, 1);
     } else if (!own_handling) {
-      play_error_sound();
+      play_error_sound(session_);
     }
     entry_ += character;
   }
@@ -167,14 +168,14 @@ class Box {
     // Whole-number mode takes only whole numbers that fit in 64 bits: 2.5,
     // 1e3, inf or a twenty-digit number are refused like any non-number.
     if (!value) {
-      play_error_sound();
+      play_error_sound(session_);
       say(_("That is not a valid number."));
       return Outcome::start_over;
     }
     say(entry_);
-    play_effect(sounds().menu_command, 0.05, 0.05);
+    play_effect(session_, session_.sounds.menu_command, 0.05, 0.05);
     /* TRANSLATORS: {value} is the name, number or amount the player typed, as the game read it. */
-    if (!ask_yes_or_no(tr("You entered, {value}. Is this ok?", arg("value", value_text(*value)))))
+    if (!ask_yes_or_no(session_, tr("You entered, {value}. Is this ok?", arg("value", value_text(*value)))))
       return Outcome::start_over;
     confirmed_ = std::move(*value);
     return Outcome::confirmed;
@@ -202,12 +203,12 @@ class Box {
 
   // Speaking draws the text window over the box.
   void say(const std::string& text) {
-    speak_lines(text);
+    speak_lines(session_, text);
     needs_drawing_ = true;
   }
 
   void draw_frame() {
-    Window& w = io().window;
+    Window& w = platform_.window;
     w.fill(backdrop);
     auto image = font_->render(entry_, yellow);
     Rect input_box = input_box_corner;
@@ -218,6 +219,8 @@ class Box {
     needs_drawing_ = false;
   }
 
+  Session& session_;
+  Platform& platform_;
   const std::string& prompt_;
   Mode mode_;
   std::unique_ptr<Font> font_;
@@ -226,22 +229,26 @@ class Box {
   bool needs_drawing_ = true;
 };
 
-Value text_box(const std::string& prompt, Mode mode) {
+Value text_box(Session& session, const std::string& prompt, Mode mode) {
   for (;;) {
-    if (auto value = Box(prompt, mode).run()) return *value;
+    if (auto value = Box(session, prompt, mode).run()) return *value;
   }
 }
 
 }  // namespace
 
-std::string ask_text(const std::string& prompt) { return std::get<std::string>(text_box(prompt, Mode::text)); }
-
-std::int64_t ask_whole_number(const std::string& prompt) {
-  return std::get<std::int64_t>(text_box(prompt, Mode::whole));
+std::string ask_text(Session& session, const std::string& prompt) {
+  return std::get<std::string>(text_box(session, prompt, Mode::text));
 }
 
-double ask_decimal_number(const std::string& prompt) { return std::get<double>(text_box(prompt, Mode::decimal)); }
+std::int64_t ask_whole_number(Session& session, const std::string& prompt) {
+  return std::get<std::int64_t>(text_box(session, prompt, Mode::whole));
+}
 
-std::string ask_name() { return ask_text(_("What is your name?")); }
+double ask_decimal_number(Session& session, const std::string& prompt) {
+  return std::get<double>(text_box(session, prompt, Mode::decimal));
+}
+
+std::string ask_name(Session& session) { return ask_text(session, _("What is your name?")); }
 
 }  // namespace zw

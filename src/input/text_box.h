@@ -6,13 +6,15 @@
 
 namespace zw {
 
+class Session;
+
 // Whether the whole text reads as a decimal number.
 bool is_number(const std::string& text);
 
 // The box in its three modes; each returns only an entry the player confirmed.
-std::string ask_text(const std::string& prompt);
-std::int64_t ask_whole_number(const std::string& prompt);
-double ask_decimal_number(const std::string& prompt);
-std::string ask_name();  // "What is your name?"
+std::string ask_text(Session& session, const std::string& prompt);
+std::int64_t ask_whole_number(Session& session, const std::string& prompt);
+double ask_decimal_number(Session& session, const std::string& prompt);
+std::string ask_name(Session& session);  // "What is your name?"
 
 }  // namespace zw

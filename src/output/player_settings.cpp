@@ -5,12 +5,9 @@
 
 namespace zw {
 
-void use_player_settings(const Settings* settings) { session().settings = settings; }
-
-const Settings& player_settings() {
+const Settings& player_settings(const Session& session) {
   static const Settings fresh;  // a constant
-  const Session* in_use = session_in_use();
-  return in_use && in_use->settings ? *in_use->settings : fresh;
+  return session.settings ? *session.settings : fresh;
 }
 
 }  // namespace zw

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The player's settings that speech and music follow. The shell installs the
-// game's settings once; records are replaced in place, so they stay valid.
+// The player's settings that speech and music follow. The shell points the
+// session at the game's settings while the game runs; records are replaced
+// in place, so they stay valid.
 #include "business/stand.h"
 
 namespace zw {
 
-// Nothing installed: the fresh settings.
-void use_player_settings(const Settings* settings);
-const Settings& player_settings();
+class Session;
+
+// The session's settings; the fresh settings while it has none.
+const Settings& player_settings(const Session& session);
 
 }  // namespace zw

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What the running game holds besides its records: the platform it plays on,
-// the sounds loaded from the archive, the player's settings that speech and
-// music follow, the line R repeats, and whether the transcript's failure was
-// told. The program's start makes one for the whole run on the platform it
-// opened; each test makes a fresh one, so nothing carries over between them.
+// where its files are and the error log, the sounds loaded from the archive,
+// the player's settings that speech and music follow, the line R repeats, and
+// whether the transcript's failure was told. The program's start makes one
+// for the whole run and passes it down: every screen and every input and
+// output function takes it as its first parameter. Each test makes a fresh
+// one, so nothing carries over between them.
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "business/stand.h"
 #include "output/sounds.h"
 #include "platform/platform.h"
+#include "state/error_log.h"
+#include "state/game_folders.h"
 
 namespace zw {
 
@@ -19,27 +22,21 @@ inline constexpr const char* repeat_line_before_any_menu = "Unknown";
 
 class Session {
  public:
-  // The session in use from now until it ends; the one before comes back then.
-  explicit Session(Platform& platform);
-  ~Session();
+  // The error log is the program's: it outlives the session.
+  Session(Platform& platform, GameFolders folders, ErrorLog& error_log);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
   Platform& platform;
-  std::optional<Sounds> sounds;
+  const GameFolders folders;
+  ErrorLog& error_log;
+  Sounds sounds;                       // empty until load_sounds
   const Settings* settings = nullptr;  // none: the fresh settings
+  // The line R repeats in a list menu before the current entry. Screens set
+  // it when they open a menu; choosing an entry or Escape empties it.
   std::string repeat_line = repeat_line_before_any_menu;
-  std::string transcript_failure_told_for;
+  bool transcript_failure_told = false;
   std::shared_ptr<const Bytes> loading_track;  // kept alive until its fade ends
-
- private:
-  Session* previous_;
-  Platform* previous_platform_;
 };
-
-// The session in use; throws PlatformError when there is none.
-Session& session();
-// The session in use, or nullptr.
-Session* session_in_use();
 
 }  // namespace zw

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The game's sound effects and music, read from sfx.zip once at start-up.
+// The game's sound effects and music, read from sfx.zip once at start-up
+// into the session.
 #include <array>
 #include <memory>
 #include <string>
@@ -24,18 +25,20 @@ struct Sounds {
   std::array<Sound, 4> kb_keys;
 };
 
-// The sounds loaded at start-up; throws PlatformError before then.
-Sounds& sounds();
-// Loads every sound in the table's order (the archive is opened anew for each).
-void load_sounds();
+class Session;
 
-Sound load_effect(const std::string& entry);
-Track load_track(const std::string& entry);
+// Loads every sound into the session in the table's order (the archive is
+// opened anew for each).
+void load_sounds(Session& session);
 
-void play_effect(const Sound& effect, double left, double right);
+Sound load_effect(Session& session, const std::string& entry);
+Track load_track(Session& session, const std::string& entry);
+
+// Both throw PlatformError for a sound that was never loaded.
+void play_effect(Session& session, const Sound& effect, double left, double right);
 // Starts the track (loops: -1 for ever) at the player's music volume.
-void play_music(const Track& track, int loops);
-void play_random_track();
-void play_error_sound();  // the refusal cue
+void play_music(Session& session, const Track& track, int loops);
+void play_random_track(Session& session);
+void play_error_sound(Session& session);  // the refusal cue
 
 }  // namespace zw

@@ -11,7 +11,7 @@
 #include "output/player_settings.h"
 #include "output/session.h"
 #include "output/word_wrap.h"
-#include "platform/current.h"
+#include "state/error_log.h"
 #include "state/files.h"
 #include "text/language.h"
 
@@ -26,35 +26,35 @@ constexpr int window_columns = 50;
 
 std::string gamename() { return std::string(title) + " " + build::version; }
 
-void append_transcript(const std::string& text) {
+void append_transcript(Session& session, const std::string& text) {
   const std::string line = text + "\n";
-  std::FILE* out = std::fopen(data_file_path(transcript_file).c_str(), "ab");
+  const std::string transcript = data_file_path(session.folders, transcript_file);
+  std::FILE* out = std::fopen(transcript.c_str(), "ab");
   bool written = out && std::fwrite(line.data(), 1, line.size(), out) == line.size();
   if (out && std::fclose(out) != 0) written = false;
   // A transcript that cannot be written (a read-only folder) costs the
   // player nothing they hear: the game plays on, and says why once.
   const int reason = errno;
-  std::string& failure_told_for = session().transcript_failure_told_for;
-  if (written || failure_told_for == data_file_path(transcript_file)) return;
-  failure_told_for = data_file_path(transcript_file);
-  const std::string failure = "cannot append to " + data_file_path(transcript_file) + ": " + std::strerror(reason) +
-                              "; the game goes on without its transcript";
-  if (append_error_log(failure)) std::cerr << stamped(failure) << std::endl;
+  if (written || session.transcript_failure_told) return;
+  session.transcript_failure_told = true;
+  const std::string failure =
+      "cannot append to " + transcript + ": " + std::strerror(reason) + "; the game goes on without its transcript";
+  if (session.error_log.append(failure)) std::cerr << stamped(failure) << std::endl;
 }
 
-void show_menu_window() { show_menu_window(gamename()); }
+void show_menu_window(Session& session) { show_menu_window(session, gamename()); }
 
-void show_menu_window(const std::string& caption) {
-  Window& w = io().window;
+void show_menu_window(Session& session, const std::string& caption) {
+  Window& w = session.platform.window;
   w.set_size(500, 500);
   w.set_caption(caption);
   w.fill(menu_blue);
   w.present();
 }
 
-void show_text(const std::string& text) {
-  Window& w = io().window;
-  auto font = w.open_font(data_file_path(font_file), 40);
+void show_text(Session& session, const std::string& text) {
+  Window& w = session.platform.window;
+  auto font = w.open_font(data_file_path(session.folders, font_file), 40);
   w.set_size(1240, 340);
   w.set_caption(gamename());
   int n = 0;
@@ -69,24 +69,25 @@ void show_text(const std::string& text) {
   }
 }
 
-std::string language_voice() {
+std::string language_voice(Session& session) {
   const std::string language = translation_language();
-  return language.empty() ? std::string() : io().speech.voice_for_language(language);
+  return language.empty() ? std::string() : session.platform.speech.voice_for_language(language);
 }
 
-void send_to_screen_reader(const std::string& text) {
-  show_text(text);
-  io().reader.say(text);
-  append_transcript(text);
+void send_to_screen_reader(Session& session, const std::string& text) {
+  show_text(session, text);
+  session.platform.reader.say(text);
+  append_transcript(session, text);
 }
 
 namespace {
 
 // Sets the engine to the player's speech settings; false when self-voicing is
 // off (or the engine has no voice) and the screen reader speaks instead.
-bool own_voice_set() {
-  const SpeechSettings& tts = player_settings().tts_settings;
-  auto voices = io().speech.voices();
+bool own_voice_set(Session& session) {
+  const SpeechSettings& tts = player_settings(session).tts_settings;
+  SpeechEngine& engine = session.platform.speech;
+  auto voices = engine.voices();
   if (voices.empty() || !tts.voice) return false;
   // A voice index past the end of the list (a settings file written where more
   // voices were installed) falls back to the engine's first voice.
@@ -95,9 +96,8 @@ bool own_voice_set() {
   std::string voice = voices[index].id;
   if (index == 0 && !tts.voice_chosen) {
     // The first voice is the default, not a choice: the language's voice speaks instead.
-    if (std::string own = language_voice(); !own.empty()) voice = own;
+    if (std::string own = language_voice(session); !own.empty()) voice = own;
   }
-  SpeechEngine& engine = io().speech;
   engine.set_voice(voice);
   engine.set_rate(tts.rate);
   engine.set_volume(tts.volume);
@@ -106,40 +106,42 @@ bool own_voice_set() {
 
 // Lets the voice start before the window is drawn: drawing takes longer than
 // the voice takes to be heard, and the player is waiting for the voice.
-void voice_line_early(const std::string& text) {
-  if (own_voice_set()) io().speech.speak_soon(text);
+void voice_line_early(Session& session, const std::string& text) {
+  if (own_voice_set(session)) session.platform.speech.speak_soon(text);
 }
 
 }  // namespace
 
-void speak_line(const std::string& text) {
-  voice_line_early(text);
-  show_text(text);
-  if (!own_voice_set()) {
-    send_to_screen_reader(text);
+void speak_line(Session& session, const std::string& text) {
+  voice_line_early(session, text);
+  show_text(session, text);
+  if (!own_voice_set(session)) {
+    send_to_screen_reader(session, text);
     return;
   }
   // The braille display, if the screen reader spoke before, goes back to
   // the player while the game's own voice speaks.
-  io().reader.hand_back();
-  io().speech.speak(text);
-  append_transcript(text);
-  io().clock.sleep_ms(1);
+  Platform& p = session.platform;
+  p.reader.hand_back();
+  p.speech.speak(text);
+  append_transcript(session, text);
+  p.clock.sleep_ms(1);
 }
 
-void speak_lines(const Message& message) {
+void speak_lines(Session& session, const Message& message) {
   Lines lines = std::holds_alternative<std::string>(message)
                     ? word_wrap(std::get<std::string>(message), message_width)
                     : std::get<Lines>(message);
+  Platform& p = session.platform;
   // Keys pressed before the message never skip it.
-  io().input.discard_events();
-  if (!lines.empty()) voice_line_early(lines.front());
-  show_menu_window();
+  p.input.discard_events();
+  if (!lines.empty()) voice_line_early(session, lines.front());
+  show_menu_window(session);
   for (const auto& line : lines) {
-    speak_line(line);
-    io().clock.sleep_ms(1);
-    io().clock.sleep_ms(30);
-    auto events = io().input.poll_events();
+    speak_line(session, line);
+    p.clock.sleep_ms(1);
+    p.clock.sleep_ms(30);
+    auto events = p.input.poll_events();
     bool key_pressed = std::any_of(events.begin(), events.end(), [](const Event& e) { return e.is_key_down(); });
     if (key_pressed) return;
   }

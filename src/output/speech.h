@@ -14,26 +14,28 @@ inline constexpr const char* title = "Zestwick";
 // caption, as in "Zestwick 1.1.0".
 std::string gamename();
 
+class Session;
+
 // Delivers a message line by line; a key pressed during a line ends the
 // message after that line. Keys pressed before it never skip it.
-void speak_lines(const Message& message);
+void speak_lines(Session& session, const Message& message);
 // One line that cannot be skipped and is not wrapped.
-void speak_line(const std::string& text);
+void speak_line(Session& session, const std::string& text);
 // One line through the screen reader.
-void send_to_screen_reader(const std::string& text);
+void send_to_screen_reader(Session& session, const std::string& text);
 // Draws a line in the text window (1240 x 340, 50 columns).
-void show_text(const std::string& text);
+void show_text(Session& session, const std::string& text);
 // The plain menu window: 500 x 500, blue; caption the game name.
-void show_menu_window();
-void show_menu_window(const std::string& caption);
+void show_menu_window(Session& session);
+void show_menu_window(Session& session, const std::string& caption);
 
 // The engine's voice for the language of the translation in effect: the
 // voice of every line while the player has not chosen one, and of the loading
 // line. Empty in English, or when no installed voice speaks the language.
-std::string language_voice();
+std::string language_voice(Session& session);
 
 // Appends one line to data/text output.txt. When it cannot be written, that
 // is reported once (standard error and the error log) and the game goes on.
-void append_transcript(const std::string& text);
+void append_transcript(Session& session, const std::string& text);
 
 }  // namespace zw

@@ -18,46 +18,47 @@ namespace zw {
 
 namespace {
 
-void check_posters(const Stand& stand) {
+void check_posters(Session& session, const Stand& stand) {
   /* TRANSLATORS: {posters} is the number of advertising posters. */
-  speak_lines(tr("You have placed {posters} around the neighborhood.", arg("posters", stand.posters)));
+  speak_lines(session, tr("You have placed {posters} around the neighborhood.", arg("posters", stand.posters)));
   const PosterReach reach = poster_reach(stand.posters);
   if (stand.posters > 0)
-    speak_lines(tr("You think this will help you bring in anywhere from {fewest} to {most} additional customers.",
+    speak_lines(session,
+                tr("You think this will help you bring in anywhere from {fewest} to {most} additional customers.",
                    arg("fewest", reach.fewest), arg("most", reach.most)));
-  press_any_key();
+  press_any_key(session);
 }
 
 // Refuses with the error cue and a key wait; the screen then starts over.
-void refuse(const std::string& why) {
-  play_error_sound();
-  speak_lines(why);
-  press_any_key();
+void refuse(Session& session, const std::string& why) {
+  play_error_sound(session);
+  speak_lines(session, why);
+  press_any_key(session);
 }
 
 // Gives back only when nothing was made; making posters ends the day.
-void ask_to_make_posters(Game& game) {
+void ask_to_make_posters(Session& session, Game& game) {
   if (take_out_boards(game.stand) == PosterRefusal::no_boards) {
-    refuse(_("You do not have any poster boards."));
+    refuse(session, _("You do not have any poster boards."));
     return;
   }
-  speak_lines(tr("You have enough poster boards to make {boards} advertising posters.",
-                 arg("boards", game.stand.boards)));
-  const std::int64_t amount =
-      ask_whole_number(_("How many advertising posters do you wish to make and set up around the neighborhood?"));
+  speak_lines(session, tr("You have enough poster boards to make {boards} advertising posters.",
+                          arg("boards", game.stand.boards)));
+  const std::int64_t amount = ask_whole_number(
+      session, _("How many advertising posters do you wish to make and set up around the neighborhood?"));
   const PostersMade result = make_posters(game.stand, amount);
   if (result.refusal != PosterRefusal::none) {
-    refuse(_("Invalid amount."));
+    refuse(session, _("Invalid amount."));
     return;
   }
-  speak_lines(
-      tr("You made {posters} advertising posters and spend the day hanging them.", arg("posters", result.made)));
-  end_day(game);
+  speak_lines(session, tr("You made {posters} advertising posters and spend the day hanging them.",
+                          arg("posters", result.made)));
+  end_day(session, game);
 }
 
 }  // namespace
 
-void advertising_screen(Game& game) {
+void advertising_screen(Session& session, Game& game) {
   enum class Choice { check, make, go_back };
   static const std::vector<MenuEntry<Choice>> menu = {
       {N_("Check how many advertising posters I have out now"), Choice::check},
@@ -65,15 +66,15 @@ void advertising_screen(Game& game) {
       {N_("Go back"), Choice::go_back},
   };
   for (;;) {
-    switch (ask_menu(menu, true, std::nullopt)) {
+    switch (ask_menu(session, menu, true, std::nullopt)) {
       case Choice::check:
-        check_posters(game.stand);
+        check_posters(session, game.stand);
         break;
       case Choice::make:
-        ask_to_make_posters(game);
+        ask_to_make_posters(session, game);
         break;
       case Choice::go_back:
-        speak_lines(std::string(_("Exiting menu.")));
+        speak_lines(session, std::string(_("Exiting menu.")));
         throw GoToMainMenu{};
     }
   }

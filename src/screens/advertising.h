@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "business/game.h"
+#include "output/session.h"
 
 namespace zw {
 
 // The advertising screen: the posters out, and making more from blank poster
 // boards, which ends the day. Left by "Go back" or Escape for the main menu.
-[[noreturn]] void advertising_screen(Game& game);
+[[noreturn]] void advertising_screen(Session& session, Game& game);
 
 }  // namespace zw

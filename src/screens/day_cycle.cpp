@@ -7,57 +7,56 @@
 #include "input/transitions.h"
 #include "output/sounds.h"
 #include "output/speech.h"
-#include "platform/current.h"
 #include "screens/game_end.h"
 #include "screens/game_random.h"
 #include "text/translation.h"
 
 namespace zw {
 
-void announce_deliveries(const std::vector<Order>& delivered) {
+void announce_deliveries(Session& session, const std::vector<Order>& delivered) {
   for (const Order& order : delivered)
     /* TRANSLATORS: {item} is one of the shop's items: lemons, sugar, cups or poster board. */
-    speak_lines(tr("Your order of {quantity} {item} has arrived.", arg("quantity", order.quantity),
-                   arg("item", translated(order.item))));
+    speak_lines(session, tr("Your order of {quantity} {item} has arrived.", arg("quantity", order.quantity),
+                            arg("item", translated(order.item))));
 }
 
 namespace {
 
-void announce_poster_damage(int lost) {
+void announce_poster_damage(Session& session, int lost) {
   if (lost == 0) return;
-  speak_lines(tr_n("{lost} of your advertisement posters was lost to weather damage.",
-                   "{lost} of your advertisement posters were lost to weather damage.",
-                   static_cast<unsigned long>(lost), arg("lost", lost)));
+  speak_lines(session, tr_n("{lost} of your advertisement posters was lost to weather damage.",
+                            "{lost} of your advertisement posters were lost to weather damage.",
+                            static_cast<unsigned long>(lost), arg("lost", lost)));
 }
 
 // The deliveries, then the goal test's verdict or the posters lost.
-void announce_day_change(const DayChange& change) {
-  announce_deliveries(change.delivered);
+void announce_day_change(Session& session, const DayChange& change) {
+  announce_deliveries(session, change.delivered);
   if (change.outcome != Outcome::goes_on) throw GameDecided{change.outcome};
-  announce_poster_damage(change.posters_lost);
+  announce_poster_damage(session, change.posters_lost);
 }
 
 }  // namespace
 
-void poster_damage(Stand& stand) {
-  GameRandom random(io().random);
-  announce_poster_damage(damage_posters(stand, random));
+void poster_damage(Session& session, Stand& stand) {
+  GameRandom random(session.platform.random);
+  announce_poster_damage(session, damage_posters(stand, random));
 }
 
-void end_day(Game& game) {
-  GameRandom random(io().random);
+void end_day(Session& session, Game& game) {
+  GameRandom random(session.platform.random);
   const DayChange change = end_the_day(game, random);
-  speak_lines(std::string(_("The day comes to a close and a new day begins.")));
-  announce_day_change(change);
-  play_random_track();
+  speak_lines(session, std::string(_("The day comes to a close and a new day begins.")));
+  announce_day_change(session, change);
+  play_random_track(session);
   throw GoToMainMenu{};
 }
 
-void change_day(Game& game) {
-  GameRandom random(io().random);
-  announce_day_change(change_day(game, random));
+void change_day(Session& session, Game& game) {
+  GameRandom random(session.platform.random);
+  announce_day_change(session, change_day(game, random));
 }
 
-void deliver_due_orders(Game& game) { announce_deliveries(receive_due_orders(game)); }
+void deliver_due_orders(Session& session, Game& game) { announce_deliveries(session, receive_due_orders(game)); }
 
 }  // namespace zw

@@ -2,17 +2,16 @@
 #include "screens/fresh_records.h"
 
 #include "business/tablet_draws.h"
-#include "platform/current.h"
 #include "screens/game_random.h"
 #include "state/save_files.h"
 
 namespace zw {
 
-void make_fresh_records(Game& game) {
-  GameRandom random(io().random);
+void make_fresh_records(Session& session, Game& game) {
+  GameRandom random(session.platform.random);
   game.tablet = fresh_tablet(random);
   game.stand = Stand{};
-  read_settings_into(game.stand.settings);
+  read_settings_into(session.folders, session.error_log, game.stand.settings);
 }
 
 }  // namespace zw

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "business/game.h"
+#include "output/session.h"
 
 namespace zw {
 
 // Fresh records in place of the game's, as at start-up and at a game's end:
 // the tablet's draws first (the coupon, then the weather), then the stand
 // with the settings file's values when there is one.
-void make_fresh_records(Game& game);
+void make_fresh_records(Session& session, Game& game);
 
 }  // namespace zw

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "business/goal_rules.h"
+#include "output/session.h"
 
 namespace zw {
 
@@ -14,6 +15,6 @@ struct GameDecided {
 void check_goal(const Stand& stand);
 
 // The outcome and the summary of the game, as the player hears them.
-void announce_outcome(const Stand& stand, Outcome outcome);
+void announce_outcome(Session& session, const Stand& stand, Outcome outcome);
 
 }  // namespace zw

@@ -25,9 +25,9 @@ const std::array<const char*, 4> ITEM_USES = {
 }  // namespace
 
 // Left only by Escape in its menu, which goes to the main menu.
-void inventory_screen(const Stand& stand) {
+void inventory_screen(Session& session, const Stand& stand) {
   for (;;) {
-    speak_lines(std::string(_("You have the following items in your inventory:")));
+    speak_lines(session, std::string(_("You have the following items in your inventory:")));
     // Rebuilt on every pass so the numbers are those of the moment; the sugar
     // line runs the cups straight into "cups.)" as the player has always heard it.
     const std::vector<std::string> entries = {
@@ -38,9 +38,9 @@ void inventory_screen(const Stand& stand) {
         tr("Disposable cups = {cups}.", arg("cups", stand.cups)),
         tr("Blank poster board = {boards}.", arg("boards", stand.boards)),
     };
-    int choice = list_menu(entries, true, std::nullopt);
-    speak_lines(std::string(_(ITEM_USES[static_cast<std::size_t>(choice - 1)])));
-    press_any_key();
+    int choice = list_menu(session, entries, true, std::nullopt);
+    speak_lines(session, std::string(_(ITEM_USES[static_cast<std::size_t>(choice - 1)])));
+    press_any_key(session);
   }
 }
 

@@ -10,19 +10,19 @@
 namespace zw {
 
 namespace {
-void speak(const std::string& line) { speak_lines(line); }
+void speak(Session& session, const std::string& line) { speak_lines(session, line); }
 }  // namespace
 
-void local_events_screen(const Tablet& tablet) {
+void local_events_screen(Session& session, const Tablet& tablet) {
   if (tablet.event_list.empty()) {
-    speak(_("You do not see any noteworthy events going on today."));
+    speak(session, _("You do not see any noteworthy events going on today."));
     return;
   }
   for (const LocalEvent& e : tablet.event_list) {
     /* TRANSLATORS: a local event: {place} is where in town, {event} what happens there. */
-    speak(tr("{place} - {event}", arg("place", translated(e.place)), arg("event", translated(e.text))));
+    speak(session, tr("{place} - {event}", arg("place", translated(e.place)), arg("event", translated(e.text))));
   }
-  press_any_key();
+  press_any_key(session);
 }
 
 }  // namespace zw

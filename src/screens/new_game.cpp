@@ -7,7 +7,6 @@
 #include "business/new_game_rules.h"
 #include "screens/new_game.h"
 #include "input/list_menu.h"
-#include "input/repeat_line.h"
 #include "input/text_box.h"
 #include "output/format.h"
 #include "output/sounds.h"
@@ -43,15 +42,15 @@ const char* const INTRO1[] = {
 
 }  // namespace
 
-void set_up_new_game(Stand& stand) {
-  play_music(sounds().credits_music, -1);
+void set_up_new_game(Session& session, Stand& stand) {
+  play_music(session, session.sounds.credits_music, -1);
   Lines intro;
   for (const char* line : INTRO1) intro.emplace_back(_(line));
-  speak_lines(intro);
+  speak_lines(session, intro);
 
-  repeat_line() = _("Select the difficulty level.");
-  const auto difficulty =
-      static_cast<Difficulty>(list_menu({_("Easy"), _("Challenging"), _("Difficult")}, false, Message(repeat_line())));
+  session.repeat_line = _("Select the difficulty level.");
+  const auto difficulty = static_cast<Difficulty>(
+      list_menu(session, {_("Easy"), _("Challenging"), _("Difficult")}, false, Message(session.repeat_line)));
   start_new_game(stand, difficulty);
 
   const std::array<Goal, 3>& goals = level_goals(difficulty);
@@ -59,39 +58,40 @@ void set_up_new_game(Stand& stand) {
   for (const Goal& g : goals)
     goal_menu.push_back(tr("Earn {amount} in {days} days.", arg("amount", format_cash(g.amount)), arg("days", g.days)));
   goal_menu.push_back(_("Set a custom goal."));
-  repeat_line() = _("Select your goal.");
-  const auto choice = static_cast<std::size_t>(list_menu(goal_menu, false, Message(repeat_line())));
+  session.repeat_line = _("Select your goal.");
+  const auto choice = static_cast<std::size_t>(list_menu(session, goal_menu, false, Message(session.repeat_line)));
   if (choice <= goals.size()) {
     stand.goal = goals[choice - 1];
   } else {
-    ask_custom_goal(stand);
+    ask_custom_goal(session, stand);
   }
 
-  speak_lines(tr("What luck! Your parents have given you {cash} to help you get started. You will need this to get "
+  speak_lines(session,
+              tr("What luck! Your parents have given you {cash} to help you get started. You will need this to get "
                  "supplies. ",
                  arg("cash", format_cash(stand.cash))));
 }
 
-void ask_custom_goal(Stand& stand) {
+void ask_custom_goal(Session& session, Stand& stand) {
   for (;;) {
-    const double amount = ask_decimal_number(_("How much cash are you trying to earn? Minimum is $100.00"));
+    const double amount = ask_decimal_number(session, _("How much cash are you trying to earn? Minimum is $100.00"));
     const GoalRefusal refusal = judge_goal_amount(amount);
     if (refusal == GoalRefusal::amount_too_low) {
-      play_error_sound();
+      play_error_sound(session);
       /* TRANSLATORS: "value" starts with a small letter in English on purpose. */
-      speak_lines(std::string(_("value must be higher than $100.00")));
+      speak_lines(session, std::string(_("value must be higher than $100.00")));
       continue;
     }
     if (refusal == GoalRefusal::amount_too_high) {
-      play_error_sound();
+      play_error_sound(session);
       /* TRANSLATORS: "value" starts with a small letter in English on purpose. */
-      speak_lines(tr("value must be at most {amount}", arg("amount", format_cash(largest_amount))));
+      speak_lines(session, tr("value must be at most {amount}", arg("amount", format_cash(largest_amount))));
       continue;
     }
-    const std::int64_t days = ask_whole_number(_("In how many days? Minimum is 15"));
+    const std::int64_t days = ask_whole_number(session, _("In how many days? Minimum is 15"));
     if (set_custom_goal(stand, amount, days) == GoalRefusal::too_few_days) {
-      play_error_sound();
-      speak_lines(std::string(_("Value must be at least 15 days.")));
+      play_error_sound(session);
+      speak_lines(session, std::string(_("Value must be at least 15 days.")));
       continue;
     }
     return;

@@ -14,7 +14,6 @@
 #include "output/format.h"
 #include "output/sounds.h"
 #include "output/speech.h"
-#include "platform/current.h"
 #include "screens/day_cycle.h"
 #include "screens/game_random.h"
 #include "text/translation.h"
@@ -23,99 +22,104 @@ namespace zw {
 
 namespace {
 
-void refuse(const std::string& message) {
-  play_error_sound();
-  speak_lines(message);
+void refuse(Session& session, const std::string& message) {
+  play_error_sound(session);
+  speak_lines(session, message);
 }
 
 // Asks until the price is one the stand may charge. The price is kept to the
 // cent: 1.004 sells at $1.00.
-double ask_price() {
+double ask_price(Session& session) {
   for (;;) {
-    speak_lines(std::string(_("How much will you charge per glass?")));
-    double price = ask_decimal_number(_("How much will you charge per glass? Enter a value between $.05 and $2.00"));
+    speak_lines(session, std::string(_("How much will you charge per glass?")));
+    double price =
+        ask_decimal_number(session, _("How much will you charge per glass? Enter a value between $.05 and $2.00"));
     if (valid_price(price)) return to_the_cent(price);
     /* TRANSLATORS: "invalid" starts with a small letter in English on purpose. */
-    refuse(_("invalid price. Please try again."));
+    refuse(session, _("invalid price. Please try again."));
   }
 }
 
 // The place, recipe and price the player settles on; nothing when the set-up
 // has to start over. Lacking supplies and Escape go to the main menu.
-std::optional<SellingPlan> set_up(const Stand& stand) {
+std::optional<SellingPlan> set_up(Session& session, const Stand& stand) {
   const int sugar_cups = cups_of_sugar(stand.sugar_bags);
   /* TRANSLATORS: the English says "lemons" and "cups" even for 1, on purpose. */
-  speak_lines(tr("You have {lemons} lemons, {sugar} cups of sugar and {cups} disposable cups.",
-                 arg("lemons", stand.lemons), arg("sugar", sugar_cups), arg("cups", stand.cups)));
-  speak_lines(std::string(_("You have unlimited water and ice thanks to the holding tank and built-in ice machine!")));
+  speak_lines(session, tr("You have {lemons} lemons, {sugar} cups of sugar and {cups} disposable cups.",
+                          arg("lemons", stand.lemons), arg("sugar", sugar_cups), arg("cups", stand.cups)));
+  speak_lines(session,
+              std::string(_("You have unlimited water and ice thanks to the holding tank and built-in ice machine!")));
   if (out_of_supplies(stand)) {
     /* TRANSLATORS: "you" starts with a small letter in English on purpose. */
-    refuse(_("you do not have enough supplies to make lemonade."));
+    refuse(session, _("you do not have enough supplies to make lemonade."));
     throw GoToMainMenu{};
   }
 
   SellingPlan plan;
-  speak_lines(std::string(_("Where in town do you wish to do business today?")));
-  plan.place = choose_place();
+  speak_lines(session, std::string(_("Where in town do you wish to do business today?")));
+  plan.place = choose_place(session);
 
-  const std::int64_t lemons_per_gallon = ask_whole_number(_("How many lemons will you use per gallon of lemonade?"));
+  const std::int64_t lemons_per_gallon =
+      ask_whole_number(session, _("How many lemons will you use per gallon of lemonade?"));
   if (!valid_recipe_amount(lemons_per_gallon, stand.lemons)) {
-    refuse(_("Invalid amount."));
+    refuse(session, _("Invalid amount."));
     return std::nullopt;
   }
   plan.lemons_per_gallon = static_cast<int>(lemons_per_gallon);
   const std::int64_t sugar_per_gallon =
-      ask_whole_number(_("How many cups of sugar will you use per gallon of lemonade?"));
+      ask_whole_number(session, _("How many cups of sugar will you use per gallon of lemonade?"));
   if (!valid_recipe_amount(sugar_per_gallon, sugar_cups)) {
-    refuse(_("Invalid amount."));
+    refuse(session, _("Invalid amount."));
     return std::nullopt;
   }
   plan.sugar_per_gallon = static_cast<int>(sugar_per_gallon);
 
-  plan.price = ask_price();
-  if (!ask_yes_or_no(tr("Are you sure you want to sell lemonade at {price}?", arg("price", format_cash(plan.price))))) {
+  plan.price = ask_price(session);
+  if (!ask_yes_or_no(session,
+                     tr("Are you sure you want to sell lemonade at {price}?", arg("price", format_cash(plan.price))))) {
     /* TRANSLATORS: "Let's" has a capital letter in English on purpose. */
-    speak_lines(std::string(_("Ok, Let's start over.")));
+    speak_lines(session, std::string(_("Ok, Let's start over.")));
     return std::nullopt;
   }
   return plan;
 }
 
-void rained_out() {
-  io().audio.stop_effects();  // the music plays on
-  play_effect(sounds().thunder, 0.125, 0.125);
-  io().clock.sleep_ms(3000);
-  io().input.discard_events();
-  speak_lines(std::string(_("Oh no! It is raining. You will not sell any lemonade today.")));
-  press_any_key();
-  io().audio.stop_effects();
+void rained_out(Session& session) {
+  session.platform.audio.stop_effects();  // the music plays on
+  play_effect(session, session.sounds.thunder, 0.125, 0.125);
+  session.platform.clock.sleep_ms(3000);
+  session.platform.input.discard_events();
+  speak_lines(session, std::string(_("Oh no! It is raining. You will not sell any lemonade today.")));
+  press_any_key(session);
+  session.platform.audio.stop_effects();
 }
 
-void ran_out_of_supplies() {
-  speak_lines(std::string(_("You ran out of supplies!")));
-  press_any_key();
+void ran_out_of_supplies(Session& session) {
+  speak_lines(session, std::string(_("You ran out of supplies!")));
+  press_any_key(session);
 }
 
 // Gallon after gallon, as the business sold them, and how the day ended.
-void tell_the_day(const SellingDayResult& result, const Stand& stand) {
+void tell_the_day(Session& session, const SellingDayResult& result, const Stand& stand) {
   const SellingDay& day = result.day;
   for (const Gallon& gallon : result.gallons) {
-    io().clock.sleep_ms(50);
-    /* TRANSLATORS: the English says "lemons" and "cups" even for 1, on purpose. */
-    speak_lines(tr("You prepare a gallon of lemonade using water, ice, {lemons} lemons and {sugar} cups of sugar.",
+    session.platform.clock.sleep_ms(50);
+    speak_lines(session,
+                /* TRANSLATORS: the English says "lemons" and "cups" even for 1, on purpose. */
+                tr("You prepare a gallon of lemonade using water, ice, {lemons} lemons and {sugar} cups of sugar.",
                    arg("lemons", day.lemons_per_gallon), arg("sugar", day.sugar_per_gallon)));
     if (stand.speed_play)
-      speak_lines(std::string(_("People come and they go, but you do not pay close attention.")));
-    for (const Visit& v : gallon.visits) tell_visit(v, day, stand);
+      speak_lines(session, std::string(_("People come and they go, but you do not pay close attention.")));
+    for (const Visit& v : gallon.visits) tell_visit(session, v, day, stand);
   }
   switch (result.ending) {
     case DayEnding::rained_out:
-      io().clock.sleep_ms(50);
-      return rained_out();
+      session.platform.clock.sleep_ms(50);
+      return rained_out(session);
     case DayEnding::out_of_supplies:
-      io().clock.sleep_ms(50);
-      return ran_out_of_supplies();
-    case DayEnding::out_of_cups: return ran_out_of_supplies();
+      session.platform.clock.sleep_ms(50);
+      return ran_out_of_supplies(session);
+    case DayEnding::out_of_cups: return ran_out_of_supplies(session);
     case DayEnding::no_more_customers: return;
   }
 }
@@ -124,83 +128,83 @@ void tell_the_day(const SellingDayResult& result, const Stand& stand) {
 
 namespace {
 
-void say_comment(const std::string& who, const std::optional<Comment>& comment) {
+void say_comment(Session& session, const std::string& who, const std::optional<Comment>& comment) {
   if (comment)
     /* TRANSLATORS: a passer-by's comment: {who} is a passer-by ("an old lady"), {verb} how they say it
        ("exclaims"), {words} what they say. */
-    speak_lines(tr("{who} {verb}, \"{words}\"", arg("who", who), arg("verb", translated(comment->verb)),
-                   arg("words", translated(comment->words))));
+    speak_lines(session, tr("{who} {verb}, \"{words}\"", arg("who", who), arg("verb", translated(comment->verb)),
+                            arg("words", translated(comment->words))));
 }
 
 // What the buyer says of the taste. In speed play only a comment could be
 // heard, and none is drawn there.
-void tell_taste(const std::string& buyer, const TasteTest& tasted, const Stand& stand) {
-  say_comment(buyer, tasted.comment);
+void tell_taste(Session& session, const std::string& buyer, const TasteTest& tasted, const Stand& stand) {
+  say_comment(session, buyer, tasted.comment);
   if (stand.speed_play) return;
   if (tasted.fault) {
     if (stand.difficulty == Difficulty::easy)
       /* TRANSLATORS: {buyer} is a passer-by ("an old lady"), {fault} one of the taste words: weak, sweet or sour. */
-      speak_lines(tr("{buyer} mutters something about the lemonade tasting too {fault}.", arg("buyer", buyer),
-                     arg("fault", translated(tasted.fault))));
+      speak_lines(session, tr("{buyer} mutters something about the lemonade tasting too {fault}.", arg("buyer", buyer),
+                              arg("fault", translated(tasted.fault))));
     if (tasted.discouraged)
       /* TRANSLATORS: {buyer} and {other} are passers-by ("an old lady"). */
-      speak_lines(tr("{buyer} complains so much, they discourage {other} from trying your product.",
-                     arg("buyer", buyer), arg("other", translated(*tasted.discouraged))));
+      speak_lines(session, tr("{buyer} complains so much, they discourage {other} from trying your product.",
+                              arg("buyer", buyer), arg("other", translated(*tasted.discouraged))));
   } else if (tasted.taste == Taste::second_glass) {
     /* TRANSLATORS: {buyer} is a passer-by ("an old lady"). */
-    speak_lines(tr("{buyer} decides to purchase another glass.", arg("buyer", buyer)));
+    speak_lines(session, tr("{buyer} decides to purchase another glass.", arg("buyer", buyer)));
   }
 }
 
 }  // namespace
 
-void tell_visit(const Visit& v, const SellingDay& day, const Stand& stand) {
+void tell_visit(Session& session, const Visit& v, const SellingDay& day, const Stand& stand) {
   const bool speed_play = stand.speed_play;
   const std::string buyer = translated(v.buyer);
   if (v.scoffer && !speed_play)
     /* TRANSLATORS: {who} is a passer-by ("an old lady"). */
-    speak_lines(tr("{who} scoffs at your price and walks away.", arg("who", translated(*v.scoffer))));
+    speak_lines(session, tr("{who} scoffs at your price and walks away.", arg("who", translated(*v.scoffer))));
   if (!speed_play) {
     /* TRANSLATORS: {buyer} is a passer-by ("an old lady"). */
-    speak_lines(tr("You sell a glass of lemonade to {buyer}", arg("buyer", buyer)));
-    play_effect(sounds().money_sound, 1, 1);
-    speak_lines(tr("You earned {price}!", arg("price", format_cash(day.price))));
+    speak_lines(session, tr("You sell a glass of lemonade to {buyer}", arg("buyer", buyer)));
+    play_effect(session, session.sounds.money_sound, 1, 1);
+    speak_lines(session, tr("You earned {price}!", arg("price", format_cash(day.price))));
   }
-  tell_taste(buyer, v.tasted, stand);
+  tell_taste(session, buyer, v.tasted, stand);
   if (v.tasted.taste == Taste::second_glass && !speed_play) {
-    play_effect(sounds().money_sound, 1, 1);
-    speak_lines(tr("You earned an additional {price}!", arg("price", format_cash(day.price))));
+    play_effect(session, session.sounds.money_sound, 1, 1);
+    speak_lines(session, tr("You earned an additional {price}!", arg("price", format_cash(day.price))));
   }
   if (v.next == Serving::no_more_customers) {
-    speak_lines(std::string(_("Hmm, it doesn't look like any more customers are showing up today.")));
-    press_any_key();
+    speak_lines(session, std::string(_("Hmm, it doesn't look like any more customers are showing up today.")));
+    press_any_key(session);
   }
-  if (v.pause_ms) io().clock.sleep_ms(*v.pause_ms);
+  if (v.pause_ms) session.platform.clock.sleep_ms(*v.pause_ms);
 }
 
-std::string choose_place() {
+std::string choose_place(Session& session) {
   std::vector<std::string> entries;
   for (const std::string& place : PLACES) entries.push_back(translated(place));
-  return PLACES[static_cast<std::size_t>(list_menu(entries, true, std::nullopt) - 1)];
+  return PLACES[static_cast<std::size_t>(list_menu(session, entries, true, std::nullopt) - 1)];
 }
 
-void selling_day(Game& game) {
+void selling_day(Session& session, Game& game) {
   const Stand& stand = game.stand;
   std::optional<SellingPlan> plan;
-  while (!plan) plan = set_up(stand);
-  GameRandom random(io().random);
+  while (!plan) plan = set_up(session, stand);
+  GameRandom random(session.platform.random);
   SellingDay day = open_stand(game, *plan, random);
 
   /* TRANSLATORS: {name} is the name the player typed. */
-  speak_lines(tr("Ok {name}, it's time to sell some lemonade!", arg("name", stand.name)));
-  press_any_key();
-  play_random_track();
+  speak_lines(session, tr("Ok {name}, it's time to sell some lemonade!", arg("name", stand.name)));
+  press_any_key(session);
+  play_random_track(session);
 
   const SellingDayResult result = sell_the_day(game, std::move(day), random);
-  tell_the_day(result, stand);
-  for (const std::string& line : sales_report(result.day, stand, game.tablet)) speak_lines(line);
-  press_any_key();
-  end_day(game);
+  tell_the_day(session, result, stand);
+  for (const std::string& line : sales_report(result.day, stand, game.tablet)) speak_lines(session, line);
+  press_any_key(session);
+  end_day(session, game);
 }
 
 }  // namespace zw

@@ -7,6 +7,7 @@
 #include "business/sale_rules.h"
 #include "business/selling.h"
 #include "business/game.h"
+#include "output/session.h"
 
 namespace zw {
 
@@ -14,11 +15,11 @@ namespace zw {
 std::vector<std::string> sales_report(const SellingDay& day, const Stand& stand, const Tablet& tablet);
 
 // The selling day from the place to the report; it ends the day.
-[[noreturn]] void selling_day(Game& game);
+[[noreturn]] void selling_day(Session& session, Game& game);
 // One visit as the player hears it: the scoff, the sale, the taste, the
 // second glass, and the wait before the next passer-by.
-void tell_visit(const Visit& v, const SellingDay& day, const Stand& stand);
+void tell_visit(Session& session, const Visit& v, const SellingDay& day, const Stand& stand);
 // The place menu: gives the chosen place.
-std::string choose_place();
+std::string choose_place(Session& session);
 
 }  // namespace zw

@@ -13,7 +13,6 @@
 #include "business/shop_rules.h"
 #include "screens/tablet_menu.h"
 #include "input/list_menu.h"
-#include "input/repeat_line.h"
 #include "input/text_box.h"
 #include "output/format.h"
 #include "output/sounds.h"
@@ -23,7 +22,7 @@
 namespace zw {
 
 namespace {
-void speak(const std::string& line) { speak_lines(line); }
+void speak(Session& session, const std::string& line) { speak_lines(session, line); }
 
 enum class After { next_pass, shop_from_start };
 
@@ -39,104 +38,106 @@ const std::vector<MenuEntry<Choice>> MENU = {
     {N_("Proceed to checkout"), Choice::checkout},
 };
 
-[[noreturn]] void refuse_amount() {
-  play_error_sound();
-  speak(_("Invalid amount."));
+[[noreturn]] void refuse_amount(Session& session) {
+  play_error_sound(session);
+  speak(session, _("Invalid amount."));
   throw ShowTabletMenu{};
 }
 
 // The package the player picks for the item, by its menu entry.
-const Package& ask_package(const ShopItem& item) {
-  repeat_line() = _("Select a package to order.");
+const Package& ask_package(Session& session, const ShopItem& item) {
+  session.repeat_line = _("Select a package to order.");
   std::vector<std::string> texts;
   for (const Package& package : item.packages) texts.emplace_back(_(package.text));
-  return item.packages[list_menu(texts, true, Message(repeat_line())) - 1];
+  return item.packages[list_menu(session, texts, true, Message(session.repeat_line)) - 1];
 }
 
 // One pass of the shopping loop. Each purchase is weighed alone against the
 // cash on hand; only the checkout weighs the whole cart.
-After shopping_pass(Game& game, double cash_on_hand) {
+After shopping_pass(Session& session, Game& game, double cash_on_hand) {
   const Stand& stand = game.stand;
   const Tablet& tablet = game.tablet;
   std::vector<CartItem>& cart = game.stand.cart;
-  speak(tr("You have {cash} cash on hand.", arg("cash", format_cash(cash_on_hand))));
-  speak(tr("There are {worth} worth of items in your shopping cart.", arg("worth", format_cash(cart_worth(cart)))));
-  repeat_line() = _("What do you wish to buy? You can also edit your shopping cart here.");
-  const Choice choice = ask_menu(MENU, true, Message(repeat_line()));
+  speak(session, tr("You have {cash} cash on hand.", arg("cash", format_cash(cash_on_hand))));
+  speak(session,
+        tr("There are {worth} worth of items in your shopping cart.", arg("worth", format_cash(cart_worth(cart)))));
+  session.repeat_line = _("What do you wish to buy? You can also edit your shopping cart here.");
+  const Choice choice = ask_menu(session, MENU, true, Message(session.repeat_line));
   if (choice == Choice::checkout) {
-    checkout(game);
+    checkout(session, game);
     return After::shop_from_start;
   }
   if (choice == Choice::edit_cart) {
-    edit_cart(cart);
+    edit_cart(session, cart);
     return After::shop_from_start;
   }
 
   const ShopItem& item = CATALOGUE[static_cast<std::size_t>(choice)];
-  const Package& package = ask_package(item);
+  const Package& package = ask_package(session, item);
   const bool coupon = coupon_applies(item, tablet.sale);
   const double price = package_price(item, package, tablet.sale);
   // A named argument refers to its value: the text must outlive it.
   const std::string discount_text = format_cash(coupon ? tablet.sale->discount : 0.0);
   const auto discount = arg("discount", discount_text);
-  if (coupon) speak(tr("E-coupon applied to purchase! You will save {discount}!", discount));
-  speak(_(package.text));
+  if (coupon) speak(session, tr("E-coupon applied to purchase! You will save {discount}!", discount));
+  speak(session, _(package.text));
   if (coupon) {
-    speak(tr("Discounted by {discount} per unit purchased.", discount));
-    speak(tr("You will pay {price} per unit.", arg("price", format_cash(price))));
+    speak(session, tr("Discounted by {discount} per unit purchased.", discount));
+    speak(session, tr("You will pay {price} per unit.", arg("price", format_cash(price))));
   }
 
-  const std::int64_t packages = ask_whole_number(_("How many would you like to order?"));
+  const std::int64_t packages = ask_whole_number(session, _("How many would you like to order?"));
   const double total = order_total(packages, price);
-  speak(tr("This will cost {total} before shipping.", arg("total", format_cash(total))));
+  speak(session, tr("This will cost {total} before shipping.", arg("total", format_cash(total))));
   switch (judge_order(packages, package, total, cash_on_hand)) {
     case OrderVerdict::invalid_amount:
-      refuse_amount();
+      refuse_amount(session);
     case OrderVerdict::not_enough_money:
-      play_error_sound();
-      speak(_("You do not have enough money to place this order."));
-      wait_for_any_key();
+      play_error_sound(session);
+      speak(session, _("You do not have enough money to place this order."));
+      wait_for_any_key(session);
       return After::shop_from_start;
     case OrderVerdict::accepted:
       break;
   }
-  if (!ask_yes_or_no(_("Add this to the shopping cart?"))) {
-    speak(_("You exit the menu."));
+  if (!ask_yes_or_no(session, _("Add this to the shopping cart?"))) {
+    speak(session, _("You exit the menu."));
     return After::shop_from_start;
   }
   add_to_cart(game, item, package, packages, cash_on_hand);
-  speak(tr("You have {cash} cash to spend.", arg("cash", format_cash(stand.cash))));
-  speak(tr("There are {worth} worth of items in your shopping cart.", arg("worth", format_cash(cart_worth(cart)))));
+  speak(session, tr("You have {cash} cash to spend.", arg("cash", format_cash(stand.cash))));
+  speak(session,
+        tr("There are {worth} worth of items in your shopping cart.", arg("worth", format_cash(cart_worth(cart)))));
   return After::next_pass;
 }
 }  // namespace
 
-void shop(Game& game) {
+void shop(Session& session, Game& game) {
   for (;;) {  // the shop from the start
     if (!game.tablet.orders.empty()) {
       // Pending deliveries close the shop until the last of them arrives.
-      speak(_("You tap the icon of a loaded shopping cart on your tablet."));
-      track_orders(game);
+      speak(session, _("You tap the icon of a loaded shopping cart on your tablet."));
+      track_orders(session, game);
     }
-    speak(_("You tap the icon of an empty shopping cart on your tablet."));
-    announce_coupon(game.tablet);
+    speak(session, _("You tap the icon of an empty shopping cart on your tablet."));
+    announce_coupon(session, game.tablet);
     const double cash_on_hand = game.stand.cash;
-    while (shopping_pass(game, cash_on_hand) == After::next_pass) {
+    while (shopping_pass(session, game, cash_on_hand) == After::next_pass) {
     }
   }
 }
 
-void announce_coupon(const Tablet& tablet) {
+void announce_coupon(Session& session, const Tablet& tablet) {
   if (!tablet.sale) {
-    speak(_("There are no sales going on right now."));
+    speak(session, _("There are no sales going on right now."));
     return;
   }
-  speak(_("We found an E-coupon!"));
-  speak(translated(tablet.sale->text));
-  speak(_("E-coupons are automatically added to any online purchase."));
+  speak(session, _("We found an E-coupon!"));
+  speak(session, translated(tablet.sale->text));
+  speak(session, _("E-coupons are automatically added to any online purchase."));
 }
 
-void track_orders(const Game& game) {
+void track_orders(Session& session, const Game& game) {
   const int today = game.stand.day;
   const std::vector<std::string>& day_list = game.tablet.day_list;
   for (const Order& order : game.tablet.orders) {
@@ -149,10 +150,10 @@ void track_orders(const Game& game) {
     /* TRANSLATORS: {item} is lemons, sugar, cups or poster board; {arrival} is "arriving today.", "arriving
        tomorrow." or "arriving on Friday.". "{quantity}{item}" has no blank in English on purpose ("36lemons");
        write your language correctly. */
-    speak(tr("You have a delivery of {quantity}{item} {arrival}", arg("quantity", order.quantity),
-             arg("item", translated(order.item)), arg("arrival", arrival)));
+    speak(session, tr("You have a delivery of {quantity}{item} {arrival}", arg("quantity", order.quantity),
+                      arg("item", translated(order.item)), arg("arrival", arrival)));
   }
-  press_any_key();
+  press_any_key(session);
   throw ShowTabletMenu{};
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "input/list_menu.h"
-#include "input/repeat_line.h"
 #include "output/format.h"
 #include "output/speech.h"
 #include "text/translation.h"
@@ -13,9 +12,9 @@
 namespace zw {
 
 // Returns to the shop, which starts over.
-void edit_cart(std::vector<CartItem>& cart) {
+void edit_cart(Session& session, std::vector<CartItem>& cart) {
   if (cart.empty()) {
-    speak_lines(std::string(_("There are 0 items in your shopping cart.")));
+    speak_lines(session, std::string(_("There are 0 items in your shopping cart.")));
     return;
   }
   std::vector<std::string> entries;
@@ -25,12 +24,12 @@ void edit_cart(std::vector<CartItem>& cart) {
                          arg("quantity", entry.quantity), arg("cost", format_cash(entry.cost))));
   entries.emplace_back(_("Go back"));
 
-  repeat_line() = _("Select an item to remove.");
-  const auto chosen = static_cast<std::size_t>(list_menu(entries, false, Message(repeat_line())) - 1);
+  session.repeat_line = _("Select an item to remove.");
+  const auto chosen = static_cast<std::size_t>(list_menu(session, entries, false, Message(session.repeat_line)) - 1);
   if (chosen == cart.size()) return;  // "Go back"
-  if (ask_yes_or_no(_("Are you sure you want to delete this item from your shopping cart?"))) {
+  if (ask_yes_or_no(session, _("Are you sure you want to delete this item from your shopping cart?"))) {
     cart.erase(cart.begin() + static_cast<std::ptrdiff_t>(chosen));
-    speak_lines(std::string(_("Item removed.")));
+    speak_lines(session, std::string(_("Item removed.")));
   }
 }
 

@@ -3,10 +3,11 @@
 #include <vector>
 
 #include "business/stand.h"
+#include "output/session.h"
 
 namespace zw {
 
 // Removes one entry the player picks, after a yes; returns to the shop.
-void edit_cart(std::vector<CartItem>& cart);
+void edit_cart(Session& session, std::vector<CartItem>& cart);
 
 }  // namespace zw

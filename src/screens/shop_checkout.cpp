@@ -10,7 +10,6 @@
 #include "business/shop_rules.h"
 #include "screens/tablet_menu.h"
 #include "input/list_menu.h"
-#include "input/repeat_line.h"
 #include "output/format.h"
 #include "output/sounds.h"
 #include "output/speech.h"
@@ -19,60 +18,61 @@
 namespace zw {
 
 namespace {
-void speak(const std::string& line) { speak_lines(line); }
+void speak(Session& session, const std::string& line) { speak_lines(session, line); }
 
 // Speaks a refusal; true when there was one.
-bool refused(const CheckoutVerdict& verdict) {
+bool refused(Session& session, const CheckoutVerdict& verdict) {
   if (verdict.refusal == CheckoutRefusal::none) return false;
-  play_error_sound();
-  speak(verdict.refusal == CheckoutRefusal::empty_cart ? _("Your shopping cart is empty!")
-                                                       : _("You do not have enough money to complete this order."));
+  play_error_sound(session);
+  speak(session, verdict.refusal == CheckoutRefusal::empty_cart
+                     ? _("Your shopping cart is empty!")
+                     : _("You do not have enough money to complete this order."));
   return true;
 }
 }  // namespace
 
 // Returns to the shop, which starts over, unless the order is placed: then the
 // tablet menu follows.
-void checkout(Game& game) {
+void checkout(Session& session, Game& game) {
   const Stand& stand = game.stand;
   const std::vector<CartItem>& cart = stand.cart;
-  if (refused(judge_checkout(cart, 0.0, stand.cash))) return;
+  if (refused(session, judge_checkout(cart, 0.0, stand.cash))) return;
   const double bill = cart_worth(cart);
-  speak(tr("You have {cash} cash to spend.", arg("cash", format_cash(stand.cash))));
-  speak(tr("There are {worth} worth of items in your shopping cart.", arg("worth", format_cash(bill))));
+  speak(session, tr("You have {cash} cash to spend.", arg("cash", format_cash(stand.cash))));
+  speak(session, tr("There are {worth} worth of items in your shopping cart.", arg("worth", format_cash(bill))));
 
-  repeat_line() = _("Select your shipping method.");
+  session.repeat_line = _("Select your shipping method.");
   std::vector<std::string> entries;
   for (const Shipping& s : SHIPPING) entries.emplace_back(_(s.entry));
-  const Shipping& shipping = SHIPPING[list_menu(entries, true, Message(repeat_line())) - 1];
+  const Shipping& shipping = SHIPPING[list_menu(session, entries, true, Message(session.repeat_line)) - 1];
   const CheckoutVerdict verdict = judge_checkout(cart, shipping.fee, stand.cash);
-  if (refused(verdict)) return;
+  if (refused(session, verdict)) return;
   const double total = verdict.total;
 
-  speak(_("Review your order."));
+  speak(session, _("Review your order."));
   /* TRANSLATORS: the heads of the order's review; each line below it reads "lemons36 $9.75". */
-  speak(_("Item - Quantity - Price"));
+  speak(session, _("Item - Quantity - Price"));
   for (const CartItem& entry : cart)
     /* TRANSLATORS: a line of the order's review: {item} is lemons, sugar, cups or poster board. "{item}{quantity}"
        has no blank in English on purpose ("lemons36"); write your language correctly. */
-    speak(tr("{item}{quantity} {cost}", arg("item", translated(entry.item)), arg("quantity", entry.quantity),
-             arg("cost", format_cash(entry.cost))));
-  speak(tr("Subtotal: {amount}", arg("amount", format_cash(bill))));
-  speak(tr("Shipping fees: {amount}", arg("amount", format_cash(shipping.fee))));
-  speak(tr("Total: {amount}", arg("amount", format_cash(total))));
-  if (!ask_yes_or_no(_("Place order?"))) {
-    speak(_("Order canceled."));
-    press_any_key();
+    speak(session, tr("{item}{quantity} {cost}", arg("item", translated(entry.item)), arg("quantity", entry.quantity),
+                      arg("cost", format_cash(entry.cost))));
+  speak(session, tr("Subtotal: {amount}", arg("amount", format_cash(bill))));
+  speak(session, tr("Shipping fees: {amount}", arg("amount", format_cash(shipping.fee))));
+  speak(session, tr("Total: {amount}", arg("amount", format_cash(total))));
+  if (!ask_yes_or_no(session, _("Place order?"))) {
+    speak(session, _("Order canceled."));
+    press_any_key(session);
     return;
   }
 
   const CheckedOut done = check_out(game, shipping);
-  if (refused(done.verdict)) return;
-  speak(tr("You spend {amount}.", arg("amount", format_cash(total))));
+  if (refused(session, done.verdict)) return;
+  speak(session, tr("You spend {amount}.", arg("amount", format_cash(total))));
   /* TRANSLATORS: {arrival} is "Will be here today!", "Will be here tomorrow." or "Will be here in 2 days."; the
      capital letter after "your order" is English's on purpose. */
-  speak(tr("Thank you, your order {arrival}", arg("arrival", _(shipping.arrival_text))));
-  announce_deliveries(done.delivered);  // same-day orders arrive now
+  speak(session, tr("Thank you, your order {arrival}", arg("arrival", _(shipping.arrival_text))));
+  announce_deliveries(session, done.delivered);  // same-day orders arrive now
   throw ShowTabletMenu{};
 }
 

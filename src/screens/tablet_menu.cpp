@@ -10,19 +10,17 @@
 #include "screens/save_progress.h"
 #include "screens/shop.h"
 #include "input/list_menu.h"
-#include "input/repeat_line.h"
 #include "input/transitions.h"
 #include "output/format.h"
 #include "output/sounds.h"
 #include "output/speech.h"
-#include "platform/current.h"
 #include "state/save_files.h"
 #include "text/translation.h"
 
 namespace zw {
 
 namespace {
-void speak(const std::string& line) { speak_lines(line); }
+void speak(Session& session, const std::string& line) { speak_lines(session, line); }
 
 enum class Choice { weather, shopping, banking, local_events, save, shut_down };
 
@@ -33,48 +31,48 @@ const std::vector<MenuEntry<Choice>> MENU = {
 };
 
 // The greeting is spoken anew every time the menu comes back.
-Choice ask_tablet_menu(const Tablet& tablet, const Stand& stand) {
+Choice ask_tablet_menu(Session& session, const Tablet& tablet, const Stand& stand) {
   /* TRANSLATORS: {name} is the name the player typed. */
-  speak(tr("Hello {name}!", arg("name", stand.name)));
+  speak(session, tr("Hello {name}!", arg("name", stand.name)));
   /* TRANSLATORS: {weekday} is a day of the week. */
-  speak(tr("Today is {weekday}.", arg("weekday", translated(tablet.day_list.front()))));
+  speak(session, tr("Today is {weekday}.", arg("weekday", translated(tablet.day_list.front()))));
   /* TRANSLATORS: {day_ordinal} is the English ordinal ("9th"), {day_number} the plain number (9): use the one
      your language needs. */
-  speak(tr("This is the {day_ordinal} day since you began your business.", arg("day_ordinal", ordinal(stand.day)),
-           arg("day_number", stand.day)));
+  speak(session, tr("This is the {day_ordinal} day since you began your business.",
+                    arg("day_ordinal", ordinal(stand.day)), arg("day_number", stand.day)));
   /* TRANSLATORS: the tablet's menu, heard again when the player presses R. */
-  repeat_line() = _("Main Menu");
-  return ask_menu(MENU, true, Message(repeat_line()));
+  session.repeat_line = _("Main Menu");
+  return ask_menu(session, MENU, true, Message(session.repeat_line));
 }
 }  // namespace
 
-void tablet_menu(Game& game) {
+void tablet_menu(Session& session, Game& game) {
   for (;;) {
     try {
-      switch (ask_tablet_menu(game.tablet, game.stand)) {
+      switch (ask_tablet_menu(session, game.tablet, game.stand)) {
         case Choice::weather:
-          speak(_("You tap the icon of a happy yellow sunshine on your tablet."));
+          speak(session, _("You tap the icon of a happy yellow sunshine on your tablet."));
           /* TRANSLATORS: {weather} is one of the weather words: cloudy, sunny, hot or stormy. */
-          speak(tr("Today's weather will be {weather}.",
-                   arg("weather", translated(weather_word(game.tablet.daily_weather)))));
-          press_any_key();
+          speak(session, tr("Today's weather will be {weather}.",
+                            arg("weather", translated(weather_word(game.tablet.daily_weather)))));
+          press_any_key(session);
           break;
         case Choice::shopping:
-          shop(game);
+          shop(session, game);
           break;
         case Choice::banking:
-          speak(_("You tap an icon of a green dollar sign on your tablet."));
-          bank_screen(game.stand);
+          speak(session, _("You tap an icon of a green dollar sign on your tablet."));
+          bank_screen(session, game.stand);
           break;
         case Choice::local_events:
-          speak(_("You tap an icon of a calendar on your tablet."));
-          local_events_screen(game.tablet);
+          speak(session, _("You tap an icon of a calendar on your tablet."));
+          local_events_screen(session, game.tablet);
           break;
         case Choice::save:
-          save_progress(game);
+          save_progress(session, game);
           break;
         case Choice::shut_down:
-          speak(_("You press and hold the power button on your tablet. The device shuts off."));
+          speak(session, _("You press and hold the power button on your tablet. The device shuts off."));
           throw GoToMainMenu{};
       }
     } catch (const ShowTabletMenu&) {

@@ -4,6 +4,7 @@
 // one step at a time until the player confirms.
 #include <functional>
 
+#include "output/session.h"
 
 namespace zw {
 
@@ -12,6 +13,6 @@ enum class Direction { down, up };
 // Up arrow or keypad 8 steps up, Down arrow or keypad 2 steps down; Enter,
 // keypad Enter or Space ends the loop. Every other key, Escape and F4
 // included, does nothing.
-void adjust_until_confirmed(const std::function<void(Direction)>& step);
+void adjust_until_confirmed(Session& session, const std::function<void(Direction)>& step);
 
 }  // namespace zw

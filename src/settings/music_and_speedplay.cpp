@@ -4,16 +4,15 @@
 
 #include "input/list_menu.h"
 #include "output/speech.h"
-#include "platform/current.h"
 #include "settings/music_and_speedplay.h"
 #include "text/translation.h"
 
 namespace zw {
 
-void step_music_volume(Settings& s, Direction d) {
+void step_music_volume(Session& session, Settings& s, Direction d) {
   // Each step starts from what the mixer holds (whole 128ths), not from the
   // stored volume, so a louder step gains 6 steps and a quieter one loses 7.
-  double v = io().audio.music_volume();
+  double v = session.platform.audio.music_volume();
   if (d == Direction::down) {
     v -= 0.05;
     if (v < 0.04) v = 0.0;
@@ -21,19 +20,19 @@ void step_music_volume(Settings& s, Direction d) {
     v += 0.05;
     if (v > 1.0) v = 1.0;
   }
-  io().audio.set_music_volume(v);
+  session.platform.audio.set_music_volume(v);
   s.music_volume = v;
   /* TRANSLATORS: {volume} is a percentage, 0 to 100. */
-  speak_lines(tr("The music volume is now at {volume}%", arg("volume", static_cast<int>(v * 100))));
+  speak_lines(session, tr("The music volume is now at {volume}%", arg("volume", static_cast<int>(v * 100))));
 }
 
-void ask_speed_play(Stand& stand) {
-  if (ask_yes_or_no(_("Do you want to use speed play mode? (not recommended)"))) {
+void ask_speed_play(Session& session, Stand& stand) {
+  if (ask_yes_or_no(session, _("Do you want to use speed play mode? (not recommended)"))) {
     stand.speed_play = true;
-    speak_lines(std::string(_("Speed play mode activated.")));
+    speak_lines(session, std::string(_("Speed play mode activated.")));
   } else {
     stand.speed_play = false;
-    speak_lines(std::string(_("Speed play mode disabled.")));
+    speak_lines(session, std::string(_("Speed play mode disabled.")));
   }
 }
 

@@ -2,12 +2,13 @@
 #pragma once
 #include "settings/arrow_adjusting.h"
 #include "business/stand.h"
+#include "output/session.h"
 
 namespace zw {
 
 // One step of the music volume, heard at once and said as a percentage.
-void step_music_volume(Settings& s, Direction d);
+void step_music_volume(Session& session, Settings& s, Direction d);
 // The speed play question.
-void ask_speed_play(Stand& stand);
+void ask_speed_play(Session& session, Stand& stand);
 
 }  // namespace zw

@@ -13,14 +13,15 @@
 namespace zw {
 
 namespace {
-void music_volume_loop(Settings& s) {
-  show_menu_window();
-  speak_lines(std::string(_("Use the up and down keys to adjust the music volume. Press ENTER or SPACE to confirm.")));
-  adjust_until_confirmed([&s](Direction d) { step_music_volume(s, d); });
+void music_volume_loop(Session& session, Settings& s) {
+  show_menu_window(session);
+  speak_lines(session,
+              std::string(_("Use the up and down keys to adjust the music volume. Press ENTER or SPACE to confirm.")));
+  adjust_until_confirmed(session, [&session, &s](Direction d) { step_music_volume(session, s, d); });
 }
 }  // namespace
 
-void options(Stand& stand, OpenedFrom from) {
+void options(Session& session, Stand& stand, OpenedFrom from) {
   enum class Choice { music_volume, speed_play, speech };
   static const std::vector<MenuEntry<Choice>> menu = {
       {N_("Adjust music volume"), Choice::music_volume},
@@ -28,15 +29,15 @@ void options(Stand& stand, OpenedFrom from) {
       {N_("Change text-to-speech settings"), Choice::speech},
   };
   try {
-    switch (ask_menu(menu, false, Message(std::string(_("Please choose an option."))))) {
+    switch (ask_menu(session, menu, false, Message(std::string(_("Please choose an option."))))) {
       case Choice::music_volume:
-        music_volume_loop(stand.settings);
+        music_volume_loop(session, stand.settings);
         break;
       case Choice::speed_play:
-        ask_speed_play(stand);
+        ask_speed_play(session, stand);
         break;
       case Choice::speech:
-        speech_settings_menu(stand.settings);
+        speech_settings_menu(session, stand.settings);
         break;
     }
   } catch (const GoToMainMenu&) {
@@ -47,7 +48,7 @@ void options(Stand& stand, OpenedFrom from) {
     return;
   }
   // Written after every visit, also when nothing changed.
-  save_settings(stand.settings);
+  save_settings(session.folders, session.error_log, stand.settings);
   if (from == OpenedFrom::main_menu) throw GoToMainMenu{};
 }
 

@@ -8,7 +8,6 @@
 #include "input/list_menu.h"
 #include "output/sounds.h"
 #include "output/speech.h"
-#include "platform/current.h"
 #include "settings/arrow_adjusting.h"
 #include "settings/speech_settings.h"
 #include "business/stand.h"
@@ -16,16 +15,16 @@
 
 namespace zw {
 
-void speech_settings_menu(Settings& s) {
+void speech_settings_menu(Session& session, Settings& s) {
   SpeechSettings& tts_settings = s.tts_settings;
   const std::optional<Message> prompt = Message(std::string(
       /* TRANSLATORS: the blank before "?" is English's on purpose; write your language correctly. */
       _("What would you like to do ?")));
   if (!tts_settings.voice) {
-    list_menu({_("Enable self-voicing")}, true, prompt);
+    list_menu(session, {_("Enable self-voicing")}, true, prompt);
     // Back to the engine's first voice, whichever was chosen before.
     tts_settings.voice = 0;
-    speak_line(_("Self-voicing enabled."));
+    speak_line(session, _("Self-voicing enabled."));
     return;
   }
   enum class Choice { rate, volume, voice, screen_reader };
@@ -37,80 +36,81 @@ void speech_settings_menu(Settings& s) {
       {N_("change the TTS voice"), Choice::voice},
       {N_("Disable self-voicing and use my screen reader (Not recommended)"), Choice::screen_reader},
   };
-  switch (ask_menu(menu, true, prompt)) {
+  switch (ask_menu(session, menu, true, prompt)) {
     case Choice::rate:
-      adjust_speech(s, Property::rate);
+      adjust_speech(session, s, Property::rate);
       break;
     case Choice::volume:
-      adjust_speech(s, Property::volume);
+      adjust_speech(session, s, Property::volume);
       break;
     case Choice::voice:
-      choose_voice(s);
+      choose_voice(session, s);
       break;
     case Choice::screen_reader:
       tts_settings.voice = std::nullopt;
-      speak_line(_("Self-voicing disabled."));  // already through the screen reader
+      speak_line(session, _("Self-voicing disabled."));  // already through the screen reader
       break;
   }
 }
 
-void adjust_speech(Settings& s, Property p) {
-  show_menu_window();
-  speak_line(p == Property::rate ? _("Use the up and down keys to adjust the TTS engine's rate")
-                                 : _("Use the up and down keys to adjust the TTS engine's volume"));
-  adjust_until_confirmed([&s, p](Direction d) { step_speech_setting(s, p, d); });
+void adjust_speech(Session& session, Settings& s, Property p) {
+  show_menu_window(session);
+  speak_line(session, p == Property::rate ? _("Use the up and down keys to adjust the TTS engine's rate")
+                                          : _("Use the up and down keys to adjust the TTS engine's volume"));
+  adjust_until_confirmed(session, [&session, &s, p](Direction d) { step_speech_setting(session, s, p, d); });
 }
 
-void step_speech_setting(Settings& s, Property p, Direction d) {
+void step_speech_setting(Session& session, Settings& s, Property p, Direction d) {
   SpeechSettings& tts_settings = s.tts_settings;
   if (p == Property::rate) {
     // The announcement is still heard at the old rate.
     if (d == Direction::up) {
-      speak_line(_("Increasing the TTS speaking rate."));
+      speak_line(session, _("Increasing the TTS speaking rate."));
       tts_settings.rate = std::min(tts_settings.rate + 10, fastest_speaking_rate);
     } else {
-      speak_line(_("Decreasing the TTS speaking rate."));
+      speak_line(session, _("Decreasing the TTS speaking rate."));
       tts_settings.rate = std::max(tts_settings.rate - 10, slowest_speaking_rate);
     }
-    speak_line(tr("The TTS engine will now speak at {rate} words per minute.", arg("rate", tts_settings.rate)));
+    speak_line(session,
+               tr("The TTS engine will now speak at {rate} words per minute.", arg("rate", tts_settings.rate)));
   } else {
     double v = tts_settings.volume;
     if (d == Direction::up) {
-      speak_line(_("Increasing the TTS volume."));
+      speak_line(session, _("Increasing the TTS volume."));
       v += 0.05;
       if (v > 1.0) v = 1.0;
     } else {
-      speak_line(_("Decreasing the TTS volume."));
+      speak_line(session, _("Decreasing the TTS volume."));
       v -= 0.05;
       if (v < 0.04) {
         v = 0.0;
-        play_error_sound();
+        play_error_sound(session);
       }
     }
     tts_settings.volume = v;
     /* TRANSLATORS: {volume} is a percentage, 0 to 100. */
-    speak_line(tr("The TTS engine's new volume level is {volume}%", arg("volume", static_cast<int>(v * 100))));
-    speak_line(_("This is how the TTS engine sounds now."));
+    speak_line(session, tr("The TTS engine's new volume level is {volume}%", arg("volume", static_cast<int>(v * 100))));
+    speak_line(session, _("This is how the TTS engine sounds now."));
   }
   // Keys pressed while these lines were spoken are not taken as more steps.
-  io().input.discard_events();
+  session.platform.input.discard_events();
 }
 
-void choose_voice(Settings& s) {
-  std::vector<Voice> voices = io().speech.voices();
+void choose_voice(Session& session, Settings& s) {
+  std::vector<Voice> voices = session.platform.speech.voices();
   if (voices.empty()) {
     // A list menu needs entries; the voice stays as it was.
-    play_error_sound();
-    speak_lines(std::string(_("There are no voices to choose from.")));
+    play_error_sound(session);
+    speak_lines(session, std::string(_("There are no voices to choose from.")));
     return;
   }
   std::vector<std::string> names;
   for (const auto& v : voices) names.push_back(v.name);
-  int n = list_menu(names, false, Message(std::string(_("Whose voice would you like to hear?"))));
+  int n = list_menu(session, names, false, Message(std::string(_("Whose voice would you like to hear?"))));
   s.tts_settings.voice = n - 1;
   s.tts_settings.voice_chosen = true;
   /* TRANSLATORS: {voice} is the name of a voice of the speech engine. */
-  speak_line(tr("You have selected {voice}.", arg("voice", names[static_cast<std::size_t>(n - 1)])));
+  speak_line(session, tr("You have selected {voice}.", arg("voice", names[static_cast<std::size_t>(n - 1)])));
 }
 
 }  // namespace zw

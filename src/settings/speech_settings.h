@@ -2,6 +2,7 @@
 #pragma once
 #include "settings/arrow_adjusting.h"
 #include "business/stand.h"
+#include "output/session.h"
 
 namespace zw {
 
@@ -9,12 +10,12 @@ enum class Property { rate, volume };
 
 // The speech settings menu: the game's voice, its rate and volume, or the
 // screen reader instead. Every change is heard at once.
-void speech_settings_menu(Settings& s);
+void speech_settings_menu(Session& session, Settings& s);
 // The adjusting loop of the rate or the volume.
-void adjust_speech(Settings& s, Property p);
+void adjust_speech(Session& session, Settings& s, Property p);
 // One step of the rate or the volume, announced.
-void step_speech_setting(Settings& s, Property p, Direction d);
+void step_speech_setting(Session& session, Settings& s, Property p, Direction d);
 // The voice menu.
-void choose_voice(Settings& s);
+void choose_voice(Session& session, Settings& s);
 
 }  // namespace zw

@@ -5,7 +5,6 @@
 #include "input/list_menu.h"
 #include "output/sounds.h"
 #include "output/speech.h"
-#include "platform/current.h"
 #include "shell/made_with.h"
 #include "text/translation.h"
 
@@ -21,8 +20,10 @@ std::string tool_line(const char* name) {
                 arg("address", tool.address));
   throw std::logic_error(std::string("no credit for ") + name);
 }
+}  // namespace
 
-Lines make_credits() {
+// Made anew each time, in the language the game speaks then.
+Lines credits_list() {
   const std::string web = build::web_address;
   const auto& font = made_with::soundfont;
   Lines l = {_("Game Credits:"), _("Developed by:"), "Quillmoor", web};
@@ -64,26 +65,14 @@ Lines make_credits() {
   l.push_back(_("All rights reserved."));
   return l;
 }
-}  // namespace
 
-const Lines& credits_list() {
-  // Made anew in each language the game speaks.
-  static Lines lines;
-  static bool translated_when_made = false;
-  if (lines.empty() || translated_when_made != translation_started()) {
-    lines = make_credits();
-    translated_when_made = translation_started();
-  }
-  return lines;
-}
-
-void play_credits() {
-  io().audio.stop_effects();
-  show_menu_window();
-  speak_lines(std::string(title));
-  play_music(sounds().credits_music, -1);
-  speak_lines(credits_list());
-  press_any_key();
+void play_credits(Session& session) {
+  session.platform.audio.stop_effects();
+  show_menu_window(session);
+  speak_lines(session, std::string(title));
+  play_music(session, session.sounds.credits_music, -1);
+  speak_lines(session, credits_list());
+  press_any_key(session);
 }
 
 }  // namespace zw

@@ -10,15 +10,15 @@
 
 namespace zw {
 
-void finish_decided_game(Game& game, Outcome outcome) {
-  announce_outcome(game.stand, outcome);
-  press_any_key();
-  make_fresh_records(game);
-  play_credits();
-  wait_for_any_key();
-  start_menu(game);
-  poster_damage(game.stand);
-  play_random_track();
+void finish_decided_game(Session& session, Game& game, Outcome outcome) {
+  announce_outcome(session, game.stand, outcome);
+  press_any_key(session);
+  make_fresh_records(session, game);
+  play_credits(session);
+  wait_for_any_key(session);
+  start_menu(session, game);
+  poster_damage(session, game.stand);
+  play_random_track(session);
 }
 
 }  // namespace zw

@@ -2,6 +2,7 @@
 #pragma once
 #include "screens/game_end.h"
 #include "business/game.h"
+#include "output/session.h"
 
 namespace zw {
 
@@ -9,6 +10,6 @@ namespace zw {
 // take the old ones' place, the credits play and the start menu is shown;
 // then the interrupted day change ends (the poster damage falls on the
 // records the start menu left, a random track starts). The main menu follows.
-void finish_decided_game(Game& game, Outcome outcome);
+void finish_decided_game(Session& session, Game& game, Outcome outcome);
 
 }  // namespace zw

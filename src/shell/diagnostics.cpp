@@ -8,16 +8,11 @@
 #include <stdexcept>
 
 #include "output/speech.h"
-#include "state/files.h"
 
 namespace zw {
 
-namespace {
-bool log_open = false;
-}
-
-void open_diagnostics() {
-  const std::string log = data_file_path(errors_file);
+void open_diagnostics(ErrorLog& error_log) {
+  const std::string& log = error_log.file();
   std::FILE* f = std::fopen(log.c_str(), "ab");
   if (f) {
     std::fclose(f);
@@ -27,18 +22,18 @@ void open_diagnostics() {
   } else {
     // The folder is there but refuses the log (read only, full): the game
     // plays on, and its failures go to standard error, as the log says once.
-    append_error_log(gamename() + ": started without its error log");
+    error_log.append(gamename() + ": started without its error log");
   }
-  log_open = true;
+  error_log.take_failures();
+}
+
+void report_failure(ErrorLog& error_log, const std::string& description) {
+  if (!error_log.takes_failures()) return report_failure(description);
+  error_log.append(gamename() + ": " + description);  // on standard error when the log cannot be written
 }
 
 void report_failure(const std::string& description) {
-  std::string line = gamename() + ": " + description;
-  if (log_open) {
-    append_error_log(line);  // on standard error when the log cannot be written
-    return;
-  }
-  std::cerr << stamped(line) << std::endl;
+  std::cerr << stamped(gamename() + ": " + description) << std::endl;
 }
 
 }  // namespace zw

@@ -4,22 +4,22 @@
 #include "build_settings.h"
 #include "input/transitions.h"
 #include "output/speech.h"
-#include "platform/current.h"
 #include "text/translation.h"
 
 namespace zw {
 
-void farewell() {
-  io().audio.pause_effects();
-  show_menu_window();
-  io().clipboard.copy(build::web_address);
-  io().audio.stop_music();
-  speak_lines(Lines{_("Thank you for playing!"),
+void farewell(Session& session) {
+  session.platform.audio.pause_effects();
+  show_menu_window(session);
+  session.platform.clipboard.copy(build::web_address);
+  session.platform.audio.stop_music();
+  speak_lines(session,
+              Lines{_("Thank you for playing!"),
                     tr("The address to our website has been copied to your clipboard, feel free to visit us at: "
                        "{address}",
                        arg("address", build::web_address)),
                     _("See you next time.")});
-  io().clock.sleep_ms(1250);
+  session.platform.clock.sleep_ms(1250);
   throw ProgramEnds{0};
 }
 

@@ -6,30 +6,29 @@
 #include "input/transitions.h"
 #include "output/sounds.h"
 #include "output/speech.h"
-#include "platform/current.h"
 #include "state/files.h"
 #include "state/game_folders.h"
 #include "text/translation.h"
 
 namespace zw {
 
-void show_help(OpenedFrom from) {
-  show_menu_window();
-  const std::string page = translated_help_page(data_file_path(help_file)).string();
+void show_help(Session& session, OpenedFrom from) {
+  show_menu_window(session);
+  const std::string page = translated_help_page(data_file_path(session.folders, help_file)).string();
   std::error_code unknown;
   if (!std::filesystem::exists(page, unknown) && !unknown) {
     // A browser handed a missing file shows only its own error page.
-    append_error_log("the help page " + page + " is missing");
-    play_error_sound();
-    speak_lines(std::string(_("The help page is missing, so it cannot be shown.")));
+    session.error_log.append("the help page " + page + " is missing");
+    play_error_sound(session);
+    speak_lines(session, std::string(_("The help page is missing, so it cannot be shown.")));
   } else {
     /* TRANSLATORS: "displaying" starts with a small letter in English on purpose. */
-    speak_lines(std::string(_("displaying help in your web browser.")));
+    speak_lines(session, std::string(_("displaying help in your web browser.")));
     // Whether a browser opened is not looked at: the player may have it elsewhere.
-    io().browser.open_file(page);
-    speak_lines(std::string(_("Press ENTER, RETURN or SPACE to continue.")));
+    session.platform.browser.open_file(page);
+    speak_lines(session, std::string(_("Press ENTER, RETURN or SPACE to continue.")));
     for (;;) {
-      Event e = io().input.wait_event();
+      Event e = session.platform.input.wait_event();
       if (e.is_key_down() && (e.key == key::enter || e.key == key::space || e.key == key::kp_enter)) break;
     }
   }

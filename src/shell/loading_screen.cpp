@@ -5,10 +5,9 @@
 #include <memory>
 
 #include "build_settings.h"
+#include "output/session.h"
 #include "output/sounds.h"
 #include "output/speech.h"
-#include "platform/current.h"
-#include "output/session.h"
 #include "shell/diagnostics.h"
 #include "state/files.h"
 #include "state/save_files.h"
@@ -28,52 +27,53 @@ const std::array<const char*, 12> loading_tracks = {
 
 // The loading line has a voice rule of its own: the player's speech settings
 // do not exist yet, and it is always spoken by the engine.
-void loading_talk(const std::string& text) {
-  SpeechEngine& engine = io().speech;
+void loading_talk(Session& session, const std::string& text) {
+  SpeechEngine& engine = session.platform.speech;
   auto voices = engine.voices();
   if (voices.empty()) {
     // No voice to speak with: the screen reader carries it instead.
-    io().reader.say(text);
+    session.platform.reader.say(text);
   } else {
     // No voice is chosen yet, so a translated game speaks in its language's voice.
-    std::string voice = language_voice();
+    std::string voice = language_voice(session);
     if (voice.empty()) voice = voices.size() > 2 ? voices.front().id : voices.back().id;
     engine.set_voice(voice);
     engine.speak(text);
   }
-  append_transcript(text);
-  io().clock.sleep_ms(1);
+  append_transcript(session, text);
+  session.platform.clock.sleep_ms(1);
 }
 }  // namespace
 
-void loading_screen() {
+void loading_screen(Session& session) {
+  Platform& platform = session.platform;
   // The screen reader speaks the game's lines in their language; in the game's
   // own English it is told nothing and keeps the user's voice.
-  if (std::string language = translation_language(); !language.empty()) io().reader.set_language(language);
-  io().audio.set_channel_count(16);
+  if (std::string language = translation_language(); !language.empty()) platform.reader.set_language(language);
+  platform.audio.set_channel_count(16);
   // Read before the log exists: a damaged settings file is reported on
   // standard error.
-  double music_vol = loading_music_volume();
-  open_diagnostics();
+  double music_vol = loading_music_volume(session.folders, session.error_log);
+  open_diagnostics(session.error_log);
 
-  io().speech.set_rate(230);
+  platform.speech.set_rate(230);
 
-  Window& w = io().window;
+  Window& w = platform.window;
   w.set_size(100, 100);
   w.set_caption(loading_caption);
   w.fill({255, 0, 0});
   w.present();
 
-  std::string entry = choose(io().random, loading_tracks);
-  std::shared_ptr<const Bytes>& track = session().loading_track;
-  track =
-      std::make_shared<const Bytes>(io().archive.read_entry(data_file_path(archive_file), entry, build::archive_password));
-  io().audio.load_music(track, entry);
-  io().audio.play_music(-1);
-  io().audio.set_music_volume(music_vol);
+  std::string entry = choose(platform.random, loading_tracks);
+  std::shared_ptr<const Bytes>& track = session.loading_track;
+  track = std::make_shared<const Bytes>(
+      platform.archive.read_entry(data_file_path(session.folders, archive_file), entry, build::archive_password));
+  platform.audio.load_music(track, entry);
+  platform.audio.play_music(-1);
+  platform.audio.set_music_volume(music_vol);
 
   /* TRANSLATORS: {game} is the game's name, Zestwick. */
-  loading_talk(tr("{game} is loading, one moment please...", arg("game", title)));
+  loading_talk(session, tr("{game} is loading, one moment please...", arg("game", title)));
 }
 
 }  // namespace zw

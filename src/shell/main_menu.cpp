@@ -7,7 +7,6 @@
 #include "screens/selling_day.h"
 #include "screens/tablet_menu.h"
 #include "input/list_menu.h"
-#include "input/repeat_line.h"
 #include "input/transitions.h"
 #include "output/speech.h"
 #include "settings/options.h"
@@ -18,24 +17,24 @@
 
 namespace zw {
 
-void main_loop(Game& game) {
+void main_loop(Session& session, Game& game) {
   for (;;) {
     try {
       try {
-        show_menu_window();
-        main_menu(game);
+        show_menu_window(session);
+        main_menu(session, game);
       } catch (const GameDecided& decided) {
-        finish_decided_game(game, decided.outcome);
+        finish_decided_game(session, game, decided.outcome);
       }
     } catch (const GoToMainMenu&) {
       // the activity was left for good; the main menu starts over
     } catch (const QuitRequested&) {
-      farewell();
+      farewell(session);
     }
   }
 }
 
-void main_menu(Game& game) {
+void main_menu(Session& session, Game& game) {
   enum class Choice { tablet, inventory, advertising, sell, end_day, options, help, quit };
   static const std::vector<MenuEntry<Choice>> menu = {
       {N_("Use your tablet computer"), Choice::tablet},
@@ -49,31 +48,31 @@ void main_menu(Game& game) {
       {N_("Help"), Choice::help},
       {N_("Quit the game"), Choice::quit},
   };
-  repeat_line() = _("Select an available option.");
-  switch (ask_menu(menu, false, Message(repeat_line()))) {
+  session.repeat_line = _("Select an available option.");
+  switch (ask_menu(session, menu, false, Message(session.repeat_line))) {
     case Choice::tablet:
-      speak_lines(std::string(_("You activate your tablet computer.")));
-      tablet_menu(game);
+      speak_lines(session, std::string(_("You activate your tablet computer.")));
+      tablet_menu(session, game);
       break;
     case Choice::inventory:
-      inventory_screen(game.stand);
+      inventory_screen(session, game.stand);
       break;
     case Choice::advertising:
-      advertising_screen(game);
+      advertising_screen(session, game);
       break;
     case Choice::sell:
-      selling_day(game);
+      selling_day(session, game);
       break;
     case Choice::end_day:
-      end_day(game);  // never returns
+      end_day(session, game);  // never returns
     case Choice::options:
-      options(game.stand, OpenedFrom::main_menu);
+      options(session, game.stand, OpenedFrom::main_menu);
       break;
     case Choice::help:
-      show_help(OpenedFrom::main_menu);
+      show_help(session, OpenedFrom::main_menu);
       break;
     case Choice::quit:
-      farewell();
+      farewell(session);
   }
 }
 

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "business/game.h"
+#include "output/session.h"
 
 namespace zw {
 
 // The main loop: shows the main menu for as long as the program runs. It
 // catches the transitions to the main menu, a decided game and F4.
-[[noreturn]] void main_loop(Game& game);
+[[noreturn]] void main_loop(Session& session, Game& game);
 // One showing of the main menu and the activity chosen.
-void main_menu(Game& game);
+void main_menu(Session& session, Game& game);
 
 }  // namespace zw

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include "output/session.h"
 #include "output/speech.h"
-#include "platform/current.h"
 #include "platform/real/real_platform.h"
 #include "platform/real/system_font.h"
 #include "program_info.h"
 #include "shell/diagnostics.h"
 #include "shell/startup.h"
-#include "state/files.h"
+#include "state/error_log.h"
 #include "state/game_folders.h"
 #include "text/translation.h"
 
@@ -20,21 +20,21 @@ namespace {
 // A screen reader's or braille server's trouble, a missing clipboard helper
 // or icon is worth one line in the error log, never the end of the game: a
 // log that cannot be written leaves it on standard error.
-void log_trouble(const std::string& line) {
+void log_trouble(ErrorLog& error_log, const std::string& line) {
   try {
-    append_error_log(line);
+    error_log.append(line);
   } catch (const std::exception&) {
     std::cerr << line << '\n';
   }
 }
 
 // Not the end of the game: it goes on without keeping a save.
-void report_folder_problem(const GameFolders& folders) {
+void report_folder_problem(ErrorLog& error_log, const GameFolders& folders) {
   std::string line = gamename() + ": " + folders.problem;
   std::cerr << line << std::endl;
   if (folders.logs.empty()) return;
   try {
-    append_error_log(line);
+    error_log.append(line);
   } catch (const std::exception&) {
     // standard error has it
   }
@@ -46,23 +46,35 @@ GameFolders settle_folders() {
   GameFolders folders = choose_folders(look_around(
       [] { return find_system_font(program::system_font, program::system_font_pattern); }));
   make_folders(folders);
-  use_folders(folders);
-  if (!folders.problem.empty()) report_folder_problem(folders);
   return folders;
+}
+
+void report(std::optional<ErrorLog>& error_log, const std::string& description) {
+  if (error_log) {
+    report_failure(*error_log, description);
+  } else {
+    report_failure(description);
+  }
 }
 }  // namespace
 
 int run_game() {
+  // The one error log of the program, in the folders once they are known;
+  // until then a failure goes to standard error alone.
+  std::optional<ErrorLog> error_log;
   try {
     GameFolders folders = settle_folders();
+    error_log.emplace(folders);
+    if (!folders.problem.empty()) report_folder_problem(*error_log, folders);
     start_translation(folders.locale);
-    auto real = RealPlatform::open(log_trouble, folders.icon.string());
-    Session session(real->platform());
-    return play_game();
+    auto real = RealPlatform::open([&log = *error_log](const std::string& line) { log_trouble(log, line); },
+                                   folders.icon.string());
+    Session session(real->platform(), folders, *error_log);
+    return play_game(session);
   } catch (const std::exception& e) {
-    report_failure(e.what());
+    report(error_log, e.what());
   } catch (...) {
-    report_failure("an unknown failure stopped the game");
+    report(error_log, "an unknown failure stopped the game");
   }
   return 1;
 }

@@ -3,7 +3,6 @@
 
 #include "screens/new_game.h"
 #include "input/list_menu.h"
-#include "input/repeat_line.h"
 #include "input/text_box.h"
 #include "output/sounds.h"
 #include "output/speech.h"
@@ -21,52 +20,53 @@ namespace {
 // The start menu's choices, whichever form of it was shown.
 enum class StartChoice { new_game, continue_game, help, credits, options, quit };
 
-StartChoice ask_start_menu() {
-  bool saved = file_exists(save_file);
-  repeat_line() = _("Please choose an option.");
+StartChoice ask_start_menu(Session& session) {
+  bool saved = file_exists(session.folders, save_file);
+  session.repeat_line = _("Please choose an option.");
   if (saved) {
     static const std::vector<StartChoice> choices = {StartChoice::new_game, StartChoice::continue_game,
                                                      StartChoice::help,     StartChoice::credits,
                                                      StartChoice::options,  StartChoice::quit};
     int n = list_menu(
+        session,
         /* TRANSLATORS: "continue" and "help" start with a small letter in English on purpose. */
         {_("Start a new game"), _("continue a game"), _("help"), _("View credits"), _("Options"), _("Quit")}, false,
-        Message(repeat_line()));
+        Message(session.repeat_line));
     return choices[n - 1];
   }
   static const std::vector<StartChoice> choices = {StartChoice::new_game, StartChoice::help, StartChoice::credits,
                                                    StartChoice::options, StartChoice::quit};
-  int n = list_menu({_("Start game"), _("help"), _("View credits"), _("Options"), _("Quit")}, false,
-                    Message(repeat_line()));
+  int n = list_menu(session, {_("Start game"), _("help"), _("View credits"), _("Options"), _("Quit")}, false,
+                    Message(session.repeat_line));
   return choices[n - 1];
 }
 }  // namespace
 
-void start_menu(Game& game) {
+void start_menu(Session& session, Game& game) {
   for (;;) {
-    play_music(sounds().menu_music, -1);
-    switch (ask_start_menu()) {
+    play_music(session, session.sounds.menu_music, -1);
+    switch (ask_start_menu(session)) {
       case StartChoice::new_game:
-        game.stand.name = ask_name();
-        set_up_new_game(game.stand);
+        game.stand.name = ask_name(session);
+        set_up_new_game(session, game.stand);
         return;
       case StartChoice::continue_game:
-        if (restore_game(game)) return;
+        if (restore_game(session.folders, session.error_log, game)) return;
         // A damaged save file is logged; the player hears why and chooses again.
-        play_error_sound();
-        speak_lines(std::string(_("Your saved game could not be read, so it cannot be continued.")));
+        play_error_sound(session);
+        speak_lines(session, std::string(_("Your saved game could not be read, so it cannot be continued.")));
         break;
       case StartChoice::help:
-        show_help(OpenedFrom::start_menu);
+        show_help(session, OpenedFrom::start_menu);
         break;
       case StartChoice::credits:
-        play_credits();
+        play_credits(session);
         break;
       case StartChoice::options:
-        options(game.stand, OpenedFrom::start_menu);
+        options(session, game.stand, OpenedFrom::start_menu);
         break;
       case StartChoice::quit:
-        farewell();
+        farewell(session);
     }
   }
 }

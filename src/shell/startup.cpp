@@ -5,10 +5,8 @@
 
 #include "screens/fresh_records.h"
 #include "input/transitions.h"
-#include "output/player_settings.h"
 #include "output/sounds.h"
 #include "output/speech.h"
-#include "platform/current.h"
 #include "shell/diagnostics.h"
 #include "shell/farewell.h"
 #include "shell/loading_screen.h"
@@ -23,43 +21,45 @@ namespace zw {
 
 namespace {
 // The game unit: sounds, records, title, greeting, start menu, main loop.
-[[noreturn]] void game_unit(Game& game) {
-  io().audio.set_channel_count(16);
-  load_sounds();  // the loading music plays on meanwhile
-  make_fresh_records(game);
-  use_player_settings(&game.stand.settings);
-  io().audio.fade_out_music(2000);
-  io().clock.sleep_ms(2000);
-  title_sequence();
-  /* TRANSLATORS: {name} is the name the player typed. */
-  if (auto name = saved_name()) speak_line(tr("Welcome back {name}!", arg("name", *name)));
-  start_menu(game);
-  play_random_track();
-  main_loop(game);
+[[noreturn]] void game_unit(Session& session, Game& game) {
+  session.platform.audio.set_channel_count(16);
+  load_sounds(session);  // the loading music plays on meanwhile
+  make_fresh_records(session, game);
+  session.settings = &game.stand.settings;
+  session.platform.audio.fade_out_music(2000);
+  session.platform.clock.sleep_ms(2000);
+  title_sequence(session);
+  if (auto name = saved_name(session.folders, session.error_log))
+    /* TRANSLATORS: {name} is the name the player typed. */
+    speak_line(session, tr("Welcome back {name}!", arg("name", *name)));
+  start_menu(session, game);
+  play_random_track(session);
+  main_loop(session, game);
 }
 }  // namespace
 
-int play_game() {
+int play_game(Session& session) {
   Game game;  // the one game of the program
-  return play_game(game);
+  return play_game(session, game);
 }
 
-int play_game(Game& game) {
+int play_game(Session& session, Game& game) {
   // Speech and music follow the game's settings while it runs.
   struct Uninstall {
-    ~Uninstall() { use_player_settings(nullptr); }
-  } uninstall;
+    Session& session;
+    ~Uninstall() { session.settings = nullptr; }
+  } uninstall{session};
   try {
-    loading_screen();
+    loading_screen(session);
     try {
-      game_unit(game);
+      game_unit(session, game);
     } catch (const QuitRequested&) {
-      farewell();  // F4 before the main loop, in the start menu
+      farewell(session);  // F4 before the main loop, in the start menu
     }
   } catch (const ProgramEnds& end) {
     return end.status;
   } catch (const std::exception& e) {
-    report_failure(e.what());
+    report_failure(session.error_log, e.what());
     return 1;
   }
 }

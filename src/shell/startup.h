@@ -9,10 +9,11 @@ namespace zw {
 int run_game();
 
 struct Game;
+class Session;
 
-// The same on whatever platform is installed (tests use a scripted one).
-int play_game();
+// The same on the session's platform (tests use a scripted one).
+int play_game(Session& session);
 // The same with a game the caller holds (tests look at it afterwards).
-int play_game(Game& game);
+int play_game(Session& session, Game& game);
 
 }  // namespace zw

@@ -88,19 +88,10 @@ std::optional<fs::path> make_stand_in_folder() {
 }  // namespace
 
 GameFolders choose_folders(const FolderFacts& facts) {
-  GameFolders f;
   const fs::path& own = facts.program_folder;
-  if (facts.data_folder_writable) {
-    f.mode = FolderMode::portable;
-    f.sound_archive = own / "sfx.zip";
-    f.help_page = own / "data" / "help.html";
-    f.font = own / "data" / "Cascadia.ttf";
-    f.icon = own / "data" / "zestwick.png";
-    f.locale = own / "locale";
-    f.saves = f.logs = own / "data";
-    return f;
-  }
+  if (facts.data_folder_writable) return portable_folders(own);
 
+  GameFolders f;
   f.mode = FolderMode::installed;
   if (facts.installed_data_present) {
     fs::path share = installed_data(own);
@@ -129,6 +120,20 @@ GameFolders choose_folders(const FolderFacts& facts) {
     f.problem = "no home folder is known (HOME is not set to a full path and the user database has none)";
   return f;
 }
+
+GameFolders portable_folders(const fs::path& game_folder) {
+  GameFolders f;
+  f.mode = FolderMode::portable;
+  f.sound_archive = game_folder / "sfx.zip";
+  f.help_page = game_folder / "data" / "help.html";
+  f.font = game_folder / "data" / "Cascadia.ttf";
+  f.icon = game_folder / "data" / "zestwick.png";
+  f.locale = game_folder / "locale";
+  f.saves = f.logs = game_folder / "data";
+  return f;
+}
+
+GameFolders working_directory_folders() { return portable_folders(fs::current_path()); }
 
 FolderFacts look_around(const std::function<fs::path()>& find_system_font) {
   FolderFacts facts;

@@ -44,6 +44,13 @@ struct GameFolders {
 
 GameFolders choose_folders(const FolderFacts& facts);
 
+// The folders of a portable game in `game_folder`: the program's files
+// beside it, the player's in its data/ folder.
+GameFolders portable_folders(const std::filesystem::path& game_folder);
+// Those of a portable game whose folder is the working directory, as the
+// tests and the benchmarks play it.
+GameFolders working_directory_folders();
+
 // The facts of this process: /proc/self/exe, the disk and the environment.
 // The system font is only looked for when the game is not portable.
 FolderFacts look_around(const std::function<std::filesystem::path()>& find_system_font);

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/current.h"
 #include "state/files.h"
 #include "business/game.h"
 #include "state/save_maps.h"
@@ -76,9 +75,9 @@ int replace_file(const std::string& path, const std::string& bytes) {
 
 // Whether the data file is there, as the start menu tests it; a file that is
 // there but cannot be opened counts as a fault of that file.
-bool present(const std::string& data_path) {
+bool present(const GameFolders& folders, const std::string& data_path) {
   try {
-    return file_exists(data_path);
+    return file_exists(folders, data_path);
   } catch (const std::runtime_error& e) {
     throw DataFileError(shown(data_path) + " could not be opened: " + e.what());
   }
@@ -86,8 +85,8 @@ bool present(const std::string& data_path) {
 
 // Reads a data file and converts its map, naming the file in any fault.
 template <class Convert>
-auto read_data_file(const std::string& data_path, Convert convert) {
-  Map content = unpack(data_path);
+auto read_data_file(const GameFolders& folders, const std::string& data_path, Convert convert) {
+  Map content = unpack(folders, data_path);
   try {
     return convert(content);
   } catch (const DamagedData& e) {
@@ -95,35 +94,37 @@ auto read_data_file(const std::string& data_path, Convert convert) {
   }
 }
 
-void log_fault(const DataFileError& e, const std::string& consequence) {
-  append_error_log(std::string(e.what()) + "; " + consequence);
+void log_fault(ErrorLog& errors, const DataFileError& e, const std::string& consequence) {
+  errors.append(std::string(e.what()) + "; " + consequence);
 }
 
 // The settings file's values; none without the file or when it is damaged.
 // A value brought into its range is logged when `log_corrections` is set.
-std::optional<SavedSettings> read_settings(const std::string& consequence, bool log_corrections) {
+std::optional<SavedSettings> read_settings(const GameFolders& folders, ErrorLog& errors, const std::string& consequence,
+                                           bool log_corrections) {
   try {
-    if (!present(settings_file)) return std::nullopt;
+    if (!present(folders, settings_file)) return std::nullopt;
     std::vector<std::string> corrected;
-    SavedSettings s = read_data_file(settings_file, [&](const Map& m) { return settings_from_map(m, &corrected); });
+    SavedSettings s =
+        read_data_file(folders, settings_file, [&](const Map& m) { return settings_from_map(m, &corrected); });
     if (log_corrections)
-      for (const std::string& c : corrected) append_error_log(shown(settings_file) + ": " + c);
+      for (const std::string& c : corrected) errors.append(shown(settings_file) + ": " + c);
     return s;
   } catch (const DataFileError& e) {
-    log_fault(e, consequence);
+    log_fault(errors, e, consequence);
     return std::nullopt;
   }
 }
 
 }  // namespace
 
-void pack(const Map& content, const std::string& data_path) {
-  if (int err = replace_file(data_file_path(data_path), encode(content)))
+void pack(const GameFolders& folders, const Map& content, const std::string& data_path) {
+  if (int err = replace_file(data_file_path(folders, data_path), encode(content)))
     throw DataFileError(shown(data_path) + " could not be written: " + std::strerror(err));
 }
 
-Map unpack(const std::string& data_path) {
-  std::FILE* f = std::fopen(data_file_path(data_path).c_str(), "rb");
+Map unpack(const GameFolders& folders, const std::string& data_path) {
+  std::FILE* f = std::fopen(data_file_path(folders, data_path).c_str(), "rb");
   if (!f) throw DataFileError(shown(data_path) + " could not be read: " + std::strerror(errno));
   std::string bytes;
   char buffer[8192];
@@ -141,53 +142,53 @@ Map unpack(const std::string& data_path) {
   }
 }
 
-void read_settings_into(Settings& s) {
-  auto settings = read_settings("the music volume and speech settings keep their first values", true);
+void read_settings_into(const GameFolders& folders, ErrorLog& errors, Settings& s) {
+  auto settings = read_settings(folders, errors, "the music volume and speech settings keep their first values", true);
   if (settings) s = *settings;
 }
 
-double loading_music_volume() {
+double loading_music_volume(const GameFolders& folders, ErrorLog& errors) {
   // Its corrections are logged once, when the stand takes the settings.
-  auto settings = read_settings("the loading music plays at 0.25", false);
+  auto settings = read_settings(folders, errors, "the loading music plays at 0.25", false);
   return settings ? settings->music_volume : 0.25;
 }
 
-std::optional<std::string> saved_name() {
+std::optional<std::string> saved_name(const GameFolders& folders, ErrorLog& errors) {
   try {
-    if (!present(save_file)) return std::nullopt;
-    return read_data_file(save_file, name_from_map);
+    if (!present(folders, save_file)) return std::nullopt;
+    return read_data_file(folders, save_file, name_from_map);
   } catch (const DataFileError& e) {
-    log_fault(e, "no greeting is spoken");
+    log_fault(errors, e, "no greeting is spoken");
     return std::nullopt;
   }
 }
 
-void save_settings(const Settings& s) {
+void save_settings(const GameFolders& folders, ErrorLog& errors, const Settings& s) {
   try {
-    pack(settings_map(s), settings_file);
+    pack(folders, settings_map(s), settings_file);
   } catch (const DataFileError& e) {
-    log_fault(e, "the settings were not saved");
+    log_fault(errors, e, "the settings were not saved");
   }
 }
 
-bool save_game(const Game& game) {
+bool save_game(const GameFolders& folders, ErrorLog& errors, const Game& game) {
   try {
-    pack(game_map(saved_game_of(game.stand, game.tablet)), save_file);
+    pack(folders, game_map(saved_game_of(game.stand, game.tablet)), save_file);
     return true;
   } catch (const DataFileError& e) {
-    log_fault(e, "the game was not saved");
+    log_fault(errors, e, "the game was not saved");
     return false;
   }
 }
 
-bool restore_game(Game& game) {
+bool restore_game(const GameFolders& folders, ErrorLog& errors, Game& game) {
   try {
     // Every field is read and checked before any of them is set.
-    SavedGame saved = read_data_file(save_file, game_from_map);
+    SavedGame saved = read_data_file(folders, save_file, game_from_map);
     restore_into(saved, game.stand, game.tablet);
     return true;
   } catch (const DataFileError& e) {
-    log_fault(e, "the saved game was not restored");
+    log_fault(errors, e, "the saved game was not restored");
     return false;
   }
 }

@@ -31,8 +31,6 @@ void start_translation(const std::filesystem::path& locale_folder) {
 
 void stop_translation() { started = false; }
 
-bool translation_started() { return started; }
-
 const char* _(const char* message) { return started ? dgettext(domain, message) : message; }
 
 std::string translated(const std::string& message) { return _(message.c_str()); }

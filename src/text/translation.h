@@ -31,7 +31,6 @@ namespace zw {
 void start_translation(const std::filesystem::path& locale_folder);
 // Back to English: every message is its own text again.
 void stop_translation();
-bool translation_started();
 
 const char* _(const char* message);
 // A text marked with N_ elsewhere (a word of the business's tables), looked up now.

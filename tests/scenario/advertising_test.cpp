@@ -48,7 +48,7 @@ class AdvertisingTest : public GameTest {
   // ran out first.
   bool went_to_main_menu() {
     try {
-      advertising_screen(game);
+      advertising_screen(session, game);
     } catch (const GoToMainMenu&) {
       return true;
     } catch (const ScriptEnded&) {

@@ -29,9 +29,9 @@ class DayCycleTest : public GameTest {
   bool run_end_day() {
     try {
       try {
-        end_day(game);
+        end_day(session, game);
       } catch (const GameDecided& decided) {
-        finish_decided_game(game, decided.outcome);
+        finish_decided_game(session, game, decided.outcome);
         return true;
       }
     } catch (const GoToMainMenu&) {
@@ -40,7 +40,7 @@ class DayCycleTest : public GameTest {
     }
     return false;
   }
-  void change_day() { zw::change_day(game); }
+  void change_day() { zw::change_day(session, game); }
   // The ranges the random source was asked for, in order.
   std::vector<std::string> draws() const {
     std::vector<std::string> out;
@@ -146,7 +146,7 @@ TEST_F(DayCycleTest, OrdersWaitForTheirDayAndArriveInListOrder) {
   game.stand.day = 9;
   game.tablet.orders = {{7, "lemons", 12, 3.0}, {10, "lemons", 5, 1.0}};
   sp.record.clear();
-  deliver_due_orders(game);
+  deliver_due_orders(session, game);
   EXPECT_THAT(sp.heard(), ElementsAre("Your order of 12 lemons has arrived."));
   EXPECT_EQ(game.stand.lemons, 12);
   EXPECT_EQ(game.tablet.orders, (std::vector<Order>{{10, "lemons", 5, 1.0}}));
@@ -203,8 +203,8 @@ class GameEndTest : public DayCycleTest {
     game.stand.day = 3;
     game.stand.posters = 5;
     game.stand.goal = Goal{250.0, 30};
-    save_game(game);
-    make_fresh_records(game);
+    save_game(session.folders, session.error_log, game);
+    make_fresh_records(session, game);
     sp.record.clear();
   }
   // The three waits after a decided game, then "continue a game".
@@ -251,7 +251,7 @@ TEST_F(GameEndTest, TheOutcomeAndTheSummaryAreSpoken) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.won) + " " + std::to_string(c.mode));
-    make_fresh_records(game);
+    make_fresh_records(session, game);
     set_outcome(c.won, c.mode);
     sp.record.clear();
     press_through_to_the_saved_game();
@@ -260,7 +260,7 @@ TEST_F(GameEndTest, TheOutcomeAndTheSummaryAreSpoken) {
       ADD_FAILURE() << "the game was not decided";
     } catch (const GameDecided& decided) {
       EXPECT_EQ(decided.outcome, c.won ? Outcome::won : Outcome::lost);
-      finish_decided_game(game, decided.outcome);
+      finish_decided_game(session, game, decided.outcome);
     }
     auto heard = heard_with_stops();
     auto prompt = std::find(heard.begin(), heard.end(), "Press any key to continue.");

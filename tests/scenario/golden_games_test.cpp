@@ -12,7 +12,6 @@
 #include <map>
 #include <sstream>
 
-#include "platform/current.h"
 #include "shell/startup.h"
 #include "state/files.h"
 #include "state/save_files.h"
@@ -130,14 +129,15 @@ void play_and_compare(const fs::path& games, const std::string& name, ScriptedPl
   folder.write("sfx.zip", "");
   load_script(games / (name + ".keys"), sp);
 
-  std::optional<Session> session(std::in_place, sp.platform());
   std::string ending;
-  try {
-    ending = "the game ended with status " + std::to_string(play_game());
-  } catch (const ScriptEnded&) {
-    ending = "the game waited for a key the script did not have";
+  {
+    FreshSession fresh_session(sp);
+    try {
+      ending = "the game ended with status " + std::to_string(play_game(fresh_session.session));
+    } catch (const ScriptEnded&) {
+      ending = "the game waited for a key the script did not have";
+    }
   }
-  session.reset();
 
   std::string played = "# " + name + ": written by the golden games test; do not edit by hand\n" +
                        describe(sp.record) + ending + "\n";

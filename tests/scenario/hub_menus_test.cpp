@@ -6,7 +6,6 @@
 #include "build_settings.h"
 #include "screens/fresh_records.h"
 #include "input/transitions.h"
-#include "platform/current.h"
 #include "shell/credits.h"
 #include "shell/main_menu.h"
 #include "shell/start_menu.h"
@@ -28,7 +27,7 @@ class HubMenusTest : public GameTest {
   // Plays the main loop until the script runs out or the program ends.
   std::optional<int> run_main_loop() {
     try {
-      main_loop(game);
+      main_loop(session, game);
     } catch (const ScriptEnded&) {
       return std::nullopt;
     } catch (const ProgramEnds& end) {
@@ -37,7 +36,7 @@ class HubMenusTest : public GameTest {
   }
   std::optional<int> run_start_menu() {
     try {
-      start_menu(game);
+      start_menu(session, game);
     } catch (const ScriptEnded&) {
       return std::nullopt;
     } catch (const ProgramEnds& end) {
@@ -88,8 +87,8 @@ TEST_F(HubMenusTest, ContinueRestoresTheSavedGameAndHandsBack) {
   game.stand.name = "Zo\u00eb";
   game.stand.day = 7;
   game.stand.goal = Goal{400.0, 60};
-  save_game(game);
-  make_fresh_records(game);
+  save_game(session.folders, session.error_log, game);
+  make_fresh_records(session, game);
   sp.record.clear();
   sp.press(ev::letter('c'));
   EXPECT_EQ(run_start_menu(), -1);
@@ -182,7 +181,7 @@ TEST_F(HubMenusTest, MainMenuFirstLettersChooseTheirEntries) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    make_fresh_records(game);
+    make_fresh_records(session, game);
     game.stand.name = "Al";
     sp.record.clear();
     sp.press(ev::letter(c.key));
@@ -230,7 +229,7 @@ TEST_F(HubMenusTest, CreditsHaveFiftyTwoLinesAndAKeySkipsTheRest) {
   EXPECT_EQ(credits_list().back(), "All rights reserved.");
   sp.press_during(credits_list().front(), ev::space());
   sp.press(ev::space());
-  play_credits();
+  play_credits(session);
   EXPECT_THAT(sp.heard(), ElementsAre("Zestwick", "Game Credits:", "Press any key to continue."));
   EXPECT_EQ(sp.music_label(), "sfx/credits.ogg");
   EXPECT_EQ(sp.record.front().kind, "stop_effects");

@@ -25,7 +25,7 @@ class InventoryTest : public GameTest {
 
   bool went_to_main_menu() {
     try {
-      inventory_screen(game.stand);
+      inventory_screen(session, game.stand);
     } catch (const GoToMainMenu&) {
       return true;
     } catch (const ScriptEnded&) {

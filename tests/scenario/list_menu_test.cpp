@@ -4,9 +4,7 @@
 #include <cstdio>
 
 #include "input/list_menu.h"
-#include "input/repeat_line.h"
 #include "input/transitions.h"
-#include "platform/current.h"
 #include "business/game.h"
 #include "support/game_fixture.h"
 
@@ -29,16 +27,16 @@ class ListMenuTest : public GameTest {
 };
 
 TEST_F(ListMenuTest, OpensWithMenuWindowCuePromptAndFirstEntry) {
-  repeat_line() = "Pick a fruit.";
+  session.repeat_line = "Pick a fruit.";
   sp.press(ev::key(key::down));
   sp.press(ev::enter());
-  EXPECT_EQ(list_menu(fruits, false, Message{"Pick a fruit."}), 2);
+  EXPECT_EQ(list_menu(session, fruits, false, Message{"Pick a fruit."}), 2);
   EXPECT_THAT(heard_and_played(sp), ElementsAre("<menu appear 1/1>", "Pick a fruit.", "Apples",
                                                 "<menu scroll 1/1>", "Bananas", "<menu command 1/1>"));
   ASSERT_FALSE(sp.record.empty());
   EXPECT_EQ(sp.record[0].kind, "size");
   EXPECT_EQ(sp.record[0].x, 500);
-  EXPECT_EQ(repeat_line(), "");  // emptied by Enter
+  EXPECT_EQ(session.repeat_line, "");  // emptied by Enter
 }
 
 TEST_F(ListMenuTest, KeysMoveAndChoose) {
@@ -79,11 +77,11 @@ TEST_F(ListMenuTest, KeysMoveAndChoose) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     sp.record.clear();
-    repeat_line() = "Choose.";
+    session.repeat_line = "Choose.";
     for (const auto& k : c.keys) sp.press(k);
-    EXPECT_EQ(list_menu(c.entries, false, std::nullopt), c.chosen);
+    EXPECT_EQ(list_menu(session, c.entries, false, std::nullopt), c.chosen);
     EXPECT_THAT(after_opening(), ElementsAreArray(c.after_opening));
-    EXPECT_EQ(repeat_line(), c.keeps_last_msg ? "Choose." : "");
+    EXPECT_EQ(session.repeat_line, c.keeps_last_msg ? "Choose." : "");
   }
 }
 
@@ -91,7 +89,7 @@ TEST_F(ListMenuTest, KeysWithoutAMeaningDoNothing) {
   sp.press({ev::escape(), ev::close(), ev::letter('x'), ev::key(key::f1), ev::key(key::tab),
             ev::key(key::backspace), ev::key(key::shift), ev::key(key::none, "\u00E9")});
   sp.press(ev::enter());
-  EXPECT_EQ(list_menu(fruits, false, std::nullopt), 1);
+  EXPECT_EQ(list_menu(session, fruits, false, std::nullopt), 1);
   EXPECT_THAT(after_opening(), ElementsAre("<menu command 1/1>"));
 }
 
@@ -109,11 +107,11 @@ TEST_F(ListMenuTest, RSpeaksTheLastPromptThenTheCurrentEntry) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.last_msg);
     sp.record.clear();
-    repeat_line() = c.last_msg;
+    session.repeat_line = c.last_msg;
     sp.press(ev::key(key::down));
     sp.press(c.key);
     sp.press(ev::enter());
-    EXPECT_EQ(list_menu(fruits, false, std::nullopt), 2);  // R does not move
+    EXPECT_EQ(list_menu(session, fruits, false, std::nullopt), 2);  // R does not move
     std::vector<std::string> expected = {"<menu scroll 1/1>", "Bananas"};
     expected.insert(expected.end(), c.after_move.begin(), c.after_move.end());
     expected.push_back("<menu command 1/1>");
@@ -122,17 +120,17 @@ TEST_F(ListMenuTest, RSpeaksTheLastPromptThenTheCurrentEntry) {
 }
 
 TEST_F(ListMenuTest, EscapeWhereAllowedEmptiesLastMsgAndGoesToMainMenu) {
-  repeat_line() = "Where to?";
+  session.repeat_line = "Where to?";
   sp.press(ev::escape());
-  EXPECT_THROW(list_menu(fruits, true, Message{"Where to?"}), GoToMainMenu);
-  EXPECT_EQ(repeat_line(), "");
+  EXPECT_THROW(list_menu(session, fruits, true, Message{"Where to?"}), GoToMainMenu);
+  EXPECT_EQ(session.repeat_line, "");
   EXPECT_THAT(heard_and_played(sp), ElementsAre("<menu appear 1/1>", "Where to?", "Apples"));
 }
 
 // The farewell itself is the shell's: see the main loop's and the start's F4 tests.
 TEST_F(ListMenuTest, F4AsksToQuitAndLeavesTheFarewellToTheShell) {
   sp.press(ev::key(key::f4));
-  EXPECT_THROW(list_menu(fruits, false, std::nullopt), QuitRequested);
+  EXPECT_THROW(list_menu(session, fruits, false, std::nullopt), QuitRequested);
   EXPECT_THAT(sp.heard(), ::testing::Not(::testing::Contains("Thank you for playing!")));
   EXPECT_TRUE(sp.of_kind("clipboard").empty());
 }
@@ -142,39 +140,39 @@ TEST_F(ListMenuTest, KeyPressedDuringAnAnnouncementIsConsumed) {
   sp.press(ev::key(key::down));
   sp.press_during("Bananas", {ev::letter('c')});
   sp.press(ev::enter());
-  EXPECT_EQ(list_menu(fruits, false, std::nullopt), 2);
+  EXPECT_EQ(list_menu(session, fruits, false, std::nullopt), 2);
   EXPECT_THAT(after_opening(), ElementsAre("<menu scroll 1/1>", "Bananas", "<menu command 1/1>"));
 }
 
 TEST_F(ListMenuTest, YesOrNoAsksTheQuestionAndRRepeatsIt) {
-  repeat_line() = "Something else.";
+  session.repeat_line = "Something else.";
   sp.press(ev::letter('r'));
   sp.press(ev::letter('N'));
-  EXPECT_FALSE(ask_yes_or_no("Buy it?"));
+  EXPECT_FALSE(ask_yes_or_no(session, "Buy it?"));
   EXPECT_THAT(heard_and_played(sp), ElementsAre("<menu appear 1/1>", "Buy it?", "Yes", "Buy it?", "Yes", "No",
                                                 "<menu command 1/1>"));
-  EXPECT_EQ(repeat_line(), "Buy it?");
+  EXPECT_EQ(session.repeat_line, "Buy it?");
 
   sp.press(ev::letter('y'));
-  EXPECT_TRUE(ask_yes_or_no("Sure?"));
+  EXPECT_TRUE(ask_yes_or_no(session, "Sure?"));
 }
 
 TEST_F(ListMenuTest, HoldupWithPromptNeedsAKeyAfterThePrompt) {
   sp.press_during("Press any key to continue.", {ev::letter('x')});
   sp.press({ev::close(), ev::escape()});
-  press_any_key();
+  press_any_key(session);
   EXPECT_THAT(heard_and_played(sp), ElementsAre("<story_sound 1/1>", "Press any key to continue."));
-  EXPECT_THROW(io().input.wait_event(), ScriptEnded);  // the Escape batch was needed
+  EXPECT_THROW(session.platform.input.wait_event(), ScriptEnded);  // the Escape batch was needed
 }
 
 TEST_F(ListMenuTest, HoldupWithoutPromptWaitsSilentlyInTheMenuWindow) {
   sp.press_at_next_sleep({ev::letter('x')});
-  io().clock.sleep_ms(10);  // a key before the wait does not end it
+  session.platform.clock.sleep_ms(10);  // a key before the wait does not end it
   sp.press({ev::close(), ev::key(key::f4)});
-  wait_for_any_key();
+  wait_for_any_key(session);
   EXPECT_THAT(heard_and_played(sp), IsEmpty());
   EXPECT_EQ(sp.window_width(), 500);
-  EXPECT_THROW(io().input.wait_event(), ScriptEnded);
+  EXPECT_THROW(session.platform.input.wait_event(), ScriptEnded);
 }
 
 }  // namespace

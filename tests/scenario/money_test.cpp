@@ -52,7 +52,7 @@ class MoneyTest : public GameTest {
   // Plays the shop until it hands over; true when the order was placed.
   bool shop() {
     try {
-      zw::shop(game);
+      zw::shop(session, game);
     } catch (const ShowTabletMenu&) {
       return true;
     } catch (const ScriptEnded&) {
@@ -67,7 +67,7 @@ class MoneyTest : public GameTest {
     check_out(shipping);
     ASSERT_TRUE(shop());
     game.stand.day = game.tablet.orders.front().arrival_day;
-    deliver_due_orders(game);
+    deliver_due_orders(session, game);
     game.tablet.sale = cups_coupon();
     sp.record.clear();
   }
@@ -100,7 +100,7 @@ TEST_F(MoneyTest, AmountsEqualToTheCentAreAcceptedByTheShopAndTheCheckout) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    make_fresh_records(game);
+    make_fresh_records(session, game);
     sp.record.clear();
     Stand& p = game.stand;
     if (c.played) {

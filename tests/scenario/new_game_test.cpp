@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // From the title through a new game to the main menu.
 #include "build_settings.h"
-#include "platform/current.h"
 #include "shell/startup.h"
 #include "business/game.h"
 #include "state/save_files.h"
@@ -19,12 +18,7 @@ const std::string first_paragraph =
 
 class NewGameTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder.write("sfx.zip", "");
-    session.emplace(sp.platform());
-  }
-  void TearDown() override { session.reset(); }
-  std::optional<Session> session;
+  void SetUp() override { folder.write("sfx.zip", ""); }
 
   // Title, "Start game", the name Zoë confirmed, the story skipped.
   void script_up_to_difficulty() {
@@ -45,6 +39,8 @@ class NewGameTest : public ::testing::Test {
 
   ScratchFolder folder;
   ScriptedPlatform sp;
+  FreshSession fresh_session{sp};
+  Session& session = fresh_session.session;
   Game game;
 };
 
@@ -66,7 +62,7 @@ TEST_F(NewGameTest, EachLevelStartsWithItsStockCashAndGoal) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
     ScriptedPlatform fresh;
-    const Session fresh_session(fresh.platform());
+    FreshSession on_fresh(fresh);
     fresh.press(ev::space());
     fresh.press(ev::letter('S'));  // first letters work with Shift too
     fresh.press(ev::typed("Zo\u00eb"));
@@ -75,7 +71,7 @@ TEST_F(NewGameTest, EachLevelStartsWithItsStockCashAndGoal) {
     fresh.press_during(first_paragraph, ev::space());
     fresh.press(ev::letter(c.level_key));
     fresh.press(ev::letter('e'));  // every preset goal begins with E: the first is chosen
-    EXPECT_THROW(play_game(game), ScriptEnded);
+    EXPECT_THROW(play_game(on_fresh.session, game), ScriptEnded);
 
     const Stand& p = game.stand;
     EXPECT_EQ(p.name, "Zo\u00eb");
@@ -109,7 +105,7 @@ TEST_F(NewGameTest, CustomGoalRefusesSmallAmountsAndShortSpans) {
   answer("14");
   answer("99.996");  // $100.00 to the cent: accepted, and kept as 100.0
   answer("15");
-  EXPECT_THROW(play_game(game), ScriptEnded);
+  EXPECT_THROW(play_game(session, game), ScriptEnded);
 
   auto heard = sp.heard();
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "value must be higher than $100.00"), 2);
@@ -128,15 +124,15 @@ TEST_F(NewGameTest, CustomGoalBeyondAnyGamesMoneyIsRefusedAndTheLargestCanBeCont
   answer("1000000000000.01");
   answer("1000000000000");
   answer("15");
-  EXPECT_THROW(play_game(game), ScriptEnded);
+  EXPECT_THROW(play_game(session, game), ScriptEnded);
 
   auto heard = sp.heard();
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "value must be at most $1000000000000.00"), 2);
   ASSERT_TRUE(game.stand.goal.has_value());
   EXPECT_EQ(*game.stand.goal, (Goal{1e12, 15}));
-  ASSERT_TRUE(save_game(game));
+  ASSERT_TRUE(save_game(session.folders, session.error_log, game));
   Game continued;
-  ASSERT_TRUE(restore_game(continued));
+  ASSERT_TRUE(restore_game(session.folders, session.error_log, continued));
   EXPECT_EQ(continued.stand.goal, game.stand.goal);
 }
 
@@ -146,7 +142,7 @@ TEST_F(NewGameTest, StoryPlaysToTheEndWithoutAKeyAndStartsOnCreditsMusic) {
   sp.press(ev::typed("Al"));
   sp.press(ev::enter());
   sp.press(ev::letter('y'));
-  EXPECT_THROW(play_game(game), ScriptEnded);
+  EXPECT_THROW(play_game(session, game), ScriptEnded);
   auto heard = sp.heard();
   EXPECT_EQ(heard[heard.size() - 3], "Good luck!");
   EXPECT_THAT(std::vector<std::string>(heard.end() - 2, heard.end()),

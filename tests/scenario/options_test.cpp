@@ -5,9 +5,7 @@
 #include <optional>
 
 #include "screens/fresh_records.h"
-#include "input/repeat_line.h"
 #include "input/transitions.h"
-#include "platform/current.h"
 #include "settings/options.h"
 #include "settings/speech_settings.h"
 #include "business/game.h"
@@ -26,7 +24,7 @@ class OptionsTest : public GameTest {
  protected:
   Ending visit(bool from_main_menu) {
     try {
-      options(game.stand, from_main_menu ? OpenedFrom::main_menu : OpenedFrom::start_menu);
+      options(session, game.stand, from_main_menu ? OpenedFrom::main_menu : OpenedFrom::start_menu);
     } catch (const GoToMainMenu&) {
       return Ending::to_main_menu;
     } catch (const ScriptEnded&) {
@@ -49,9 +47,9 @@ class OptionsTest : public GameTest {
     return it == spoken.end() ? std::vector<Happening>{} : std::vector<Happening>(it + 1, spoken.end());
   }
   // What fresh settings read back from the settings file.
-  static Settings from_settings_file() {
+  Settings from_settings_file() {
     Settings s;
-    read_settings_into(s);
+    read_settings_into(session.folders, session.error_log, s);
     return s;
   }
   int error_sounds() const {
@@ -90,9 +88,9 @@ TEST_F(OptionsTest, MusicVolumeStepsStartFromTheMixerAndStopAtTheirBounds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    make_fresh_records(game);
+    make_fresh_records(session, game);
     sp.record.clear();
-    io().audio.set_music_volume(c.mixer_before);
+    session.platform.audio.set_music_volume(c.mixer_before);
     sp.press(ev::letter('a'));
     press_each(c.steps);
     sp.press(ev::key(key::kp_enter));
@@ -114,13 +112,13 @@ TEST_F(OptionsTest, MusicVolumeStepsStartFromTheMixerAndStopAtTheirBounds) {
 // The menu leaves the repeat line alone; the instructions are a message,
 // wrapped at 70 columns, spoken after the menu window is set.
 TEST_F(OptionsTest, TheMusicLoopSpeaksItsInstructionsInTheMenuWindow) {
-  repeat_line() = "Select an available option.";
+  session.repeat_line = "Select an available option.";
   press_each({ev::letter('a'), ev::space()});
   visit(true);
   EXPECT_THAT(sp.heard(), ElementsAre("Please choose an option.", "Adjust music volume", "Adjust music volume",
                                       "Use the up and down keys to adjust the music volume. Press ENTER or",
                                       "SPACE to confirm."));
-  EXPECT_EQ(repeat_line(), "Select an available option.");
+  EXPECT_EQ(session.repeat_line, "Select an available option.");
   auto sizes = sp.of_kind("size");
   EXPECT_TRUE(std::any_of(sizes.begin(), sizes.end(), [](const Happening& h) { return h.x == 500; }));
 }
@@ -141,7 +139,7 @@ TEST_F(OptionsTest, SpeedPlayIsAskedYesOrNo) {
     sp.press(ev::letter(c.key));
     EXPECT_EQ(visit(false), Ending::returned);
     EXPECT_EQ(game.stand.speed_play, c.after == 1);
-    EXPECT_EQ(repeat_line(), question);
+    EXPECT_EQ(session.repeat_line, question);
     EXPECT_THAT(heard_after("Set speed play mode"),
                 ElementsAre(question, "Yes", c.key == 'y' ? "Yes" : "No", c.line));
   }
@@ -174,7 +172,7 @@ TEST_F(OptionsTest, RateStepsAreSpokenAtTheOldRateThenTheNewOne) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before);
-    make_fresh_records(game);
+    make_fresh_records(session, game);
     sp.record.clear();
     game.stand.settings.tts_settings.rate = c.before;
     choose_tts_property(sp, Property::rate);
@@ -208,7 +206,7 @@ TEST_F(OptionsTest, VolumeStepsDriftAndTheFloorSoundsAnError) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    make_fresh_records(game);
+    make_fresh_records(session, game);
     sp.record.clear();
     game.stand.settings.tts_settings.volume = c.before;
     choose_tts_property(sp, Property::volume);
@@ -255,7 +253,7 @@ TEST_F(OptionsTest, ChoosingAVoiceSpeaksInTheNewVoice) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.voice);
-    make_fresh_records(game);
+    make_fresh_records(session, game);
     sp.record.clear();
     game.stand.settings.tts_settings.voice = 2 - c.voice;
     press_each({ev::letter('c'), ev::letter('c')});

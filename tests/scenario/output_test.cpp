@@ -2,7 +2,6 @@
 // What the player hears, sees and finds in the transcript for a message.
 #include "output/sounds.h"
 #include "output/speech.h"
-#include "platform/current.h"
 #include "business/game.h"
 #include "support/game_fixture.h"
 
@@ -16,27 +15,27 @@ class OutputTest : public GameTest {};
 
 TEST_F(OutputTest, KeyDuringFirstLineEndsMessageAfterThatLine) {
   sp.press_during("one", {ev::letter('x')});
-  speak_lines(Lines{"one", "two", "three"});
+  speak_lines(session, Lines{"one", "two", "three"});
   EXPECT_THAT(sp.heard(), ElementsAre("one"));
   EXPECT_THAT(folder.transcript(), ElementsAre("one"));
   ASSERT_EQ(sp.of_kind("draw").size(), 1u);
   EXPECT_EQ(sp.of_kind("draw")[0].text, "one");
   // The key was taken by the message: nothing is left for the next wait.
-  EXPECT_THAT(io().input.poll_events(), IsEmpty());
+  EXPECT_THAT(session.platform.input.poll_events(), IsEmpty());
 }
 
 TEST_F(OutputTest, KeyPressedBeforeMessageDoesNotSkipIt) {
   sp.press_at_next_sleep({ev::letter('x')});
-  io().clock.sleep_ms(200);  // the key arrives during a pause before the message
-  speak_lines(Lines{"one", "two"});
+  session.platform.clock.sleep_ms(200);  // the key arrives during a pause before the message
+  speak_lines(session, Lines{"one", "two"});
   EXPECT_THAT(sp.heard(), ElementsAre("one", "two"));
 }
 
 TEST_F(OutputTest, TextIsWrappedAtSeventyAndListIsNot) {
   std::string text =
       "Pay attention to your finances and supplies. Listen to your customers. Be aware of what is going on.";
-  speak_lines(text);
-  speak_lines(Lines{text});
+  speak_lines(session, text);
+  speak_lines(session, Lines{text});
   EXPECT_THAT(folder.transcript(),
               ElementsAre("Pay attention to your finances and supplies. Listen to your customers.",
                           "Be aware of what is going on.", text));
@@ -44,18 +43,18 @@ TEST_F(OutputTest, TextIsWrappedAtSeventyAndListIsNot) {
 
 TEST_F(OutputTest, EmptyTextSetsMenuWindowAndDeliversNothing) {
   sp.press_at_next_sleep({ev::letter('x')});
-  io().clock.sleep_ms(1);
-  speak_lines(std::string("   "));
+  session.platform.clock.sleep_ms(1);
+  speak_lines(session, std::string("   "));
   EXPECT_THAT(sp.heard(), IsEmpty());
   EXPECT_THAT(folder.transcript(), IsEmpty());
   EXPECT_EQ(sp.window_width(), 500);
   EXPECT_EQ(sp.caption(), "Zestwick 1.1.0");
-  EXPECT_THAT(io().input.poll_events(), IsEmpty());  // pending keys were still discarded
+  EXPECT_THAT(session.platform.input.poll_events(), IsEmpty());  // pending keys were still discarded
 }
 
 TEST_F(OutputTest, LineIsDrawnInTextWindowSpokenWithSettingsAndTranscribed) {
   game.stand.settings.tts_settings = {1, 300, 0.5};
-  speak_line("The sun is shining.");
+  speak_line(session, "The sun is shining.");
   auto spoken = sp.of_kind("speak");
   ASSERT_EQ(spoken.size(), 1u);
   EXPECT_EQ(spoken[0].voice, "en-us+f2");
@@ -71,7 +70,7 @@ TEST_F(OutputTest, LineIsDrawnInTextWindowSpokenWithSettingsAndTranscribed) {
 
 TEST_F(OutputTest, LongLineIsDrawnFiftyColumnsALine) {
   std::string line(120, 'a');
-  speak_line(line);
+  speak_line(session, line);
   auto drawn = sp.of_kind("draw");
   ASSERT_EQ(drawn.size(), 3u);
   EXPECT_EQ(drawn[0].text.size(), 50u);
@@ -82,10 +81,10 @@ TEST_F(OutputTest, LongLineIsDrawnFiftyColumnsALine) {
 
 TEST_F(OutputTest, ScreenReaderSpeaksWhenSelfVoicingIsOffOrNoVoiceExists) {
   game.stand.settings.tts_settings.voice.reset();
-  speak_line("first");
+  speak_line(session, "first");
   game.stand.settings.tts_settings.voice = 0;
   sp.voices.clear();
-  speak_line("second");
+  speak_line(session, "second");
   EXPECT_TRUE(sp.of_kind("speak").empty());
   auto sent = sp.of_kind("reader");
   ASSERT_EQ(sent.size(), 2u);
@@ -95,7 +94,7 @@ TEST_F(OutputTest, ScreenReaderSpeaksWhenSelfVoicingIsOffOrNoVoiceExists) {
 
 TEST_F(OutputTest, VoiceIndexPastTheListFallsBackToFirstVoice) {
   game.stand.settings.tts_settings.voice = 7;
-  speak_line("Still heard.");
+  speak_line(session, "Still heard.");
   auto spoken = sp.of_kind("speak");
   ASSERT_EQ(spoken.size(), 1u);
   EXPECT_EQ(spoken[0].voice, "en-us");
@@ -103,9 +102,9 @@ TEST_F(OutputTest, VoiceIndexPastTheListFallsBackToFirstVoice) {
 }
 
 TEST_F(OutputTest, EffectsPlayOnManyChannelsAtTheirLevels) {
-  play_effect(sounds().menu_appear, 1.0, 1.0);
-  play_error_sound();
-  EXPECT_EQ(io().audio.channel_count(), 10000);
+  play_effect(session, session.sounds.menu_appear, 1.0, 1.0);
+  play_error_sound(session);
+  EXPECT_EQ(session.platform.audio.channel_count(), 10000);
   auto played = sp.of_kind("effect");
   ASSERT_EQ(played.size(), 2u);
   EXPECT_EQ(played[1].text, "sfx/error.ogg");
@@ -115,13 +114,13 @@ TEST_F(OutputTest, EffectsPlayOnManyChannelsAtTheirLevels) {
 
 TEST_F(OutputTest, NoFreeChannelPlaysNothingAndSaysNothing) {
   sp.no_free_channel = true;
-  EXPECT_NO_THROW(play_effect(sounds().money_sound, 1.0, 1.0));
+  EXPECT_NO_THROW(play_effect(session, session.sounds.money_sound, 1.0, 1.0));
   EXPECT_THAT(sp.heard(), IsEmpty());
 }
 
 TEST_F(OutputTest, MusicStartsAtThePlayersVolume) {
   game.stand.settings.music_volume = 0.33;
-  play_random_track();
+  play_random_track(session);
   EXPECT_EQ(sp.music_label().substr(0, 5), "sfx/r");
   EXPECT_DOUBLE_EQ(sp.music_level(), 42 / 128.0);
   EXPECT_EQ(sp.of_kind("music_play").back().x, -1);

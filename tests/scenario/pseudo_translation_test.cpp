@@ -88,9 +88,9 @@ TEST_P(PseudoTranslatedGame, EveryLineIsTranslatedAndFitsTheWindow) {
   ASSERT_NE(std::string(_("Yes")), "Yes") << "the pseudo catalogue in " << ZW_PSEUDO_LOCALE << " is not in effect";
   std::optional<int> status;
   {
-    Session session(sp.platform());
+    FreshSession fresh_session(sp);
     try {
-      status = play_game();
+      status = play_game(fresh_session.session);
     } catch (const ScriptEnded&) {
     }
   }

@@ -18,7 +18,6 @@
 
 #include "screens/fresh_records.h"
 #include "screens/save_progress.h"
-#include "input/repeat_line.h"
 #include "output/speech.h"
 #include "state/files.h"
 #include "business/game.h"
@@ -150,7 +149,7 @@ TEST_F(SaveGameTest, SavingSpeaksPlaysWaitsAndWritesTheSaveFileThenTheSettings) 
   play_into_day_nine(game.stand, game.tablet);
   game.stand.settings.tts_settings = {std::nullopt, 300, 0.5};
   game.stand.settings.music_volume = 0.75;
-  save_progress(game);
+  save_progress(session, game);
 
   EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Gamed Saved."));
   auto effects = sp.of_kind("effect");
@@ -172,7 +171,7 @@ TEST_F(SaveGameTest, SavingSpeaksPlaysWaitsAndWritesTheSaveFileThenTheSettings) 
 
 TEST_F(SaveGameTest, PythonReadsTheSaveFileAsTheGameMeantIt) {
   play_into_day_nine(game.stand, game.tablet);
-  save_game(game);
+  save_game(session.folders, session.error_log, game);
   std::ofstream("read_save.py") << "import json, pickle\n"
                                    "print(json.dumps(pickle.load(open('data/psave', 'rb'))))\n";
   ASSERT_EQ(std::system("timeout 60 python3 read_save.py > read_save.out 2>&1"), 0) << folder.read("read_save.out");
@@ -193,28 +192,28 @@ TEST_F(SaveGameTest, ARestoreInANewRunGivesBackEveryFieldAndNothingElse) {
   // A game well under way, and one saved on its first day: no goal drawn
   // yet, no coupon, no event, nothing ordered, an empty cart.
   for (bool under_way : {true, false}) {
-    make_fresh_records(game);
+    make_fresh_records(session, game);
     if (under_way) play_into_day_nine(game.stand, game.tablet);
     game.tablet.sale.reset();
     if (under_way) game.tablet.sale = Coupon{"$1 discount on sugar", 1.0, "sugar"};
     const SavedGame saved = saved_now();
-    save_game(game);
+    save_game(session.folders, session.error_log, game);
     const std::string file = folder.read("data/psave");
 
-    make_fresh_records(game);  // the next launch
-    repeat_line() = "Please choose an option.";
+    make_fresh_records(session, game);  // the next launch
+    session.repeat_line = "Please choose an option.";
     game.stand.settings.music_volume = 0.5;
     game.stand.settings.tts_settings = {2, 180, 0.25};
     sp.record.clear();
-    ASSERT_TRUE(restore_game(game));
+    ASSERT_TRUE(restore_game(session.folders, session.error_log, game));
 
     EXPECT_EQ(saved_now(), saved) << under_way;
-    EXPECT_EQ(repeat_line(), "Please choose an option.");
+    EXPECT_EQ(session.repeat_line, "Please choose an option.");
     EXPECT_EQ(game.stand.settings.music_volume, 0.5);
     EXPECT_EQ(game.stand.settings.tts_settings, (SpeechSettings{2, 180, 0.25}));
     EXPECT_THAT(sp.heard(), IsEmpty());
     // Saved again, the game writes the same bytes.
-    save_game(game);
+    save_game(session.folders, session.error_log, game);
     EXPECT_EQ(folder.read("data/psave"), file);
   }
 }
@@ -253,8 +252,8 @@ TEST_F(SaveGameTest, SettingsAreReadByTheLoadingScreenAndEveryNewStand) {
     std::filesystem::remove(folder.path() / "data/dsave");
     std::filesystem::remove(folder.path() / "data/Errors.log");
     if (c.file) folder.write("data/dsave", *c.file);
-    EXPECT_EQ(loading_music_volume(), c.loading_volume);
-    make_fresh_records(game);
+    EXPECT_EQ(loading_music_volume(session.folders, session.error_log), c.loading_volume);
+    make_fresh_records(session, game);
     EXPECT_EQ((SavedSettings{game.stand.settings.music_volume, game.stand.settings.tts_settings}), c.stand_settings);
     EXPECT_EQ(error_log(), c.log);
   }
@@ -281,7 +280,7 @@ TEST_F(SaveGameTest, TheGreetingTakesTheNameFromTheSaveFile) {
     std::filesystem::remove(folder.path() / "data/psave");
     std::filesystem::remove(folder.path() / "data/Errors.log");
     if (c.file) folder.write("data/psave", *c.file);
-    EXPECT_EQ(saved_name(), c.name);
+    EXPECT_EQ(saved_name(session.folders, session.error_log), c.name);
     EXPECT_EQ(error_log(), c.log);
   }
 }
@@ -309,7 +308,7 @@ TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndLeavesTheRecordsAlone) {
   for (const auto& c : cases) {
     std::filesystem::remove(folder.path() / "data/Errors.log");
     folder.write("data/psave", c.file);
-    EXPECT_FALSE(restore_game(game));
+    EXPECT_FALSE(restore_game(session.folders, session.error_log, game));
     EXPECT_EQ(saved_now(), before);
     EXPECT_THAT(error_log(), ElementsAre(c.log));
   }
@@ -317,7 +316,7 @@ TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndLeavesTheRecordsAlone) {
   std::filesystem::remove(folder.path() / "data/psave");
   std::filesystem::create_directory(folder.path() / "data/psave");
   std::filesystem::remove(folder.path() / "data/Errors.log");
-  EXPECT_FALSE(restore_game(game));
+  EXPECT_FALSE(restore_game(session.folders, session.error_log, game));
   EXPECT_THAT(error_log(),
               ElementsAre("data/psave could not be read: Is a directory; the saved game was not restored"));
   EXPECT_THAT(sp.heard(), IsEmpty());
@@ -329,7 +328,7 @@ TEST_F(SaveGameTest, AFileThatCannotBeWrittenIsLoggedAndTheOldOneStays) {
   std::filesystem::create_directory(folder.path() / "data/psave");
   folder.write("data/psave/kept", "the old save");
   folder.write("data/dsave", "the old settings");
-  save_progress(game);
+  save_progress(session, game);
   EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Your progress could not be saved."));
   auto effects = sp.of_kind("effect");
   ASSERT_EQ(effects.size(), 2u);
@@ -345,7 +344,7 @@ TEST_F(SaveGameTest, AFileThatCannotBeWrittenIsLoggedAndTheOldOneStays) {
   folder.write("data/dsave/kept", "the old settings");
   std::filesystem::remove(folder.path() / "data/Errors.log");
   sp.record.clear();
-  save_progress(game);
+  save_progress(session, game);
   EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Gamed Saved."));
   EXPECT_EQ(folder.read("data/psave"), day_nine_save_file());
   EXPECT_EQ(folder.read("data/dsave/kept"), "the old settings");
@@ -353,10 +352,10 @@ TEST_F(SaveGameTest, AFileThatCannotBeWrittenIsLoggedAndTheOldOneStays) {
   EXPECT_THAT(temporary_files(), IsEmpty());
   // The save file alone: written quietly, the outcome handed back.
   sp.record.clear();
-  EXPECT_TRUE(save_game(game));
+  EXPECT_TRUE(save_game(session.folders, session.error_log, game));
   std::filesystem::remove(folder.path() / "data/psave");
   std::filesystem::create_directory(folder.path() / "data/psave");
-  EXPECT_FALSE(save_game(game));
+  EXPECT_FALSE(save_game(session.folders, session.error_log, game));
   EXPECT_TRUE(sp.record.empty());
 }
 
@@ -365,9 +364,9 @@ TEST_F(SaveGameTest, AFileThatCannotBeWrittenIsLoggedAndTheOldOneStays) {
 // log says what was corrected, once.
 TEST_F(SaveGameTest, ASettingsFileWithAStrangeRateKeepsTheRestAndSaysWhatWasCorrected) {
   folder.write("data/dsave", encode(settings_map(Settings{0.75, {std::nullopt, 0, 0.5}})));
-  EXPECT_EQ(loading_music_volume(), 0.75);
+  EXPECT_EQ(loading_music_volume(session.folders, session.error_log), 0.75);
   Settings read;
-  read_settings_into(read);
+  read_settings_into(session.folders, session.error_log, read);
   EXPECT_EQ(read, (Settings{0.75, {std::nullopt, 50, 0.5}}));
   EXPECT_THAT(error_log(), ElementsAre("data/dsave: tts_settings[1] was 0, outside 50 to 100000000; it is taken as 50"));
 }
@@ -384,7 +383,7 @@ TEST_F(SaveGameTest, ASaveNeverWritesThroughALinkPlantedBesideIt) {
   folder.write("data/psave", "the old save");
   std::filesystem::create_hard_link(data / "psave", folder.path() / "another name of the old save");
 
-  save_progress(game);
+  save_progress(session, game);
   EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Gamed Saved."));
   EXPECT_EQ(folder.read("someone else's file"), "not the player's");
   EXPECT_EQ(folder.read("another name of the old save"), "the old save");
@@ -502,9 +501,9 @@ TEST_F(SaveGameTest, ASaveTheDiskRefusesLeavesTheOldFilesAndTheGameGoesOn) {
         std::printf("skipped: this account writes into read-only folders\n");
         continue;
       }
-      save_progress(game);
-      save_settings(game.stand.settings);  // as after a visit to the options
-      speak_lines(std::string("The game goes on."));
+      save_progress(session, game);
+      save_settings(session.folders, session.error_log, game.stand.settings);  // as after a visit to the options
+      speak_lines(session, std::string("The game goes on."));
       c.undo();
     }
     EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Your progress could not be saved.", "The game goes on."));
@@ -522,8 +521,8 @@ TEST_F(SaveGameTest, ASaveTheDiskRefusesLeavesTheOldFilesAndTheGameGoesOn) {
 TEST_F(SaveGameTest, ASaveWithTheDataFolderGoneIsToldAndTheGameGoesOn) {
   play_into_day_nine(game.stand, game.tablet);
   std::filesystem::remove_all(folder.path() / "data");
-  save_progress(game);
-  speak_lines(std::string("The game goes on."));
+  save_progress(session, game);
+  speak_lines(session, std::string("The game goes on."));
   EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Your progress could not be saved.", "The game goes on."));
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "data"));
 }

@@ -10,7 +10,6 @@
 #include "input/transitions.h"
 #include "output/sounds.h"
 #include "output/word_wrap.h"
-#include "platform/current.h"
 #include "business/game.h"
 #include "support/game_fixture.h"
 
@@ -80,17 +79,6 @@ class SellingDayTest : public GameTest {
   void set_up(Event place, const std::string& lemons, const std::string& sugar, const std::string& price) {
     set_up_on(sp, place, lemons, sugar, price);
   }
-  // Each case of a table plays on a platform of its own.
-  void play_on(ScriptedPlatform& p) {
-    table_session.reset();
-    table_session.emplace(p.platform());
-    load_sounds();
-  }
-  void TearDown() override {
-    table_session.reset();
-    GameTest::TearDown();
-  }
-  std::optional<Session> table_session;
 };
 
 TEST_F(SellingDayTest, LackingSuppliesGoesToTheMainMenuWithNothingChanged) {
@@ -103,7 +91,7 @@ TEST_F(SellingDayTest, LackingSuppliesGoesToTheMainMenuWithNothingChanged) {
     game.stand.lemons = c.lemons;
     game.stand.sugar_bags = c.sugar;
     game.stand.cups = c.cups;
-    EXPECT_THROW(selling_day(game), GoToMainMenu);
+    EXPECT_THROW(selling_day(session, game), GoToMainMenu);
     auto heard = sp.heard();
     EXPECT_EQ(heard.back(), "you do not have enough supplies to make lemonade.");
     EXPECT_EQ(sp.of_kind("effect").back().text, "sfx/error.ogg");
@@ -115,7 +103,7 @@ TEST_F(SellingDayTest, LackingSuppliesGoesToTheMainMenuWithNothingChanged) {
 
 TEST_F(SellingDayTest, EscapeInThePlaceMenuGoesToTheMainMenu) {
   sp.press(ev::escape());
-  EXPECT_THROW(selling_day(game), GoToMainMenu);
+  EXPECT_THROW(selling_day(session, game), GoToMainMenu);
   auto heard = sp.heard();
   EXPECT_TRUE(heard_in_a_row(heard, {supply_summary,
                                      "You have unlimited water and ice thanks to the holding tank and built-in ice "
@@ -141,7 +129,8 @@ TEST_F(SellingDayTest, ABadRecipeOrNoAtTheConfirmationStartsTheSetUpOver) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lemons + "/" + c.sugar);
     ScriptedPlatform fresh;
-    play_on(fresh);
+    FreshSession on_fresh(fresh);  // each case of a table plays on a platform of its own
+    load_sounds(on_fresh.session);
     auto fresh_answer = [&](const std::string& typed) {
       fresh.press(ev::typed(typed));
       fresh.press(ev::enter());
@@ -155,14 +144,13 @@ TEST_F(SellingDayTest, ABadRecipeOrNoAtTheConfirmationStartsTheSetUpOver) {
       fresh.press(ev::letter('n'));
     }
     // The set-up begins again and waits in the place menu.
-    EXPECT_THROW(selling_day(game), ScriptEnded);
+    EXPECT_THROW(selling_day(on_fresh.session, game), ScriptEnded);
     auto heard = fresh.heard();
     EXPECT_EQ(count_of(heard, supply_summary), 2);
     EXPECT_TRUE(heard_in_a_row(heard, {c.refusal, supply_summary}));
     EXPECT_EQ(game.stand.lemons, 20);
     EXPECT_EQ(game.stand.sugar_bags, 5);
   }
-  play_on(sp);
 }
 
 TEST_F(SellingDayTest, APriceOutsideFiveCentsToTwoDollarsIsAskedAgain) {
@@ -171,7 +159,7 @@ TEST_F(SellingDayTest, APriceOutsideFiveCentsToTwoDollarsIsAskedAgain) {
   answer("2");
   for (const char* bad : {"0.04", "2.01", "nan", "inf"}) answer(bad);
   answer("2");
-  EXPECT_THROW(selling_day(game), ScriptEnded);
+  EXPECT_THROW(selling_day(session, game), ScriptEnded);
   auto heard = sp.heard();
   EXPECT_EQ(count_of(heard, "invalid price. Please try again."), 4);
   EXPECT_EQ(count_of(heard, "How much will you charge per glass?"), 5);
@@ -284,8 +272,9 @@ TEST_F(SellingDayTest, AWholeDayOfCustomers) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedPlatform fresh;
-    play_on(fresh);
-    make_fresh_records(game);
+    FreshSession on_fresh(fresh);  // each case of a table plays on a platform of its own
+    load_sounds(on_fresh.session);
+    make_fresh_records(on_fresh.session, game);
     stock(20, 5, c.cups);
     game.stand.speed_play = c.speedplay == 1;
 
@@ -295,7 +284,7 @@ TEST_F(SellingDayTest, AWholeDayOfCustomers) {
     for (const Visit& v : c.visits) fresh.queue_random(draws(v));
     for (int k = 0; k < 3; ++k) fresh.press(ev::space());  // opening, ending, report
 
-    EXPECT_THROW(selling_day(game), GoToMainMenu);
+    EXPECT_THROW(selling_day(on_fresh.session, game), GoToMainMenu);
     const Stand& after = game.stand;
     EXPECT_EQ(after.lemons, c.lemons);
     EXPECT_EQ(after.sugar_bags, c.sugar);
@@ -315,7 +304,6 @@ TEST_F(SellingDayTest, AWholeDayOfCustomers) {
                             [](const Happening& h) { return h.text == "sfx/money.ogg"; }),
               c.money_sounds);
   }
-  play_on(sp);
 }
 
 // A gallon needs its whole recipe in stock and a buyer needs a cup: the day
@@ -340,8 +328,9 @@ TEST_F(SellingDayTest, SellingStopsWhenAGallonOrACupIsLacking) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedPlatform fresh;
-    play_on(fresh);
-    make_fresh_records(game);
+    FreshSession on_fresh(fresh);  // each case of a table plays on a platform of its own
+    load_sounds(on_fresh.session);
+    make_fresh_records(on_fresh.session, game);
     stock(c.lemons, c.sugar_bags, c.cups);
     game.stand.speed_play = true;
     set_up_on(fresh, ev::letter('n'), c.lemons_per, c.sugar_per, "1.004");  // kept as $1.00: no scoff roll
@@ -349,7 +338,7 @@ TEST_F(SellingDayTest, SellingStopsWhenAGallonOrACupIsLacking) {
     for (int i = 0; i < c.buyers; ++i) fresh.queue_random(draws({.taste = 2}));
     for (int k = 0; k < 3; ++k) fresh.press(ev::space());  // opening, ending, report
 
-    EXPECT_THROW(selling_day(game), GoToMainMenu);
+    EXPECT_THROW(selling_day(on_fresh.session, game), GoToMainMenu);
     const Stand& after = game.stand;
     EXPECT_EQ(after.lemons, c.lemons_left);
     EXPECT_EQ(after.sugar_bags, c.sugar_left);
@@ -365,7 +354,6 @@ TEST_F(SellingDayTest, SellingStopsWhenAGallonOrACupIsLacking) {
     EXPECT_TRUE(heard_in_a_row(heard, {"You sold " + std::to_string(c.buyers) + " glasses of lemonade today!",
                                        c.waste_line}));
   }
-  play_on(sp);
 }
 
 // Posters below one (a record not from a checked save) bring no one, and the
@@ -374,7 +362,8 @@ TEST_F(SellingDayTest, NoPostersMeansNoAdvertisingDraw) {
   for (int posters : {0, -4}) {
     SCOPED_TRACE(posters);
     ScriptedPlatform fresh;
-    play_on(fresh);
+    FreshSession on_fresh(fresh);  // each case of a table plays on a platform of its own
+    load_sounds(on_fresh.session);
     game.stand.posters = posters;
     game.tablet.raining = true;
     fresh.press(ev::letter('t'));
@@ -386,13 +375,12 @@ TEST_F(SellingDayTest, NoPostersMeansNoAdvertisingDraw) {
     fresh.press(ev::letter('y'));
     fresh.queue_random({0, 0, 0, 5});  // three typing clicks, the passers-by; then the music
     for (int k = 0; k < 3; ++k) fresh.press(ev::space());
-    EXPECT_THROW(selling_day(game), GoToMainMenu);
+    EXPECT_THROW(selling_day(on_fresh.session, game), GoToMainMenu);
     for (const auto& draw : fresh.of_kind("random")) EXPECT_LE(draw.x, draw.y);
     EXPECT_TRUE(heard_in_a_row(fresh.heard(), {"Today, there were 6 potential customers at your selected location, "
                                                "The park.",
                                                "Advertising might help bring in more customers."}));
   }
-  play_on(sp);
 }
 
 TEST_F(SellingDayTest, RainStopsTheDayBeforeTheFirstGallon) {
@@ -404,7 +392,7 @@ TEST_F(SellingDayTest, RainStopsTheDayBeforeTheFirstGallon) {
   set_up(ev::letter('t'), "5", "2", "1");
   sp.queue_random({5, 1, 10, 0});  // passers-by, posters, the event, the music
   for (int k = 0; k < 3; ++k) sp.press(ev::space());  // opening, rain, report
-  EXPECT_THROW(selling_day(game), GoToMainMenu);
+  EXPECT_THROW(selling_day(session, game), GoToMainMenu);
 
   auto heard = sp.heard();
   EXPECT_TRUE(heard_in_a_row(heard, {"Ok Ann, it's time to sell some lemonade!", "Press any key to continue.",
@@ -514,7 +502,7 @@ TEST_F(SellingDayTest, AVisitIsHeardAsTheBusinessTellsIt) {
     game.stand.speed_play = c.speed_play;
     SellingDay day;
     day.price = 1.5;
-    tell_visit(c.visit, day, game.stand);
+    tell_visit(session, c.visit, day, game.stand);
     EXPECT_EQ(sp.heard(), spoken(c.heard));
     EXPECT_EQ(std::count_if(sp.record.begin(), sp.record.end(),
                             [](const auto& h) { return h.kind == "effect" && h.text == "sfx/money.ogg"; }),

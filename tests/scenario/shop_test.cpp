@@ -35,7 +35,7 @@ class ShopTest : public GameTest {
   }
   Left shop() {
     try {
-      zw::shop(game);
+      zw::shop(session, game);
     } catch (const ShowTabletMenu&) {
       return Left::tablet_menu;
     } catch (const GoToMainMenu&) {
@@ -259,7 +259,7 @@ TEST_F(ShopTest, CheckoutChargesTheShippingAndTurnsTheCartIntoOrders) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     sp.record.clear();
-    make_fresh_records(game);
+    make_fresh_records(session, game);
     Stand& p = game.stand;
     p.day = 5;
     p.cash = c.cash;
@@ -333,7 +333,7 @@ TEST_F(ShopTest, FromTheTabletSameDayGoodsArriveAndTheShopIsOpenAgain) {
   sp.press(ev::enter());      // same day
   sp.press(ev::letter('y'));  // place the order
   sp.press(ev::letter('s'));
-  EXPECT_THROW(tablet_menu(game), ScriptEnded);
+  EXPECT_THROW(tablet_menu(session, game), ScriptEnded);
   auto heard = sp.heard();
   EXPECT_TRUE(has_run(heard, {"Thank you, your order Will be here today!", "Your order of 12 lemons has arrived.",
                               "Hello Zo\u00eb!"}));

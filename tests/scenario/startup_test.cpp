@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/current.h"
 #include "shell/startup.h"
 #include "support/game_fixture.h"
 
@@ -16,15 +15,10 @@ using ::testing::HasSubstr;
 
 class StartupTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder.write("sfx.zip", "");
-    session.emplace(sp.platform());
-  }
-  void TearDown() override { session.reset(); }
-  std::optional<Session> session;
+  void SetUp() override { folder.write("sfx.zip", ""); }
 
   // Plays until the game waits for a key the script does not have.
-  void play_until_script_ends() { EXPECT_THROW(play_game(), ScriptEnded); }
+  void play_until_script_ends() { EXPECT_THROW(play_game(session), ScriptEnded); }
 
   // A save file holding just a name, written the way any other program would.
   void write_save_with_name(const std::string& name) {
@@ -45,12 +39,14 @@ class StartupTest : public ::testing::Test {
 
   ScratchFolder folder;
   ScriptedPlatform sp;
+  FreshSession fresh_session{sp};
+  Session& session = fresh_session.session;
 };
 
 TEST_F(StartupTest, F4InTheStartMenuSaysTheFarewellAndEndsWithStatusZero) {
   sp.press(ev::space());
   sp.press(ev::key(key::f4));
-  EXPECT_EQ(play_game(), 0);
+  EXPECT_EQ(play_game(session), 0);
   auto heard = sp.heard();
   auto start = std::find(heard.begin(), heard.end(), "Start game");
   ASSERT_NE(start, heard.end());
@@ -127,21 +123,21 @@ TEST_F(StartupTest, ReturningPlayerIsGreetedByNameAfterTheTitle) {
 
 TEST_F(StartupTest, MissingSoundEntryIsLoggedAndEndsTheProgram) {
   sp.missing_entries = {"sfx/money.ogg"};
-  EXPECT_EQ(play_game(), 1);
+  EXPECT_EQ(play_game(session), 1);
   EXPECT_THAT(folder.read("data/Errors.log"), HasSubstr("sfx/money.ogg"));
   EXPECT_TRUE(sp.of_kind("caption").size() == 1u);  // stopped before the title
 }
 
 TEST_F(StartupTest, MissingArchiveIsLoggedAndEndsTheProgram) {
   std::filesystem::remove("sfx.zip");
-  EXPECT_EQ(play_game(), 1);
+  EXPECT_EQ(play_game(session), 1);
   EXPECT_THAT(folder.read("data/Errors.log"), HasSubstr("sfx.zip"));
 }
 
 TEST_F(StartupTest, MissingDataFolderEndsTheProgramBeforeTheWindowOpens) {
   std::filesystem::remove_all("data");
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(play_game(), 1);
+  EXPECT_EQ(play_game(session), 1);
   EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("Errors.log"));
   EXPECT_TRUE(sp.of_kind("size").empty());
   EXPECT_FALSE(std::filesystem::exists("data"));  // the game never makes it

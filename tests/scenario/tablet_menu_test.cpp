@@ -4,7 +4,6 @@
 
 #include "business/tablet_draws.h"
 #include "screens/tablet_menu.h"
-#include "input/repeat_line.h"
 #include "input/transitions.h"
 #include "business/game.h"
 #include "support/game_fixture.h"
@@ -30,7 +29,7 @@ class TabletMenuTest : public GameTest {
   // True when the tablet left for the main menu, false when the script ran out.
   bool play() {
     try {
-      tablet_menu(game);
+      tablet_menu(session, game);
     } catch (const GoToMainMenu&) {
       return true;
     } catch (const ScriptEnded&) {
@@ -118,7 +117,7 @@ TEST_F(TabletMenuTest, TheGreetingNamesTheWeekdayAndTheOrdinalDayAndEscapeLeaves
     EXPECT_TRUE(play());
     EXPECT_THAT(sp.heard(), ElementsAre("Hello Zo\u00eb!", std::string("Today is ") + c.weekday + ".", c.day_line,
                                         "Main Menu", "Weather"));
-    EXPECT_EQ(repeat_line(), "");
+    EXPECT_EQ(session.repeat_line, "");
   }
 }
 

@@ -4,9 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "input/repeat_line.h"
 #include "input/text_box.h"
-#include "platform/current.h"
 #include "business/game.h"
 #include "support/game_fixture.h"
 
@@ -48,7 +46,7 @@ TEST_F(TextBoxTest, TypedCharactersClickAtRandomAndTheConfirmedNameIsReturned) {
   sp.queue_random({2, 0, 3});
   type("Zo\u00EB");  // the last one arrives from an input method, without a key
   enter_and_answer('y');
-  EXPECT_EQ(ask_name(), "Zo\u00EB");
+  EXPECT_EQ(ask_name(session), "Zo\u00EB");
   EXPECT_THAT(heard_and_played(sp),
               ElementsAreArray(join({"What is your name?", click, click, click}, accepted("Zo\u00EB", "Zo\u00EB"))));
   std::vector<std::string> clicks;
@@ -56,7 +54,7 @@ TEST_F(TextBoxTest, TypedCharactersClickAtRandomAndTheConfirmedNameIsReturned) {
     if (h.text.rfind("sfx/kb_", 0) == 0) clicks.push_back(h.text);
   EXPECT_THAT(clicks, ElementsAre("sfx/kb_3.ogg", "sfx/kb_1.ogg", "sfx/kb_4.ogg"));
   for (const auto& draw : sp.of_kind("random")) EXPECT_EQ(std::make_pair(draw.x, draw.y), std::make_pair(0, 3));
-  EXPECT_EQ(repeat_line(), "You entered, Zo\u00EB. Is this ok?");
+  EXPECT_EQ(session.repeat_line, "You entered, Zo\u00EB. Is this ok?");
 }
 
 TEST_F(TextBoxTest, BackspaceErasesWholeCharactersAndSpeaksWhatRemains) {
@@ -67,7 +65,7 @@ TEST_F(TextBoxTest, BackspaceErasesWholeCharactersAndSpeaksWhatRemains) {
   press(key::backspace);  // nothing left to erase
   type("ok");
   enter_and_answer('y');
-  EXPECT_EQ(ask_text("Say something."), "ok");
+  EXPECT_EQ(ask_text(session, "Say something."), "ok");
   const std::string back = "<menu back 0.05/0.05>";
   EXPECT_THAT(heard_and_played(sp),
               ElementsAreArray(join({"Say something.", click, click, click, back, " b", back, back, error_sound, click, click},
@@ -84,7 +82,7 @@ TEST_F(TextBoxTest, BackspaceToNothingOrBlanksStillGoesThroughTheMessageOutput) 
     press(key::backspace);
     type("ok");
     enter_and_answer('y');
-    EXPECT_EQ(ask_text("Say something."), typed.substr(0, typed.size() - 1) + "ok");
+    EXPECT_EQ(ask_text(session, "Say something."), typed.substr(0, typed.size() - 1) + "ok");
     // What the window and the voice did between the Backspace and the next key.
     std::vector<std::string> after_back;
     auto back = std::find_if(sp.record.begin(), sp.record.end(),
@@ -107,7 +105,7 @@ TEST_F(TextBoxTest, EscapeClearsAndEnterOnNothingStartsOver) {
   sp.press(ev::enter());  // a single blank is nothing either
   type("c");
   enter_and_answer('y');
-  EXPECT_EQ(ask_text("Name?"), "c");
+  EXPECT_EQ(ask_text(session, "Name?"), "c");
   EXPECT_THAT(heard_and_played(sp),
               ElementsAreArray(join({"Name?", click, click, "<menu clear 0.05/0.05>", "Entry cleared.", error_sound,
                                      "You must enter something.", "Name?", click, error_sound, "You must enter something.",
@@ -125,7 +123,7 @@ TEST_F(TextBoxTest, F1AndF2SpeakAndRepeatThePromptWithoutTouchingTheEntry) {
   press(key::f2);
   press(key::f1);
   enter_and_answer('y');
-  EXPECT_EQ(ask_text("Name?"), "hi");
+  EXPECT_EQ(ask_text(session, "Name?"), "hi");
   EXPECT_THAT(heard_and_played(sp),
               ElementsAreArray(join(join({"Name?", "You have not entered any text.", "Name?", click, click,
                                           "You entered: hi", "Name?"},
@@ -141,7 +139,7 @@ TEST_F(TextBoxTest, KeysWithoutACharacterAreRefusedAndKeypadEnterDoesNotConfirm)
   sp.press(ev::key(key::kp_enter, "\r"));  // a keypad Enter that types a character adds it
   press(key::backspace);
   enter_and_answer('y');
-  EXPECT_EQ(ask_text("How many?"), "5");
+  EXPECT_EQ(ask_text(session, "How many?"), "5");
   EXPECT_THAT(heard_and_played(sp), ElementsAreArray(join({"How many?", click, error_sound, error_sound, error_sound, click,
                                                            "<menu back 0.05/0.05>", "5"},
                                                           accepted("5", "5"))));
@@ -154,7 +152,7 @@ TEST_F(TextBoxTest, CloseRequestDropsTheRestOfItsBatch) {
   sp.press(batch);
   type("d");
   enter_and_answer('y');
-  EXPECT_EQ(ask_text("Name?"), "abd");
+  EXPECT_EQ(ask_text(session, "Name?"), "abd");
 }
 
 TEST_F(TextBoxTest, NumbersAreConfirmedByTheirValue) {
@@ -181,9 +179,9 @@ TEST_F(TextBoxTest, NumbersAreConfirmedByTheirValue) {
     type(c.typed);
     enter_and_answer('y');
     if (c.whole) {
-      EXPECT_EQ(static_cast<double>(ask_whole_number("How many?")), c.value);
+      EXPECT_EQ(static_cast<double>(ask_whole_number(session, "How many?")), c.value);
     } else {
-      EXPECT_EQ(ask_decimal_number("How much?"), c.value);
+      EXPECT_EQ(ask_decimal_number(session, "How much?"), c.value);
     }
     auto heard = heard_and_played(sp);
     auto expected = accepted(c.typed, c.value_text);
@@ -209,7 +207,8 @@ TEST_F(TextBoxTest, WhatIsNotANumberIsRefusedAndTheBoxStartsOver) {
     sp.press(ev::enter());
     type("3");
     enter_and_answer('y');
-    double got = c.whole ? static_cast<double>(ask_whole_number("How many?")) : ask_decimal_number("How many?");
+    double got = c.whole ? static_cast<double>(ask_whole_number(session, "How many?"))
+                         : ask_decimal_number(session, "How many?");
     EXPECT_EQ(got, 3.0);
     std::vector<std::string> clicks(ev::typed(c.typed).size(), click);
     auto expected = join(join({"How many?"}, clicks), {error_sound, "That is not a valid number.", "How many?", click});
@@ -223,7 +222,7 @@ TEST_F(TextBoxTest, PlainTextIsReturnedAsTyped) {
     SCOPED_TRACE(typed);
     type(typed);
     enter_and_answer('y');
-    EXPECT_EQ(ask_name(), typed);
+    EXPECT_EQ(ask_name(session), typed);
   }
 }
 
@@ -232,7 +231,7 @@ TEST_F(TextBoxTest, NoOpensAFreshBoxWithAnEmptyEntry) {
   enter_and_answer('n');
   type("6");
   enter_and_answer('y');
-  EXPECT_EQ(ask_whole_number("How many?"), 6);
+  EXPECT_EQ(ask_whole_number(session, "How many?"), 6);
   auto heard = heard_and_played(sp);
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "How many?"), 2);
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "You entered, 5. Is this ok?"), 1);
@@ -249,7 +248,7 @@ TEST_F(TextBoxTest, EachFrameDrawsTheEntryInABoxAtLeast200Wide) {
   press(key::escape);
   type("z");
   enter_and_answer('y');
-  EXPECT_EQ(ask_text("Name?"), "z");
+  EXPECT_EQ(ask_text(session, "Name?"), "z");
   std::vector<int> widths;
   for (const auto& o : sp.of_kind("outline")) {
     EXPECT_EQ(o.text, "2");  // thickness
@@ -269,7 +268,7 @@ TEST_F(TextBoxTest, AFrameIsDrawnOnlyWhenTheEntryOrTheWindowChanges) {
   sp.press(std::vector<Event>{});
   press(key::f2);  // a line spoken over the box
   enter_and_answer('y');
-  EXPECT_EQ(ask_text("Name?"), "ab");
+  EXPECT_EQ(ask_text(session, "Name?"), "ab");
   std::vector<std::string> drawn;
   for (const auto& d : sp.of_kind("draw"))
     if (d.x == 105 && d.y == 105) drawn.push_back(d.text);

@@ -47,7 +47,7 @@ TEST_F(CommaLanguageTest, AmountsAreTypedWithEitherSeparatorAndSaidBackWithTheCo
                         Case{"1,25e1", 12.5, "Has escrito 12,5. ¿Vale?"}}) {
     sp.record.clear();
     type_and_confirm(c.typed);
-    EXPECT_EQ(ask_decimal_number("How much?"), c.value) << c.typed;
+    EXPECT_EQ(ask_decimal_number(session, "How much?"), c.value) << c.typed;
     EXPECT_THAT(sp.heard(), Contains(std::string(c.said_back))) << c.typed;
   }
 }
@@ -56,7 +56,7 @@ TEST_F(CommaLanguageTest, WholeNumbersTakeNoSeparator) {
   sp.press(ev::typed("1,5"));
   sp.press(ev::enter());
   type_and_confirm("15");
-  EXPECT_EQ(ask_whole_number("How many?"), 15);
+  EXPECT_EQ(ask_whole_number(session, "How many?"), 15);
   EXPECT_THAT(sp.heard(), Contains(std::string("That is not a valid number.")));
 }
 
@@ -68,10 +68,10 @@ TEST_F(CommaLanguageTest, MoneyIsWrittenAsTheLanguagePlacesItsSignAndSeparator) 
 
 TEST_F(CommaLanguageTest, FirstLettersFollowTheTranslatedEntries) {
   sp.press(ev::letter('n'));
-  EXPECT_FALSE(ask_yes_or_no("Ok?"));
+  EXPECT_FALSE(ask_yes_or_no(session, "Ok?"));
   sp.press(ev::letter('y'));  // the English first letter chooses nothing here
   sp.press(ev::letter('s'));
-  EXPECT_TRUE(ask_yes_or_no("Ok?"));
+  EXPECT_TRUE(ask_yes_or_no(session, "Ok?"));
 }
 
 TEST_F(CommaLanguageTest, ATranslationWhoseArgumentsDoNotMatchGivesWayToTheEnglish) {

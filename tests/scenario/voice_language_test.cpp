@@ -29,9 +29,9 @@ class LaunchTest : public ::testing::Test {
  protected:
   void launch() {
     folder.write("sfx.zip", "");
-    Session session(sp.platform());
+    FreshSession fresh_session(sp);
     sp.press(ev::space());
-    EXPECT_THROW(play_game(), ScriptEnded);
+    EXPECT_THROW(play_game(fresh_session.session), ScriptEnded);
   }
   ScratchFolder folder;
   ScriptedPlatform sp;
@@ -67,7 +67,7 @@ class VoiceLanguageTest : public GameTest {
  protected:
   std::string voice_of_a_line() {
     sp.record.clear();
-    speak_line("Please choose an option.");
+    speak_line(session, "Please choose an option.");
     auto spoken = sp.of_kind("speak");
     return spoken.empty() ? "(the screen reader)" : spoken.back().voice;
   }
@@ -112,7 +112,7 @@ TEST_F(VoiceLanguageTest, ChoosingTheFirstVoiceInTheMenuKeepsItAndTheMenuOffersE
   // round to the first, which is chosen.
   const Event down = ev::key(key::down);
   for (const auto& key : {ev::letter('c'), ev::letter('c'), down, down, down, ev::enter()}) sp.press(key);
-  options(game.stand, OpenedFrom::start_menu);
+  options(session, game.stand, OpenedFrom::start_menu);
   auto heard = sp.heard();
   auto menu = std::find(heard.begin(), heard.end(), "Whose voice would you like to hear?");
   ASSERT_NE(menu, heard.end());

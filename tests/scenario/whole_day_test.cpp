@@ -46,7 +46,7 @@ TEST_F(WholeDayTest, ASunnyDayOfSellingEndsInTheNextMorningsMainMenu) {
 
   int status = -1;
   try {
-    main_loop(game);
+    main_loop(session, game);
   } catch (const ProgramEnds& end) {
     status = end.status;
   } catch (const ScriptEnded&) {

@@ -15,7 +15,6 @@
 #include <random>
 #include <sstream>
 
-#include "platform/current.h"
 #include "input/transitions.h"
 #include "shell/startup.h"
 #include "business/game.h"
@@ -175,11 +174,11 @@ class KeyStorm {
   std::string run(int keys, ScratchFolder& folder) {
     folder.write("sfx.zip", "");
     sp_.when_script_runs_out = [this, keys] { after_key(keys); };
-    std::optional<Session> session(std::in_place, sp_.platform());
+    FreshSession fresh_session(sp_);
     base_ = __builtin_frame_address(0);
     while (fault_.empty() && static_cast<int>(sent_.size()) < keys) {
       try {
-        const int status = play_game(game_);
+        const int status = play_game(fresh_session.session, game_);
         collect_heard();
         ++farewells_;
         if (status != 0)
@@ -197,7 +196,6 @@ class KeyStorm {
       }
       collect_heard();
     }
-    session.reset();
     sp_.when_script_runs_out = nullptr;
     if (fault_.empty() && !folder.read("data/Errors.log").empty())
       fault_ = "the error log was written: " + folder.read("data/Errors.log");

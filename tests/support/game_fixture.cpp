@@ -7,10 +7,7 @@
 #include <sstream>
 
 #include "screens/fresh_records.h"
-#include "input/repeat_line.h"
-#include "output/player_settings.h"
 #include "output/sounds.h"
-#include "platform/current.h"
 
 namespace zw::test {
 
@@ -65,15 +62,10 @@ std::vector<std::string> heard_and_played(const ScriptedPlatform& sp) {
 
 void GameTest::SetUp() {
   folder.write("sfx.zip", "");
-  session.emplace(sp.platform());
-  load_sounds();
-  make_fresh_records(game);
-  use_player_settings(&game.stand.settings);
+  load_sounds(session);
+  make_fresh_records(session, game);
+  session.settings = &game.stand.settings;
   sp.record.clear();
-}
-
-void GameTest::TearDown() {
-  session.reset();
 }
 
 }  // namespace zw::test

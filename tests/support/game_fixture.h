@@ -11,6 +11,8 @@
 #include "platform/scripted/scripted_platform.h"
 #include "business/game.h"
 #include "output/session.h"
+#include "state/error_log.h"
+#include "state/game_folders.h"
 
 namespace zw::test {
 
@@ -34,17 +36,27 @@ class ScratchFolder {
 // "<name left/right>", the four typing clicks all as "<click left/right>".
 std::vector<std::string> heard_and_played(const ScriptedPlatform& sp);
 
+// A fresh session on the platform, its game folder the working directory
+// (the scratch folder), with an error log of its own there.
+struct FreshSession {
+  explicit FreshSession(ScriptedPlatform& sp) : session(sp.platform(), folders, error_log) {}
+
+  GameFolders folders = working_directory_folders();
+  ErrorLog error_log{folders};
+  Session session;
+};
+
 // A game on the scripted platform: the folder holds a (dummy) sfx.zip, the
 // sounds are loaded, both records are fresh and speech and music follow the
 // game's settings.
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   ScratchFolder folder;
   ScriptedPlatform sp;
-  std::optional<Session> session;  // fresh for each test
+  FreshSession fresh_session{sp};
+  Session& session = fresh_session.session;
   Game game;
 };
 

@@ -113,7 +113,7 @@ std::vector<std::string> load_script(const fs::path& file, ScriptedPlatform& sp)
         words >> seed;
         sp.seed_random(seed);
       } else if (verb == "saved") {
-        pack(game_map(saved_game_from(words)), save_file);
+        pack(working_directory_folders(), game_map(saved_game_from(words)), save_file);
       } else if (verb == "press") {
         sp.press(token_events(words));
       } else if (verb == "type") {

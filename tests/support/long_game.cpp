@@ -6,10 +6,8 @@
 #include <fstream>
 
 #include "output/sounds.h"
-#include "platform/current.h"
 #include "screens/fresh_records.h"
 #include "input/transitions.h"
-#include "output/player_settings.h"
 #include "shell/main_menu.h"
 
 namespace zw::test {
@@ -34,11 +32,10 @@ std::ptrdiff_t stack_bytes_below(const void* base) {
   return static_cast<const char*>(base) - static_cast<const char*>(__builtin_frame_address(0));
 }
 
-LongGame::LongGame(ScriptedPlatform& sp) : sp_(sp) {
-  session_.emplace(sp_.platform());
-  load_sounds();
-  make_fresh_records(game_);
-  use_player_settings(&game_.stand.settings);
+LongGame::LongGame(ScriptedPlatform& sp) : sp_(sp), fresh_session_(sp) {
+  load_sounds(session_);
+  make_fresh_records(session_, game_);
+  session_.settings = &game_.stand.settings;
   Stand& p = game_.stand;
   p.name = "Al";
   p.lemons = p.sugar_bags = p.cups = 1'000'000;
@@ -46,17 +43,14 @@ LongGame::LongGame(ScriptedPlatform& sp) : sp_(sp) {
   sp_.when_script_runs_out = [this] { answer(); };
 }
 
-LongGame::~LongGame() {
-  sp_.when_script_runs_out = nullptr;
-  session_.reset();
-}
+LongGame::~LongGame() { sp_.when_script_runs_out = nullptr; }
 
 int LongGame::play(int last, const std::function<void(int)>& each_morning) {
   base_ = __builtin_frame_address(0);
   last_ = last;
   each_morning_ = each_morning;
   try {
-    main_loop(game_);
+    main_loop(session_, game_);
   } catch (const ProgramEnds& end) {
     return end.status;
   }

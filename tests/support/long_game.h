@@ -11,7 +11,7 @@
 
 #include "platform/scripted/scripted_platform.h"
 #include "business/game.h"
-#include "output/session.h"
+#include "support/game_fixture.h"
 
 namespace zw::test {
 
@@ -23,8 +23,8 @@ std::ptrdiff_t stack_bytes_below(const void* base);
 
 class LongGame {
  public:
-  // Installs the platform and fresh records: a stand well stocked, a goal
-  // out of reach, so the game is never decided.
+  // A fresh session on the platform and fresh records: a stand well stocked,
+  // a goal out of reach, so the game is never decided.
   explicit LongGame(ScriptedPlatform& sp);
   ~LongGame();
 
@@ -46,7 +46,8 @@ class LongGame {
   void answer();
 
   ScriptedPlatform& sp_;
-  std::optional<Session> session_;
+  FreshSession fresh_session_;
+  Session& session_ = fresh_session_.session;
   Game game_;
   const void* base_ = nullptr;
   int last_ = 0;

@@ -222,17 +222,15 @@ TEST(GameFiles, EachFileIsFoundInItsChosenFolder) {
   f.font = dejavu;
   f.saves = "/home/zoe/.local/share/zestwick";
   f.logs = "/home/zoe/.local/state/zestwick";
-  use_folders(f);
-  EXPECT_EQ(data_file_path(save_file), "/home/zoe/.local/share/zestwick/psave");
-  EXPECT_EQ(data_file_path(settings_file), "/home/zoe/.local/share/zestwick/dsave");
-  EXPECT_EQ(data_file_path(transcript_file), "/home/zoe/.local/state/zestwick/text output.txt");
-  EXPECT_EQ(data_file_path(errors_file), "/home/zoe/.local/state/zestwick/Errors.log");
-  EXPECT_EQ(data_file_path(help_file), "/usr/share/games/zestwick/help.html");
-  EXPECT_EQ(data_file_path(archive_file), "/usr/share/games/zestwick/sfx.zip");
-  EXPECT_EQ(data_file_path(font_file), dejavu.string());
-  // Without chosen folders (as in the other tests) the working directory holds them.
-  use_folders(nullopt);
-  EXPECT_EQ(data_file_path(save_file), fs::current_path().string() + "/data/psave");
+  EXPECT_EQ(data_file_path(f, save_file), "/home/zoe/.local/share/zestwick/psave");
+  EXPECT_EQ(data_file_path(f, settings_file), "/home/zoe/.local/share/zestwick/dsave");
+  EXPECT_EQ(data_file_path(f, transcript_file), "/home/zoe/.local/state/zestwick/text output.txt");
+  EXPECT_EQ(data_file_path(f, errors_file), "/home/zoe/.local/state/zestwick/Errors.log");
+  EXPECT_EQ(data_file_path(f, help_file), "/usr/share/games/zestwick/help.html");
+  EXPECT_EQ(data_file_path(f, archive_file), "/usr/share/games/zestwick/sfx.zip");
+  EXPECT_EQ(data_file_path(f, font_file), dejavu.string());
+  // The working directory as a portable game folder (as the other tests play) holds them all.
+  EXPECT_EQ(data_file_path(working_directory_folders(), save_file), fs::current_path().string() + "/data/psave");
 }
 
 TEST(LookAround, ReadsTheEnvironmentAsItIs) {

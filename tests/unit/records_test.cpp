@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The tablet's daily draws, with the random numbers scripted.
 #include "screens/fresh_records.h"
-#include "input/repeat_line.h"
-#include "platform/current.h"
 #include "business/game.h"
 #include "support/game_fixture.h"
 
@@ -17,12 +15,12 @@ TEST_F(TabletDrawTest, FreshRecordsHoldTheirStartingValues) {
   game.tablet.orders = {{9, "cups", 10, 1.5}};
   // Coupon roll below 51, then sunny.
   sp.queue_random({10, 1});
-  make_fresh_records(game);
+  make_fresh_records(session, game);
   EXPECT_TRUE(game.tablet.orders.empty());
   EXPECT_EQ(game.tablet.daily_weather, Weather::sunny);
   EXPECT_FALSE(game.tablet.sale.has_value());
   const Stand& p = game.stand;
-  EXPECT_EQ(repeat_line(), "Unknown");
+  EXPECT_EQ(session.repeat_line, "Unknown");
   EXPECT_DOUBLE_EQ(p.cash, 25.0);
   EXPECT_EQ(p.day, 1);
   EXPECT_DOUBLE_EQ(p.settings.music_volume, 0.125);

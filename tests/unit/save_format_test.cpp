@@ -452,10 +452,11 @@ TEST(SaveMaps, RefuseADayTheCalendarCannotCountOnFrom) {
 
 TEST(DataFile, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
   test::ScratchFolder folder;
+  const GameFolders here = working_directory_folders();
   // Large enough that each write takes a while, so kills land inside writes.
   const std::vector<Map> versions = {{{"version", 0}, {"filler", std::string(300000, 'a')}},
                                      {{"version", 1}, {"filler", std::string(200000, 'b')}}};
-  pack(versions[0], save_file);
+  pack(here, versions[0], save_file);
   std::mt19937 rng(20240611);
   int kills = 0;
   for (int round = 0; round < 40; ++round) {
@@ -464,7 +465,7 @@ TEST(DataFile, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
     if (child == 0) {
       for (int i = 1;; ++i) {
         try {
-          pack(versions[static_cast<std::size_t>(i % 2)], save_file);
+          pack(here, versions[static_cast<std::size_t>(i % 2)], save_file);
         } catch (...) {
           _exit(3);
         }
@@ -476,7 +477,7 @@ TEST(DataFile, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
     waitpid(child, &status, 0);
     kills += WIFSIGNALED(status) ? 1 : 0;
     Map read_back;
-    ASSERT_NO_THROW(read_back = unpack(save_file)) << "after kill " << round;
+    ASSERT_NO_THROW(read_back = unpack(here, save_file)) << "after kill " << round;
     EXPECT_TRUE(read_back == versions[0] || read_back == versions[1]);
   }
   EXPECT_EQ(kills, 40) << "every child was still saving when it was killed";

@@ -20,7 +20,8 @@
 
 #include "platform/platform.h"
 #include "platform/real/real_platform.h"
-#include "state/files.h"
+#include "state/error_log.h"
+#include "state/game_folders.h"
 
 // Last: Xlib's macros (None, Bool, Status) and its global Window type.
 #include <X11/Xlib.h>
@@ -106,7 +107,7 @@ class PlatformWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    opened = RealPlatform::open([](const std::string& line) { append_error_log(line); });
+    opened = RealPlatform::open([this](const std::string& line) { error_log.append(line); });
     p = &opened->platform();
     p->window.set_caption(caption);
     p->window.set_size(500, 500);
@@ -150,6 +151,7 @@ class PlatformWindowTest : public ::testing::Test {
   }
 
   const std::string caption = "zw-platform-test-" + std::to_string(getpid());
+  ErrorLog error_log{working_directory_folders()};
   std::unique_ptr<RealPlatform> opened;
   Platform* p = nullptr;
   ::Window window = 0;
