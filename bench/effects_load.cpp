@@ -15,6 +15,7 @@
 #include "build_settings.h"
 #include "platform/real/backends.h"
 #include "platform/real/sdl_audio.h"
+#include "support/build_paths.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ const std::vector<std::string> effect_entries = {
 }  // namespace
 
 int main() {
-  const std::string zip = std::string(ZW_GAME_DIR) + "/sfx.zip";
+  const std::string zip = (zw::test::built_game_folder() / "sfx.zip").string();
   if (!std::filesystem::exists(zip)) {
     std::printf("%s is not built yet; nothing to measure\n", zip.c_str());
     return 0;

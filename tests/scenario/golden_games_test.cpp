@@ -16,6 +16,7 @@
 #include "state/files.h"
 #include "state/save_files.h"
 #include "state/save_maps.h"
+#include "support/build_paths.h"
 #include "text/translation.h"
 #include "support/environment_variable.h"
 #include "support/game_fixture.h"
@@ -148,7 +149,7 @@ void play_and_compare(const fs::path& games, const std::string& name, ScriptedPl
   }
   const std::string expected = read_whole(golden);
   if (played != expected) {
-    const fs::path fresh = fs::path(ZW_BINARY_DIR) / "golden" / fs::relative(golden, golden_dir);
+    const fs::path fresh = build_folder() / "golden" / fs::relative(golden, golden_dir);
     fs::create_directories(fresh.parent_path());
     std::ofstream(fresh, std::ios::binary) << played;
     ADD_FAILURE() << "the game played " << name << " differently from " << golden.string()
@@ -172,7 +173,7 @@ fs::path spanish_games() { return golden_dir / "es"; }
 
 class SpanishGoldenGame : public ::testing::TestWithParam<std::string> {
  protected:
-  void SetUp() override { start_translation(ZW_GAME_DIR "/locale"); }
+  void SetUp() override { start_translation(built_game_folder() / "locale"); }
   void TearDown() override {
     stop_translation();
     std::setlocale(LC_ALL, "C");

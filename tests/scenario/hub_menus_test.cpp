@@ -11,6 +11,7 @@
 #include "shell/start_menu.h"
 #include "business/game.h"
 #include "state/save_files.h"
+#include "support/build_paths.h"
 #include "support/environment_variable.h"
 #include "support/game_fixture.h"
 #include "text/translation.h"
@@ -137,7 +138,7 @@ TEST_F(HubMenusTest, HelpOpensThePageOfTheLanguageInEffect) {
                         Case{"en", 'h', "displaying help in your web browser.", "/data/help.html"}}) {
     sp.record.clear();
     EnvironmentVariable language("LANGUAGE", c.language);
-    start_translation(ZW_GAME_DIR "/locale");
+    start_translation(built_game_folder() / "locale");
     sp.press(ev::letter(c.key));
     sp.press(ev::enter());
     EXPECT_EQ(run_start_menu(), std::nullopt) << c.language;

@@ -12,6 +12,7 @@
 
 #include "output/word_wrap.h"
 #include "shell/startup.h"
+#include "support/build_paths.h"
 #include "support/environment_variable.h"
 #include "support/game_fixture.h"
 #include "support/key_script.h"
@@ -67,7 +68,7 @@ bool left_as_it_is(const std::string& line, const std::vector<std::string>& type
 
 class PseudoLanguage {
  public:
-  PseudoLanguage() { start_translation(ZW_PSEUDO_LOCALE); }
+  PseudoLanguage() { start_translation(pseudo_locale_folder()); }
   ~PseudoLanguage() {
     stop_translation();
     std::setlocale(LC_ALL, "C");
@@ -85,7 +86,7 @@ TEST_P(PseudoTranslatedGame, EveryLineIsTranslatedAndFitsTheWindow) {
   folder.write("sfx.zip", "");
   const std::vector<std::string> typed = load_script(golden_dir / (GetParam() + ".keys"), sp);
   PseudoLanguage language;
-  ASSERT_NE(std::string(_("Yes")), "Yes") << "the pseudo catalogue in " << ZW_PSEUDO_LOCALE << " is not in effect";
+  ASSERT_NE(std::string(_("Yes")), "Yes") << "the pseudo catalogue in " << pseudo_locale_folder().string() << " is not in effect";
   std::optional<int> status;
   {
     FreshSession fresh_session(sp);

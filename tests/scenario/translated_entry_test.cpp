@@ -6,6 +6,7 @@
 #include "input/list_menu.h"
 #include "input/text_box.h"
 #include "output/format.h"
+#include "support/build_paths.h"
 #include "support/environment_variable.h"
 #include "support/game_fixture.h"
 #include "text/translation.h"
@@ -19,7 +20,7 @@ class CommaLanguageTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    start_translation(ZW_PSEUDO_LOCALE);
+    start_translation(pseudo_locale_folder());
   }
   void TearDown() override {
     stop_translation();

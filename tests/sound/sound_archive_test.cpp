@@ -18,11 +18,12 @@
 #include "sound_check/loudness.h"
 #include "sound_check/measures.h"
 #include "sound_check/ogg_decode.h"
+#include "support/build_paths.h"
 
 namespace zw::sound {
 namespace {
 
-const std::string archive_path = ZW_GAME_DIR "/sfx.zip";
+const std::string archive_path = test::built_game_folder() / "sfx.zip";
 
 struct Entry {
   std::string name;
@@ -136,7 +137,8 @@ TEST(SoundArchive, TheSameBuildMakesTheSameBytes) {
   const auto folder = std::filesystem::temp_directory_path() / ("zw-sound-archive-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const auto again = folder / "sfx.zip";
-  const std::string command = "timeout 900 '" ZW_BINARY_DIR "/tools/make_sound_archive' '" + again.string() + "' > /dev/null";
+  const auto maker = test::build_folder() / "tools/make_sound_archive";
+  const std::string command = "timeout 900 '" + maker.string() + "' '" + again.string() + "' > /dev/null";
   const int status = std::system(command.c_str());
   const std::string made_again = read_file(again);
   std::filesystem::remove_all(folder);

@@ -18,6 +18,7 @@
 #include "input/transitions.h"
 #include "shell/startup.h"
 #include "business/game.h"
+#include "support/build_paths.h"
 #include "support/game_fixture.h"
 #include "support/long_game.h"
 
@@ -210,7 +211,7 @@ class KeyStorm {
   // Prints the replay: the seed, the keys sent up to the fault (the whole
   // list, one a line, in a file; the last ones here) and the last lines heard.
   void print_replay() const {
-    const std::string file = std::string(ZW_BINARY_DIR) + "/storm-seed-" + std::to_string(seed_) + ".keys";
+    const std::string file = build_folder().string() + "/storm-seed-" + std::to_string(seed_) + ".keys";
     std::ofstream out(file);
     for (const auto& k : sent_) out << k << '\n';
     std::printf("seed %u: %zu keys sent, every one in %s; the last ones:\n", seed_, sent_.size(), file.c_str());

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "support/build_paths.h"
 #include "support/key_script.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace zw::test {
 
 namespace fs = std::filesystem;
 
-const fs::path golden_dir = fs::path(ZW_SOURCE_DIR) / "tests" / "golden";
+const fs::path golden_dir = source_folder() / "tests" / "golden";
 
 std::vector<std::string> golden_games(const fs::path& folder) {
   std::vector<std::string> names;

@@ -9,6 +9,7 @@
 
 #include "state/files.h"
 #include "state/game_folders.h"
+#include "support/build_paths.h"
 #include "support/environment_variable.h"
 
 namespace zw::test {
@@ -246,7 +247,7 @@ TEST(LookAround, ReadsTheEnvironmentAsItIs) {
   EXPECT_EQ(facts.xdg_state_home, "relative/state");
   EXPECT_EQ(facts.home, "/home/zoe");
   // The test program's own folder is neither a game folder nor an install.
-  EXPECT_EQ(facts.program_folder, fs::path(ZW_BINARY_DIR) / "tests");
+  EXPECT_EQ(facts.program_folder, build_folder() / "tests");
   EXPECT_FALSE(facts.data_folder_writable);
   EXPECT_FALSE(font_asked);
 }

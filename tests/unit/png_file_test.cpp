@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "platform/real/png_file.h"
+#include "support/build_paths.h"
 
 namespace zw::test {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using ::testing::HasSubstr;
 
 TEST(PngFile, ReadsTheGameFoldersIconAsRgba) {
-  real::RgbaImage icon = real::read_png_file(std::string(ZW_GAME_DIR) + "/data/zestwick.png");
+  real::RgbaImage icon = real::read_png_file((built_game_folder() / "data/zestwick.png").string());
   EXPECT_EQ(icon.width, 64);
   EXPECT_EQ(icon.height, 64);
   ASSERT_EQ(icon.pixels.size(), 64u * 64u * 4u);

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/build_paths.h"
 #include "support/private_brltty.h"
 
 extern char** environ;
@@ -42,7 +43,7 @@ fs::path fresh_folder(fs::path folder = {}) {
 
 GameProcess::GameProcess(bool with_archive) : folder_(fresh_folder()) {
   fs::create_directories(folder_ / "data");
-  fs::path game = ZW_GAME_DIR;
+  fs::path game = built_game_folder();
   // The game keeps its files beside the program, so the program is copied too.
   fs::copy_file(game / "zestwick", folder_ / "zestwick");
   if (with_archive) fs::copy_file(game / "sfx.zip", folder_ / "sfx.zip");

@@ -15,10 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "support/build_paths.h"
+
 namespace {
 
-const std::filesystem::path help_page = ZW_GAME_DIR "/data/help.html";
-const std::filesystem::path spanish_help_page = ZW_GAME_DIR "/data/help.es.html";
+const std::filesystem::path help_page = zw::test::built_game_folder() / "data/help.html";
+const std::filesystem::path spanish_help_page = zw::test::built_game_folder() / "data/help.es.html";
 
 std::string read_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

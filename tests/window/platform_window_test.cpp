@@ -22,6 +22,7 @@
 #include "platform/real/real_platform.h"
 #include "state/error_log.h"
 #include "state/game_folders.h"
+#include "support/build_paths.h"
 
 // Last: Xlib's macros (None, Bool, Status) and its global Window type.
 #include <X11/Xlib.h>
@@ -235,7 +236,7 @@ TEST_F(PlatformWindowTest, DrawingReachesTheScreen) {
   EXPECT_EQ(x.pixel(window, 299, 199), rgb(red));
   EXPECT_EQ(x.pixel(window, 200, 150), 0u) << "an outline is not filled";
 
-  auto font = w.open_font(std::string(ZW_GAME_DIR) + "/data/Cascadia.ttf", 40);
+  auto font = w.open_font((test::built_game_folder() / "data/Cascadia.ttf").string(), 40);
   EXPECT_EQ(font->render("", menu_blue)->width(), 0);
   auto image = font->render("Zestwick", menu_blue);
   const int iw = image->width(), ih = image->height();
