@@ -17,19 +17,13 @@
 #include "support/mute_speech_server.h"
 #include "support/slow_speech_server.h"
 #include "window/game_process.h"
+#include "window/transcript_on_failure.h"
 
 namespace zw::test {
 namespace {
 
 using namespace std::chrono_literals;
 using ::testing::HasSubstr;
-
-void print_transcript_on_failure(const GameProcess& game) {
-  if (!::testing::Test::HasFailure()) return;
-  std::string all;
-  for (const auto& line : game.transcript()) all += "  | " + line + "\n";
-  std::printf("The game's transcript:\n%s\nIts standard error:\n%s", all.c_str(), game.standard_error().c_str());
-}
 
 TEST(GameFaults, AScreenReaderServerThatNeverAnswersDoesNotStopTheGame) {
   struct Case {
@@ -49,10 +43,7 @@ TEST(GameFaults, AScreenReaderServerThatNeverAnswersDoesNotStopTheGame) {
     std::unique_ptr<MuteSpeechServer> server;
     if (c.from_the_start) server = std::make_unique<MuteSpeechServer>(socket, c.answers);
     game.start();
-    struct OnExit {
-      const GameProcess& g;
-      ~OnExit() { print_transcript_on_failure(g); }
-    } on_exit{game};
+    TranscriptOnFailure on_failure(game);
 
     auto at = game.wait_for_line("Press any key to start.");
     ASSERT_TRUE(at) << "the game stopped before its title";
@@ -81,10 +72,7 @@ TEST(GameFaults, AScreenReaderServerThatAnswersSlowlyGetsEveryLineInOrder) {
   SlowSpeechServer server(game.folder() / "no-speechd.sock", 120ms);
   ASSERT_TRUE(server.listening());
   game.start();
-  struct OnExit {
-    const GameProcess& g;
-    ~OnExit() { print_transcript_on_failure(g); }
-  } on_exit{game};
+  TranscriptOnFailure on_failure(game);
 
   auto at = game.wait_for_line("Press any key to start.");
   ASSERT_TRUE(at) << "the game stopped before its title";
@@ -152,10 +140,7 @@ TEST(GameFaults, AReadOnlyDataFolderAndHomeCostTheSavedFilesNotTheGame) {
   const auto record = game.folder() / "spoken.txt";
   EnvironmentVariable latency("ZW_LATENCY_LOG", record.string());
   game.start(/*read_only_data=*/true);
-  struct OnExit {
-    const GameProcess& g;
-    ~OnExit() { print_transcript_on_failure(g); }
-  } on_exit{game};
+  TranscriptOnFailure on_failure(game);
 
   // The loading line, the maker's line, the title and its prompt: then it waits.
   int spoken = quiet_after(game, 4);
@@ -189,10 +174,7 @@ TEST(GameFaults, WithoutXclipTheFarewellEndsCleanlyAndTheLogSaysWhy) {
   GameProcess game;
   game.hide_programs();
   game.start();
-  struct OnExit {
-    const GameProcess& g;
-    ~OnExit() { print_transcript_on_failure(g); }
-  } on_exit{game};
+  TranscriptOnFailure on_failure(game);
   auto at = game.wait_for_line("Press any key to start.");
   ASSERT_TRUE(at) << "the game never reached its title";
   std::size_t i = game.press_until("space", "Please choose an option.", *at);

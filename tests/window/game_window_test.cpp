@@ -11,6 +11,7 @@
 
 #include "build_settings.h"
 #include "window/game_process.h"
+#include "window/transcript_on_failure.h"
 
 namespace zw::test {
 namespace {
@@ -20,22 +21,11 @@ using ::testing::HasSubstr;
 
 std::string clipboard_text() { return command_output("timeout 5 xclip -o -selection clipboard 2>/dev/null"); }
 
-// Shows what the game said when a check fails.
-void print_transcript_on_failure(const GameProcess& game) {
-  if (!::testing::Test::HasFailure()) return;
-  std::string all;
-  for (const auto& line : game.transcript()) all += "  | " + line + "\n";
-  std::printf("The game's transcript:\n%s", all.c_str());
-}
-
 TEST(GameWindow, TitleThenANewGameOnEasyThenGoodbye) {
   GameProcess game;
   game.use_real_waits();  // the title as a player hears it, at its own length
   game.start();
-  struct OnExit {
-    const GameProcess& g;
-    ~OnExit() { print_transcript_on_failure(g); }
-  } on_exit{game};
+  TranscriptOnFailure on_failure(game);
   // While the sounds load and the loading music fades, the small red loading
   // window stands alone.
   ASSERT_TRUE(game.wait_for_line("Zestwick is loading, one moment please..."));
@@ -99,10 +89,7 @@ TEST(GameWindow, ASavedGameIsGreetedAndContinued) {
   GameProcess game;
   write_save_with_python(game);
   game.start();
-  struct OnExit {
-    const GameProcess& g;
-    ~OnExit() { print_transcript_on_failure(g); }
-  } on_exit{game};
+  TranscriptOnFailure on_failure(game);
   auto at = game.wait_for_line("Press any key to start.");
   ASSERT_TRUE(at);
   std::size_t i = game.press_until("space", "Welcome back Zo\u00eb!", *at);

@@ -14,19 +14,13 @@
 #include <thread>
 
 #include "window/game_process.h"
+#include "window/transcript_on_failure.h"
 
 namespace zw::test {
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-void print_transcript_on_failure(const GameProcess& game) {
-  if (!::testing::Test::HasFailure()) return;
-  std::string all;
-  for (const auto& line : game.transcript()) all += "  | " + line + "\n";
-  std::printf("The game's transcript:\n%s", all.c_str());
-}
 
 unsigned permissions_of(const fs::path& p) {
   struct stat st{};
@@ -46,10 +40,7 @@ TEST(InstalledGame, SavesInTheHomeFolderAndGreetsThePlayerNextTime) {
   if (!installed) GTEST_SKIP() << "ZW_INSTALLED_GAME names no installed program";
   const char* program = std::getenv("ZW_INSTALLED_GAME");
   GameProcess game(*installed);
-  struct OnExit {
-    const GameProcess& g;
-    ~OnExit() { print_transcript_on_failure(g); }
-  } on_exit{game};
+  TranscriptOnFailure on_failure(game);
 
   // First run: a new game on Easy, saved from the tablet.
   game.start();
@@ -121,10 +112,7 @@ TEST(InstalledGame, AnUpgradedGameContinuesTheSave) {
   if (!installed || installed->home.empty()) GTEST_SKIP() << "ZW_INSTALLED_HOME names no player's home";
   GameProcess game(*installed);
   ASSERT_TRUE(fs::exists(game.folder() / ".local/share/zestwick/psave")) << "no save to continue";
-  struct OnExit {
-    const GameProcess& g;
-    ~OnExit() { print_transcript_on_failure(g); }
-  } on_exit{game};
+  TranscriptOnFailure on_failure(game);
   std::size_t before = game.transcript().size();
   game.start();
   auto at = game.wait_for_line("Press any key to start.", before);
