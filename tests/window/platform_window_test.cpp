@@ -186,7 +186,12 @@ TEST_F(PlatformWindowTest, KeysArriveAsKeyCodesWithTheirCharacters) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(key_downs_after(c.xdotool, c.expected.size()), c.expected);
+    // On a busy machine xdotool can undo the spare key's mapping before the
+    // window has looked it up, and the letter arrives as nothing at all.
+    // Nothing is tried again, twice at most; a wrong key is never retried.
+    std::vector<KeyDown> got = key_downs_after(c.xdotool, c.expected.size());
+    for (int again = 0; again < 2 && got.empty(); ++again) got = key_downs_after(c.xdotool, c.expected.size());
+    EXPECT_EQ(got, c.expected);
   }
 }
 
