@@ -86,7 +86,7 @@ TEST(BrlapiDisplayTest, HandingBackReturnsTheDisplayUntilTheNextLine) {
   EnvironmentVariable host("BRLAPI_HOST", brltty.host());
 
   GameBraille game;
-  const std::string brlttys_own = brltty.showing();
+  const std::string brlttys_own = "no screen";
   ASSERT_TRUE(game.show_and_wait("Self-voicing disabled.", brltty, "Self-voicing disabled."));
   game.display->hand_back();
   EXPECT_TRUE(game.poll_until([&] { return brltty.showing() == brlttys_own; }))

@@ -106,9 +106,11 @@ PrivateBrltty::PrivateBrltty(const fs::path& dir, int cells, std::string host)
   for (int i = 0; i < 100 && !fs::exists(brlapi_socket_of(host_)); ++i) std::this_thread::sleep_for(50ms);
   // After its start message brltty shows its own text, "no screen" (it has
   // no screen to read); from then on the display's history is what clients wrote.
+  // Beside the sanitizers and the package test a brltty has taken over 5 s
+  // to get there, so it is given 30.
   std::unique_lock lock(mutex_);
-  if (changed_.wait_for(lock, 5s, [&] { return !shown_.empty() && shown_.back() == "no screen"; }))
-    shown_.erase(shown_.begin(), shown_.end() - 1);
+  settled_ = changed_.wait_for(lock, 30s, [&] { return !shown_.empty() && shown_.back() == "no screen"; });
+  if (settled_) shown_.erase(shown_.begin(), shown_.end() - 1);
 }
 
 PrivateBrltty::~PrivateBrltty() {
@@ -122,7 +124,9 @@ PrivateBrltty::~PrivateBrltty() {
   if (display_ >= 0) close(display_);
 }
 
-bool PrivateBrltty::running() const { return pid_ != 0 && display_ >= 0 && fs::exists(brlapi_socket_of(host_)); }
+bool PrivateBrltty::running() const {
+  return pid_ != 0 && display_ >= 0 && settled_ && fs::exists(brlapi_socket_of(host_));
+}
 
 void PrivateBrltty::kill_now() {
   if (!pid_) return;

@@ -28,7 +28,8 @@ class PrivateBrltty {
   PrivateBrltty(const PrivateBrltty&) = delete;
   PrivateBrltty& operator=(const PrivateBrltty&) = delete;
 
-  // Whether brltty runs, its BrlAPI server listens and the display is connected.
+  // Whether brltty runs, its BrlAPI server listens, the display is connected
+  // and brltty's start message has given way to its own text, "no screen".
   bool running() const;
   // What a client puts in BRLAPI_HOST to reach this server.
   const std::string& host() const { return host_; }
@@ -52,6 +53,7 @@ class PrivateBrltty {
   std::string host_;
   pid_t pid_ = 0;
   int display_ = -1;
+  bool settled_ = false;
   std::thread reader_;
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
