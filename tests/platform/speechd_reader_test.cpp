@@ -62,7 +62,8 @@ class PrivateSpeechServer {
       _exit(127);
     }
     if (pid_ < 0) pid_ = 0;
-    for (int i = 0; i < 100 && pid_ && !fs::exists(socket()); ++i) std::this_thread::sleep_for(50ms);
+    // A loaded machine (the sanitizers and the package test beside it) may take seconds.
+    for (int i = 0; i < 600 && pid_ && !fs::exists(socket()); ++i) std::this_thread::sleep_for(50ms);
   }
 
   ~PrivateSpeechServer() { stop(); }

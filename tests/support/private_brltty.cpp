@@ -96,18 +96,18 @@ PrivateBrltty::PrivateBrltty(const fs::path& dir, int cells, std::string host)
   }
   if (pid_ < 0) pid_ = 0;
   // The display first: brltty learns its size from it before it serves clients.
-  for (int i = 0; i < 100 && pid_ && display_ < 0; ++i) {
+  // Each wait allows 30 s: beside the sanitizers and the package test a
+  // brltty has taken over 5 s to start.
+  for (int i = 0; i < 600 && pid_ && display_ < 0; ++i) {
     if (fs::exists(vr_socket)) display_ = connect_unix(vr_socket);
     if (display_ < 0) std::this_thread::sleep_for(50ms);
   }
   if (display_ < 0) return;
   press("cells " + std::to_string(cells));
   reader_ = std::thread([this] { read_display(); });
-  for (int i = 0; i < 100 && !fs::exists(brlapi_socket_of(host_)); ++i) std::this_thread::sleep_for(50ms);
+  for (int i = 0; i < 600 && !fs::exists(brlapi_socket_of(host_)); ++i) std::this_thread::sleep_for(50ms);
   // After its start message brltty shows its own text, "no screen" (it has
   // no screen to read); from then on the display's history is what clients wrote.
-  // Beside the sanitizers and the package test a brltty has taken over 5 s
-  // to get there, so it is given 30.
   std::unique_lock lock(mutex_);
   settled_ = changed_.wait_for(lock, 30s, [&] { return !shown_.empty() && shown_.back() == "no screen"; });
   if (settled_) shown_.erase(shown_.begin(), shown_.end() - 1);
