@@ -20,22 +20,22 @@ zw::SavedGame game_in_progress() {
   g.lemons = 12;
   g.sugar = 3;
   g.cups = 300;
-  g.cash = 17.35;
+  g.cash = zw::Cents(1735);
   g.glasses_sold = {4, 70000};
-  g.profits = {1.5, 123.25};
+  g.profits = {zw::Cents(150), zw::Cents(12325)};
   g.day = 9;
   g.day_list = {"Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "Monday", "Tuesday"};
   g.daily_weather = "cloudy";
   g.rain = 1;
-  g.goal = zw::Goal{100.0, 30};
-  g.sale = zw::Coupon{"25 cents off on arts and crafts", 0.25, "poster board"};
+  g.goal = zw::Goal{zw::Cents(10000), 30};
+  g.sale = zw::Coupon{"25 cents off on arts and crafts", zw::Cents(25), "poster board"};
   g.event_list = {{"The park", "Kite flying contest for kids ages 6 and up!"}};
-  g.orders = {{10, "lemons", 24, 4.8}, {12, "poster board", 2, 1.5}};
+  g.orders = {{10, "lemons", 24, zw::Cents(480)}, {12, "poster board", 2, zw::Cents(150)}};
   g.boards = 1;
   g.posters = 2;
   g.speedplay = 1;
   g.mode = 3;
-  g.cart = {{"sugar", 2, 3.0}, {"poster board", 1, 0.75}};
+  g.cart = {{"sugar", 2, zw::Cents(300)}, {"poster board", 1, zw::Cents(75)}};
   return g;
 }
 

@@ -40,7 +40,7 @@ Taste judge_taste(int lemons_per_gallon, int sugar_per_gallon, Difficulty diffic
   return taste_roll < level.second_glass ? Taste::liked : Taste::second_glass;
 }
 
-bool price_may_scare(double price) { return cents(price) > cents(1.00); }
+bool price_may_scare(Cents price) { return price > 100_cents; }
 
 bool scared_away(int roll) { return roll >= 75; }
 

@@ -25,7 +25,7 @@ Taste judge_taste(int lemons_per_gallon, int sugar_per_gallon, Difficulty diffic
 
 // Only a price above a dollar may scare a passer-by away; a roll (2 to 100)
 // of 75 or more then does.
-bool price_may_scare(double price);
+bool price_may_scare(Cents price);
 bool scared_away(int roll);
 
 }  // namespace zw

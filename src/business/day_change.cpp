@@ -12,7 +12,8 @@ std::vector<Order> receive_due_orders(Game& game) {
   return delivered;
 }
 
-int damage_posters(Stand& stand, RandomSource& random) {
+int finish_day_change(Game& game, RandomSource& random) {
+  Stand& stand = game.stand;
   if (!weather_damages_posters(stand.posters, random.between(1, 99))) return 0;
   const int lost = posters_lost(random.between(1, stand.posters - 1));
   stand.posters -= lost;
@@ -31,7 +32,7 @@ DayChange change_day(Game& game, RandomSource& random) {
   close_the_books(game.stand);
   change.outcome = judge_goal(game.stand);
   if (change.outcome != Outcome::goes_on) return change;
-  change.posters_lost = damage_posters(game.stand, random);
+  change.posters_lost = finish_day_change(game, random);
   return change;
 }
 

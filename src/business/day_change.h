@@ -20,12 +20,14 @@ struct DayChange {
 // Every order whose day has come, taken off the list into the stock.
 std::vector<Order> receive_due_orders(Game& game);
 
-// The weather's toll on the posters out: how many were lost (often none).
-int damage_posters(Stand& stand, RandomSource& random);
-
 // The draws keep this order: the local event, the weather and its rain, the
-// coupon, then the posters unless the game is decided.
+// coupon, then the goal test. A decided game stops the day change there.
 DayChange change_day(Game& game, RandomSource& random);
+
+// What follows the goal test: the weather's toll on the posters out (often
+// none). A day change that goes on does it at once; one that decided the game
+// does it once the start menu has set up the next game, on those records.
+int finish_day_change(Game& game, RandomSource& random);
 
 // The end of a day the player closes: no stock is carried below zero, then
 // the day changes.

@@ -12,8 +12,8 @@ void clear_debts(Stand& stand) {
 }
 
 void close_the_books(Stand& stand) {
-  stand.profits.overall = to_the_cent(stand.profits.overall + stand.profits.today);
-  stand.profits.today = 0.0;
+  stand.profits.overall += stand.profits.today;
+  stand.profits.today = 0_cents;
   stand.glasses_sold.overall += stand.glasses_sold.today;
   stand.glasses_sold.today = 0;
 }

@@ -1,27 +1,50 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Money is held in dollars as a double, but only ever to the cent. Sums of
-// prices drift in binary (25 - 20.1 is 4.899999999999999), so every amount is
-// rounded to the cent when it is stored (typed, computed or read from a save)
-// and every comparison of money is made in whole cents: what the player hears
-// is what the game holds and compares.
+// Money is counted in whole cents, so what the player hears is what the game
+// holds and compares: sums of prices never drift the way dollars held in
+// binary fractions do (25 - 20.1 is 4.899999999999999 there). Amounts in
+// dollars come only from outside the game, a typed number or a save file, and
+// are rounded to the nearest cent once, where they come in.
+#include <compare>
 #include <cstdint>
 
 namespace zw {
 
-// No game holds more money than this, in dollars: a custom goal above it is
-// refused and a save holding more is not read, so every goal the game accepts
-// can be saved and continued. Far below it the cents of any amount stay exact
-// in a double.
-inline constexpr double largest_amount = 1e12;
+class Cents {
+ public:
+  constexpr Cents() = default;
+  constexpr explicit Cents(std::int64_t count) : count_(count) {}
+  constexpr std::int64_t count() const { return count_; }
 
-// The amount in whole cents, rounded to the nearest; amounts beyond what a
-// 64-bit count of cents holds give its largest or smallest value, and
-// not-a-number gives 0.
-std::int64_t cents(double dollars);
+  friend constexpr auto operator<=>(const Cents&, const Cents&) = default;
+  friend constexpr Cents operator+(Cents a, Cents b) { return Cents(a.count_ + b.count_); }
+  friend constexpr Cents operator-(Cents a, Cents b) { return Cents(a.count_ - b.count_); }
+  friend constexpr Cents operator-(Cents a) { return Cents(-a.count_); }
+  // An amount taken a whole number of times: a price by the glasses sold.
+  friend constexpr Cents operator*(Cents a, std::int64_t times) { return Cents(a.count_ * times); }
+  friend constexpr Cents operator*(std::int64_t times, Cents a) { return Cents(a.count_ * times); }
+  constexpr Cents& operator+=(Cents b) { return *this = *this + b; }
+  constexpr Cents& operator-=(Cents b) { return *this = *this - b; }
 
-// The amount rounded to the cent (4.899999999999999 gives 4.9). Amounts
-// beyond the largest a game holds, infinity and not-a-number stay as they are.
-double to_the_cent(double dollars);
+ private:
+  std::int64_t count_ = 0;
+};
+
+constexpr Cents operator""_cents(unsigned long long count) { return Cents(static_cast<std::int64_t>(count)); }
+constexpr Cents operator""_dollars(unsigned long long whole) { return Cents(static_cast<std::int64_t>(whole) * 100); }
+
+// No game holds more money than this: a custom goal above it is refused and
+// a save holding more is not read, so every goal the game accepts can be
+// saved and continued. Far below it the cents of any amount stay exact in the
+// save file's double.
+inline constexpr Cents largest_amount = 1'000'000'000'000_dollars;
+
+// A number of dollars rounded to the nearest cent (2.675, held in binary as a
+// little less, gives 267 cents). Amounts beyond what a 64-bit count of cents
+// holds give its largest or smallest value, and not-a-number gives 0.
+Cents nearest_cents(double dollars);
+
+// The amount as a number of dollars, as the save file keeps it.
+double in_dollars(Cents amount);
 
 }  // namespace zw

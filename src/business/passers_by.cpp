@@ -88,7 +88,7 @@ std::optional<Comment> comment(RandomSource& random, bool speed_play, bool liked
 PasserBy::PasserBy(RandomSource& random)
     : name(choose(random, PERSONS)), like(choose(random, LIKES)), dislike(choose(random, DISLIKES)) {}
 
-bool PasserBy::scoffs(double price, RandomSource& random) const {
+bool PasserBy::scoffs(Cents price, RandomSource& random) const {
   return price_may_scare(price) && scared_away(roll(random));
 }
 

@@ -45,7 +45,7 @@ class PasserBy {
   std::string dislike;
 
   // Whether the price scares this passer-by away (only above a dollar).
-  bool scoffs(double price, RandomSource& random) const;
+  bool scoffs(Cents price, RandomSource& random) const;
   // Drawn in this order: the taste roll, the comment (outside speed play),
   // whom a buyer puts off.
   TasteTest taste(const SellingDay& day, Difficulty difficulty, bool speed_play, RandomSource& random) const;

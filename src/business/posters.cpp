@@ -5,14 +5,12 @@ namespace zw {
 
 PosterReach poster_reach(int posters) { return {posters, 3 * posters}; }
 
-PosterRefusal take_out_boards(Stand& stand) {
-  if (stand.boards >= 1) return PosterRefusal::none;
-  stand.boards = 0;
-  return PosterRefusal::no_boards;
+PosterRefusal judge_poster_boards(const Stand& stand) {
+  return stand.boards >= 1 ? PosterRefusal::none : PosterRefusal::no_boards;
 }
 
 PostersMade make_posters(Stand& stand, std::int64_t made) {
-  if (stand.boards < 1) return {PosterRefusal::no_boards, 0};
+  if (judge_poster_boards(stand) != PosterRefusal::none) return {PosterRefusal::no_boards, 0};
   if (made < 1 || made > stand.boards || made > std::int64_t{largest_count} - stand.posters)
     return {PosterRefusal::invalid_amount, 0};
   stand.boards -= static_cast<int>(made);

@@ -22,9 +22,7 @@ struct PosterReach {
 PosterReach poster_reach(int posters);
 
 // Whether any board could be made into a poster, asked before the amount.
-// The one change a refusal makes: boards owed count as none, and the stock
-// is set to 0.
-PosterRefusal take_out_boards(Stand& stand);
+PosterRefusal judge_poster_boards(const Stand& stand);
 
 // From one to every blank board, and no more than the count of posters can
 // hold. A refused amount leaves the stock as it was.

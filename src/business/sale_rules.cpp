@@ -3,7 +3,6 @@
 
 #include "business/money.h"
 
-
 namespace zw {
 
 int cups_of_sugar(int bags) { return bags * cups_of_sugar_per_bag; }
@@ -23,8 +22,8 @@ void mix_gallon(SellingDay& day, Stand& stand) {
 namespace {
 void book_glass(SellingDay& day, Stand& stand) {
   stand.glasses_sold.today += 1;
-  stand.cash = to_the_cent(stand.cash + day.price);
-  stand.profits.today = to_the_cent(stand.profits.today + day.price);
+  stand.cash += day.price;
+  stand.profits.today += day.price;
   day.glasses_left -= 1;
   day.sold += 1;
   day.takings += day.price;
@@ -57,10 +56,10 @@ SalesFigures sales_figures(const SellingDay& d) {
   SalesFigures f;
   // A gallon overdrawn by a second glass leaves none.
   f.unsold = d.glasses_left > 0 ? d.glasses_left : 0;
-  f.lost_to_taste = d.discouragers * d.price * 2;
-  f.repeat_business = d.repeat_buyers * d.price;
+  f.lost_to_taste = d.price * d.discouragers * 2;
+  f.repeat_business = d.price * d.repeat_buyers;
   // The day's loss counts each discouraging buyer once, unlike the loss to taste.
-  f.lost_today = f.unsold * d.price + d.discouragers * d.price + d.scoff * d.price;
+  f.lost_today = d.price * f.unsold + d.price * d.discouragers + d.price * d.scoff;
   return f;
 }
 

@@ -13,7 +13,7 @@ struct SellingDay {
   std::string place;
   int lemons_per_gallon = 0;
   int sugar_per_gallon = 0;  // cups of sugar
-  double price = 0.0;        // dollars per glass
+  Cents price;               // a glass
 
   int weather_bonus = 0;
   int advert_bonus = 0;
@@ -24,7 +24,7 @@ struct SellingDay {
   int sugar_cups = 0;    // the stock's sugar in cups, while selling
   int glasses_left = 0;  // in the current gallon
   int sold = 0;          // second glasses included
-  double takings = 0.0;
+  Cents takings;
   int scoff = 0;
   int discouragers = 0;  // buyers who disliked the taste and put one more off
   int repeat_buyers = 0;
@@ -43,7 +43,7 @@ bool gallon_in_stock(const SellingDay& day, const Stand& stand);
 // The gallon's lemons and sugar taken from the stock: a full gallon to sell.
 void mix_gallon(SellingDay& day, Stand& stand);
 
-// A glass sold to a passer-by: the cash and the day's profits to the cent, a
+// A glass sold to a passer-by: the cash and the day's profits, a
 // cup and a glass from the gallon.
 void sell_glass(SellingDay& day, Stand& stand);
 // The same buyer's second glass, poured into the same cup.
@@ -60,9 +60,9 @@ Serving after_a_sale(const SellingDay& day, const Stand& stand);
 // The figures of the day's sales report.
 struct SalesFigures {
   int unsold = 0;                // glasses left in the last gallon, poured away
-  double lost_to_taste = 0.0;    // each buyer who disliked it and the one put off
-  double repeat_business = 0.0;  // the second glasses
-  double lost_today = 0.0;       // the unsold glasses, the dislikes and the scoffs
+  Cents lost_to_taste;    // each buyer who disliked it and the one put off
+  Cents repeat_business;  // the second glasses
+  Cents lost_today;       // the unsold glasses, the dislikes and the scoffs
 };
 SalesFigures sales_figures(const SellingDay& day);
 

@@ -1,27 +1,55 @@
 // SPDX-License-Identifier: MIT
 #include "business/selling.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "business/money.h"
+#include "business/places.h"
 
 namespace zw {
 
 bool out_of_supplies(const Stand& stand) { return stand.cups <= 0 || stand.sugar_bags <= 0 || stand.lemons <= 0; }
 
+namespace {
 bool valid_recipe_amount(std::int64_t amount, int in_stock) { return amount >= 1 && amount <= in_stock; }
+bool valid_price(Cents price) { return price >= 5_cents && price <= 2_dollars; }
 
-bool valid_price(double price) {
-  return std::isfinite(price) && cents(price) >= cents(0.05) && cents(price) <= cents(2.00);
+SetUpRefusal judge_plan(const Stand& stand, const SellingPlan& plan) {
+  if (out_of_supplies(stand)) return SetUpRefusal::out_of_supplies;
+  if (std::find(PLACES.begin(), PLACES.end(), plan.place) == PLACES.end()) return SetUpRefusal::unknown_place;
+  if (const SetUpRefusal r = judge_lemons_per_gallon(stand, plan.lemons_per_gallon); r != SetUpRefusal::none) return r;
+  if (const SetUpRefusal r = judge_sugar_per_gallon(stand, plan.sugar_per_gallon); r != SetUpRefusal::none) return r;
+  if (!valid_price(plan.price)) return SetUpRefusal::invalid_price;
+  return SetUpRefusal::none;
+}
+}  // namespace
+
+SetUpRefusal judge_lemons_per_gallon(const Stand& stand, std::int64_t lemons) {
+  return valid_recipe_amount(lemons, stand.lemons) ? SetUpRefusal::none : SetUpRefusal::invalid_lemons;
 }
 
-SellingDay open_stand(const Game& game, const SellingPlan& plan, RandomSource& random) {
+SetUpRefusal judge_sugar_per_gallon(const Stand& stand, std::int64_t cups_of_sugar_used) {
+  return valid_recipe_amount(cups_of_sugar_used, cups_of_sugar(stand.sugar_bags)) ? SetUpRefusal::none
+                                                                                   : SetUpRefusal::invalid_sugar;
+}
+
+std::optional<Cents> glass_price(double typed_price) {
+  if (!std::isfinite(typed_price)) return std::nullopt;
+  const Cents price = nearest_cents(typed_price);
+  if (!valid_price(price)) return std::nullopt;
+  return price;
+}
+
+OpenedStand open_stand(const Game& game, const SellingPlan& plan, RandomSource& random) {
   const Stand& stand = game.stand;
   const Tablet& tablet = game.tablet;
-  SellingDay day;
+  OpenedStand opened{judge_plan(stand, plan), {}};
+  if (opened.refusal != SetUpRefusal::none) return opened;
+  SellingDay& day = opened.day;
   day.place = plan.place;
-  day.lemons_per_gallon = plan.lemons_per_gallon;
-  day.sugar_per_gallon = plan.sugar_per_gallon;
+  day.lemons_per_gallon = static_cast<int>(plan.lemons_per_gallon);
+  day.sugar_per_gallon = static_cast<int>(plan.sugar_per_gallon);
   day.price = plan.price;
 
   const int base = random.between(5, 14);
@@ -32,7 +60,7 @@ SellingDay open_stand(const Game& game, const SellingPlan& plan, RandomSource& r
     if (e.place == day.place) day.event_bonus = random.between(10, 19);
   day.customers_to_come = base + day.advert_bonus + day.weather_bonus + day.event_bonus + 1;
   day.all_customers = day.customers_to_come;
-  return day;
+  return opened;
 }
 
 namespace {
@@ -97,7 +125,7 @@ SellingDayResult sell_the_day(Game& game, SellingDay day, RandomSource& random) 
   result.day.sugar_cups = cups_of_sugar(stand.sugar_bags);
   result.ending = sell_gallons(result, stand, game.tablet, random);
   stand.sugar_bags = bags_of_sugar(result.day.sugar_cups);
-  stand.profits.today = to_the_cent(result.day.price * result.day.sold);
+  stand.profits.today = result.day.price * result.day.sold;
   return result;
 }
 

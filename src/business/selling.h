@@ -15,24 +15,37 @@
 
 namespace zw {
 
+// The set-up's checks, asked as the player answers each question; opening
+// the stand checks them all again.
+enum class SetUpRefusal { none, out_of_supplies, invalid_lemons, invalid_sugar, invalid_price, unknown_place };
+
 // Nothing to sell with: no cups, no sugar or no lemons.
 bool out_of_supplies(const Stand& stand);
 // Lemons or cups of sugar per gallon: from one to what the stock holds.
-bool valid_recipe_amount(std::int64_t amount, int in_stock);
-// A price from $0.05 to $2.00 to the cent; infinity and not-a-number never are.
-bool valid_price(double price);
+SetUpRefusal judge_lemons_per_gallon(const Stand& stand, std::int64_t lemons);
+SetUpRefusal judge_sugar_per_gallon(const Stand& stand, std::int64_t cups_of_sugar);
+// The price of a glass from the number the player typed in dollars, kept to
+// the nearest cent (1.004 sells at $1.00); none unless it lies from $0.05 to
+// $2.00. Infinity and not-a-number never do.
+std::optional<Cents> glass_price(double typed_price);
 
 // The place, the recipe and the price the player settled on.
 struct SellingPlan {
-  std::string place;
-  int lemons_per_gallon = 0;
-  int sugar_per_gallon = 0;  // cups
-  double price = 0.0;        // kept to the cent
+  std::string place;  // one of PLACES
+  std::int64_t lemons_per_gallon = 0;
+  std::int64_t sugar_per_gallon = 0;  // cups
+  Cents price;
 };
 
-// The day's customers at the plan's place: a base count, the hot weather,
-// the posters and an event there, drawn in that order. Nothing changes.
-SellingDay open_stand(const Game& game, const SellingPlan& plan, RandomSource& random);
+struct OpenedStand {
+  SetUpRefusal refusal = SetUpRefusal::none;
+  SellingDay day;  // when opened
+};
+
+// Checks the whole plan against the stock; then draws the day's customers at
+// the plan's place: a base count, the hot weather, the posters and an event
+// there, in that order. The records do not change either way.
+OpenedStand open_stand(const Game& game, const SellingPlan& plan, RandomSource& random);
 
 // One visit: a passer-by who may scoff at the price, then a buyer.
 struct Visit {

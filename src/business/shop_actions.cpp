@@ -2,25 +2,29 @@
 #include "business/shop_actions.h"
 
 #include "business/day_change.h"
-#include "business/money.h"
 
 namespace zw {
 
-OrderVerdict add_to_cart(Game& game, const ShopItem& item, const Package& package, std::int64_t packages,
-                         double cash_on_hand) {
-  const double total = order_total(packages, package_price(item, package, game.tablet.sale));
-  const OrderVerdict verdict = judge_order(packages, package, total, cash_on_hand);
-  if (verdict != OrderVerdict::accepted) return verdict;
-  game.stand.cart.push_back({item.item, static_cast<int>(packages) * package.quantity, total});
-  return verdict;
+OrderQuote add_to_cart(Game& game, const ShopItem& item, const Package& package, std::int64_t packages) {
+  const OrderQuote quote = quote_order(game, item, package, packages);
+  if (quote.verdict != OrderVerdict::accepted) return quote;
+  game.stand.cart.push_back({item.item, static_cast<int>(packages) * package.quantity, quote.total});
+  return quote;
+}
+
+bool remove_from_cart(Game& game, std::size_t entry) {
+  std::vector<CartItem>& cart = game.stand.cart;
+  if (entry >= cart.size()) return false;
+  cart.erase(cart.begin() + static_cast<std::ptrdiff_t>(entry));
+  return true;
 }
 
 CheckedOut check_out(Game& game, const Shipping& shipping) {
   Stand& stand = game.stand;
   CheckedOut result;
-  result.verdict = judge_checkout(stand.cart, shipping.fee, stand.cash);
-  if (result.verdict.refusal != CheckoutRefusal::none) return result;
-  stand.cash = to_the_cent(stand.cash - result.verdict.total);
+  result.bill = quote_checkout(stand, shipping.fee);
+  if (result.bill.refusal != CheckoutRefusal::none) return result;
+  stand.cash -= result.bill.total;
   // One checkout makes all pending orders, so they replace any earlier list.
   std::vector<Order> placed;
   for (const CartItem& entry : stand.cart)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The shop's two actions: an order into the cart, and the cart checked out
-// into pending orders. Each judges first; a refusal leaves the records as
-// they were.
+// The shop's actions: an order into the cart, an entry taken out of it, and
+// the cart checked out into pending orders. Each judges the whole move first;
+// a refusal leaves the records as they were.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,13 +13,14 @@
 
 namespace zw {
 
-// Adds packages of an item at today's price, weighed alone against the cash
-// on hand when the shopping began.
-OrderVerdict add_to_cart(Game& game, const ShopItem& item, const Package& package, std::int64_t packages,
-                         double cash_on_hand);
+// Adds packages of an item at today's price, as quote_order judges them.
+OrderQuote add_to_cart(Game& game, const ShopItem& item, const Package& package, std::int64_t packages);
+
+// Takes the cart's entry at that place (from 0) out; false when there is none.
+bool remove_from_cart(Game& game, std::size_t entry);
 
 struct CheckedOut {
-  CheckoutVerdict verdict;
+  CheckoutQuote bill;
   std::vector<Order> delivered;  // same-day orders, already in the stock
 };
 

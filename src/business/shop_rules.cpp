@@ -1,41 +1,49 @@
 // SPDX-License-Identifier: MIT
 #include "business/shop_rules.h"
 
-#include <string>
-
-#include "business/money.h"
-#include "business/stand.h"
+#include <limits>
 
 namespace zw {
 
-bool coupon_applies(const ShopItem& item, const std::optional<Coupon>& sale) {
-  return sale && sale->item == item.item;
+namespace {
+// A typed count of packages may be any 64-bit number; an order beyond what a
+// count of cents holds costs the most it can, which no stand can pay.
+Cents times(Cents price, std::int64_t packages) {
+  std::int64_t total = 0;
+  if (__builtin_mul_overflow(price.count(), packages, &total))
+    return Cents((price.count() < 0) == (packages < 0) ? std::numeric_limits<std::int64_t>::max()
+                                                        : std::numeric_limits<std::int64_t>::min());
+  return Cents(total);
+}
+}  // namespace
+
+PackageOffer package_offer(const Tablet& tablet, const ShopItem& item, const Package& package) {
+  const bool coupon = tablet.sale && tablet.sale->item == item.item;
+  const Cents discount = coupon ? tablet.sale->discount : 0_cents;
+  return {coupon, discount, package.price - discount};
 }
 
-double package_price(const ShopItem& item, const Package& package, const std::optional<Coupon>& sale) {
-  return coupon_applies(item, sale) ? package.price - sale->discount : package.price;
+OrderQuote quote_order(const Game& game, const ShopItem& item, const Package& package, std::int64_t packages) {
+  const Cents total = times(package_offer(game.tablet, item, package).price, packages);
+  if (total <= 0_cents) return {OrderVerdict::invalid_amount, total};
+  if (total > game.stand.cash) return {OrderVerdict::not_enough_money, total};
+  if (packages > largest_count / package.quantity) return {OrderVerdict::invalid_amount, total};
+  return {OrderVerdict::accepted, total};
 }
 
-double order_total(std::int64_t packages, double price) { return to_the_cent(static_cast<double>(packages) * price); }
-
-OrderVerdict judge_order(std::int64_t packages, const Package& package, double total, double cash_on_hand) {
-  if (cents(total) <= 0) return OrderVerdict::invalid_amount;
-  if (cents(total) > cents(cash_on_hand)) return OrderVerdict::not_enough_money;
-  if (packages > largest_count / package.quantity) return OrderVerdict::invalid_amount;
-  return OrderVerdict::accepted;
-}
-
-double cart_worth(const std::vector<CartItem>& cart) {
-  double worth = 0.0;
+Cents cart_worth(const std::vector<CartItem>& cart) {
+  Cents worth;
   for (const CartItem& entry : cart) worth += entry.cost;
-  return to_the_cent(worth);
+  return worth;
 }
 
-CheckoutVerdict judge_checkout(const std::vector<CartItem>& cart, double shipping_fee, double cash) {
-  if (cart.empty()) return {CheckoutRefusal::empty_cart, 0.0};
-  const double total = to_the_cent(cart_worth(cart) + shipping_fee);
-  if (cents(total) > cents(cash)) return {CheckoutRefusal::not_enough_money, total};
-  return {CheckoutRefusal::none, total};
+CheckoutQuote quote_checkout(const Stand& stand, Cents shipping_fee) {
+  CheckoutQuote quote{CheckoutRefusal::none, cart_worth(stand.cart), shipping_fee, cart_worth(stand.cart) + shipping_fee};
+  if (stand.cart.empty())
+    quote = {CheckoutRefusal::empty_cart, 0_cents, shipping_fee, 0_cents};
+  else if (quote.total > stand.cash)
+    quote.refusal = CheckoutRefusal::not_enough_money;
+  return quote;
 }
 
 }  // namespace zw

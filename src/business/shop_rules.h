@@ -1,42 +1,49 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The shop's prices and refusals. They decide before anything changes, so a
-// refused order leaves the cart and the cash as they were.
+// The shop's prices and verdicts, asked before anything changes: the shop
+// screen tells them before the player decides, and the shop's actions judge
+// by the same ones.
 #include <cstdint>
-#include <optional>
 #include <vector>
 
+#include "business/game.h"
 #include "business/shop_catalogue.h"
-#include "business/stand.h"
-#include "business/tablet.h"
 
 namespace zw {
 
 // What one package costs today: the day's coupon lowers every package of its
 // item, as often as bought.
-double package_price(const ShopItem& item, const Package& package, const std::optional<Coupon>& sale);
-bool coupon_applies(const ShopItem& item, const std::optional<Coupon>& sale);
-
-// What a number of packages costs, to the cent.
-double order_total(std::int64_t packages, double price);
+struct PackageOffer {
+  bool coupon = false;  // the day's coupon is for this item
+  Cents discount;       // per package; none without the coupon
+  Cents price;          // per package, the discount taken off
+};
+PackageOffer package_offer(const Tablet& tablet, const ShopItem& item, const Package& package);
 
 enum class OrderVerdict { accepted, invalid_amount, not_enough_money };
-// Nothing or less costs nothing and is no order; more than the cash on hand
-// cannot be paid; no stand holds more than the largest count of anything,
-// however rich.
-OrderVerdict judge_order(std::int64_t packages, const Package& package, double total, double cash_on_hand);
+struct OrderQuote {
+  OrderVerdict verdict = OrderVerdict::accepted;
+  Cents total;  // the packages at today's price
+};
+// An order of packages weighed alone against the cash: the cart is paid only
+// at the checkout, so an order need not leave room for what is already in it.
+// Nothing or less costs nothing and is no order; more than the cash cannot be
+// paid; no stand holds more than the largest count of anything, however rich.
+OrderQuote quote_order(const Game& game, const ShopItem& item, const Package& package, std::int64_t packages);
 
 // What the cart's entries cost together, before shipping (0 when empty).
-double cart_worth(const std::vector<CartItem>& cart);
+Cents cart_worth(const std::vector<CartItem>& cart);
 
 enum class CheckoutRefusal { none, empty_cart, not_enough_money };
-struct CheckoutVerdict {
+struct CheckoutQuote {
   CheckoutRefusal refusal = CheckoutRefusal::none;
-  double total = 0.0;  // the cart and the shipping fee, to the cent
+  Cents subtotal;  // the cart's worth
+  Cents shipping_fee;
+  Cents total;  // the cart and the shipping fee
 };
 // The checkout weighs the whole cart: an empty cart is no order, and the cart
-// with its shipping fee must be paid from the cash. The screen asks this
-// once before the shipping is chosen (a fee of 0) and once after.
-CheckoutVerdict judge_checkout(const std::vector<CartItem>& cart, double shipping_fee, double cash);
+// with its shipping fee must be paid from the cash. Before the shipping is
+// chosen the screen asks with no fee.
+CheckoutQuote quote_checkout(const Stand& stand, Cents shipping_fee);
 
 }  // namespace zw

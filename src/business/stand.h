@@ -10,7 +10,7 @@
 
 namespace zw {
 
-inline constexpr double start_cash = 25.0;
+inline constexpr Cents start_cash = 25_dollars;
 // No stand holds more than this of anything it counts (stock, posters,
 // glasses, an order's quantity). Far beyond any game, and small enough that
 // the game's sums and the triple of it (posters, cups of sugar) stay in an int.
@@ -19,7 +19,7 @@ inline constexpr int largest_count = 100'000'000;
 struct CartItem {
   std::string item;  // "lemons", "sugar", "cups" or "poster board"
   int quantity = 0;
-  double cost = 0.0;
+  Cents cost;
   bool operator==(const CartItem&) const = default;
 };
 
@@ -28,7 +28,7 @@ struct CartItem {
 inline constexpr int last_day = 1'000'000'000;
 
 struct Goal {
-  double amount = 0.0;
+  Cents amount;
   int days = 0;
   bool operator==(const Goal&) const = default;
 };
@@ -74,10 +74,10 @@ struct Stand {
   int cups = 0;
   int boards = 0;
   int posters = 0;
-  double cash = start_cash;
+  Cents cash = start_cash;
   int day = 1;
   DayFigure<int> glasses_sold;
-  DayFigure<double> profits;
+  DayFigure<Cents> profits;
   std::optional<Goal> goal;  // none until a new game sets one
   Difficulty difficulty = Difficulty::easy;
   bool speed_play = false;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "business/money.h"
 #include "business/translatable.h"
 
 namespace zw {
@@ -13,13 +14,13 @@ struct Order {
   int arrival_day = 0;
   std::string item;
   int quantity = 0;
-  double cost = 0.0;
+  Cents cost;
   bool operator==(const Order&) const = default;
 };
 
 struct Coupon {
   std::string text;
-  double discount = 0.0;
+  Cents discount;
   std::string item;
   bool operator==(const Coupon&) const = default;
 };

@@ -24,10 +24,10 @@ const std::vector<LocalEvent> EVENTS = {
 
 const std::vector<Coupon> COUPONS = {
     /* TRANSLATORS: an e-coupon the tablet's shop finds, read out when the shop opens. */
-    {N_("50 cents off any purchase of lemons"), 0.50, N_("lemons")},
-    {N_("$1 discount on sugar"), 1.00, N_("sugar")},
-    {N_("75 cents off on disposable cups"), 0.75, N_("cups")},
-    {N_("25 cents off on arts and crafts"), 0.25, N_("poster board")},
+    {N_("50 cents off any purchase of lemons"), 50_cents, N_("lemons")},
+    {N_("$1 discount on sugar"), 1_dollars, N_("sugar")},
+    {N_("75 cents off on disposable cups"), 75_cents, N_("cups")},
+    {N_("25 cents off on arts and crafts"), 25_cents, N_("poster board")},
 };
 
 void draw_weather(Tablet& tablet, RandomSource& random) {

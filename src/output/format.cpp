@@ -1,32 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "output/format.h"
 
-#include <charconv>
-#include <cmath>
+#include <cstdint>
 
 #include "text/translation.h"
 
 namespace zw {
 
 namespace {
-std::string amount_digits(double amount) {
-  if (std::isnan(amount)) return "nan";
-  if (std::isinf(amount)) return amount > 0 ? "inf" : "-inf";
-  // Negative zero is no debt: it shows as $0.00.
-  if (amount == 0) amount = 0;
-  // Fixed notation with two decimals, rounded from the exact binary value
-  // and unaffected by the locale. 309 digits hold the largest double.
-  char digits[330];
-  const auto result = std::to_chars(digits, digits + sizeof digits, amount,
-                                    std::chars_format::fixed, 2);
-  std::string text(digits, result.ptr);
-  const auto point = text.find('.');
-  if (point != std::string::npos) text.replace(point, 1, decimal_separator());
-  return text;
+std::string amount_digits(Cents amount) {
+  const std::int64_t count = amount.count();
+  // The size of the smallest count has no 64-bit negative: count it unsigned.
+  const std::uint64_t size = count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
+  const std::uint64_t cents = size % 100;
+  return (count < 0 ? "-" : "") + std::to_string(size / 100) + decimal_separator() + (cents < 10 ? "0" : "") +
+         std::to_string(cents);
 }
 }  // namespace
 
-std::string format_cash(double amount) {
+std::string format_cash(Cents amount) {
   /* TRANSLATORS: an amount of money. {amount} is the number with two decimals, "-" before it when it is a debt
      ("-1.50"). Put the amount and the currency sign where your language puts them, e.g. "{amount} $". */
   return tr("${amount}", arg("amount", amount_digits(amount)));

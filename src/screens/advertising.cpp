@@ -38,7 +38,7 @@ void refuse(Session& session, const std::string& why) {
 
 // Gives back only when nothing was made; making posters ends the day.
 void ask_to_make_posters(Session& session, Game& game) {
-  if (take_out_boards(game.stand) == PosterRefusal::no_boards) {
+  if (judge_poster_boards(game.stand) == PosterRefusal::no_boards) {
     refuse(session, _("You do not have any poster boards."));
     return;
   }

@@ -38,9 +38,9 @@ void announce_day_change(Session& session, const DayChange& change) {
 
 }  // namespace
 
-void poster_damage(Session& session, Stand& stand) {
+void finish_day_change(Session& session, Game& game) {
   GameRandom random(session.platform.random);
-  announce_poster_damage(session, damage_posters(stand, random));
+  announce_poster_damage(session, finish_day_change(game, random));
 }
 
 void end_day(Session& session, Game& game) {

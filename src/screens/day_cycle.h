@@ -18,7 +18,8 @@ void change_day(Session& session, Game& game);
 void deliver_due_orders(Session& session, Game& game);
 // Each order that arrived, heard in turn.
 void announce_deliveries(Session& session, const std::vector<Order>& delivered);
-// Wind and rain tear down some of the posters, but never the last one.
-void poster_damage(Session& session, Stand& stand);
+// The rest of a day change that decided the game, once the next game is set
+// up: wind and rain may tear down some of the posters, but never the last one.
+void finish_day_change(Session& session, Game& game);
 
 }  // namespace zw

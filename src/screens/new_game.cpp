@@ -3,7 +3,6 @@
 // cash, and the money goal.
 #include <array>
 
-#include "business/money.h"
 #include "business/new_game_rules.h"
 #include "screens/new_game.h"
 #include "input/list_menu.h"
@@ -53,18 +52,15 @@ void set_up_new_game(Session& session, Stand& stand) {
       list_menu(session, {_("Easy"), _("Challenging"), _("Difficult")}, false, Message(session.repeat_line)));
   start_new_game(stand, difficulty);
 
-  const std::array<Goal, 3>& goals = level_goals(difficulty);
+  const auto& goals = level_goals(difficulty);
   std::vector<std::string> goal_menu;
   for (const Goal& g : goals)
     goal_menu.push_back(tr("Earn {amount} in {days} days.", arg("amount", format_cash(g.amount)), arg("days", g.days)));
   goal_menu.push_back(_("Set a custom goal."));
   session.repeat_line = _("Select your goal.");
   const auto choice = static_cast<std::size_t>(list_menu(session, goal_menu, false, Message(session.repeat_line)));
-  if (choice <= goals.size()) {
-    stand.goal = goals[choice - 1];
-  } else {
+  if (choice > goals.size() || choose_preset_goal(stand, choice - 1) != GoalRefusal::none)
     ask_custom_goal(session, stand);
-  }
 
   speak_lines(session,
               tr("What luck! Your parents have given you {cash} to help you get started. You will need this to get "

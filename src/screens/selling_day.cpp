@@ -27,16 +27,37 @@ void refuse(Session& session, const std::string& message) {
   speak_lines(session, message);
 }
 
-// Asks until the price is one the stand may charge. The price is kept to the
-// cent: 1.004 sells at $1.00.
-double ask_price(Session& session) {
+// Speaks a refusal of the set-up; true when there was one. Lacking supplies
+// goes to the main menu.
+bool refused(Session& session, SetUpRefusal refusal) {
+  switch (refusal) {
+    case SetUpRefusal::none:
+      return false;
+    case SetUpRefusal::out_of_supplies:
+      /* TRANSLATORS: "you" starts with a small letter in English on purpose. */
+      refuse(session, _("you do not have enough supplies to make lemonade."));
+      throw GoToMainMenu{};
+    case SetUpRefusal::invalid_price:
+      /* TRANSLATORS: "invalid" starts with a small letter in English on purpose. */
+      refuse(session, _("invalid price. Please try again."));
+      return true;
+    case SetUpRefusal::invalid_lemons:
+    case SetUpRefusal::invalid_sugar:
+    case SetUpRefusal::unknown_place:
+      refuse(session, _("Invalid amount."));
+      return true;
+  }
+  return true;
+}
+
+// Asks until the price is one the stand may charge.
+Cents ask_price(Session& session) {
   for (;;) {
     speak_lines(session, std::string(_("How much will you charge per glass?")));
-    double price =
+    const double typed =
         ask_decimal_number(session, _("How much will you charge per glass? Enter a value between $.05 and $2.00"));
-    if (valid_price(price)) return to_the_cent(price);
-    /* TRANSLATORS: "invalid" starts with a small letter in English on purpose. */
-    refuse(session, _("invalid price. Please try again."));
+    if (const std::optional<Cents> price = glass_price(typed)) return *price;
+    refused(session, SetUpRefusal::invalid_price);
   }
 }
 
@@ -49,30 +70,16 @@ std::optional<SellingPlan> set_up(Session& session, const Stand& stand) {
                           arg("lemons", stand.lemons), arg("sugar", sugar_cups), arg("cups", stand.cups)));
   speak_lines(session,
               std::string(_("You have unlimited water and ice thanks to the holding tank and built-in ice machine!")));
-  if (out_of_supplies(stand)) {
-    /* TRANSLATORS: "you" starts with a small letter in English on purpose. */
-    refuse(session, _("you do not have enough supplies to make lemonade."));
-    throw GoToMainMenu{};
-  }
+  if (out_of_supplies(stand)) refused(session, SetUpRefusal::out_of_supplies);
 
   SellingPlan plan;
   speak_lines(session, std::string(_("Where in town do you wish to do business today?")));
   plan.place = choose_place(session);
 
-  const std::int64_t lemons_per_gallon =
-      ask_whole_number(session, _("How many lemons will you use per gallon of lemonade?"));
-  if (!valid_recipe_amount(lemons_per_gallon, stand.lemons)) {
-    refuse(session, _("Invalid amount."));
-    return std::nullopt;
-  }
-  plan.lemons_per_gallon = static_cast<int>(lemons_per_gallon);
-  const std::int64_t sugar_per_gallon =
-      ask_whole_number(session, _("How many cups of sugar will you use per gallon of lemonade?"));
-  if (!valid_recipe_amount(sugar_per_gallon, sugar_cups)) {
-    refuse(session, _("Invalid amount."));
-    return std::nullopt;
-  }
-  plan.sugar_per_gallon = static_cast<int>(sugar_per_gallon);
+  plan.lemons_per_gallon = ask_whole_number(session, _("How many lemons will you use per gallon of lemonade?"));
+  if (refused(session, judge_lemons_per_gallon(stand, plan.lemons_per_gallon))) return std::nullopt;
+  plan.sugar_per_gallon = ask_whole_number(session, _("How many cups of sugar will you use per gallon of lemonade?"));
+  if (refused(session, judge_sugar_per_gallon(stand, plan.sugar_per_gallon))) return std::nullopt;
 
   plan.price = ask_price(session);
   if (!ask_yes_or_no(session,
@@ -190,17 +197,20 @@ std::string choose_place(Session& session) {
 
 void selling_day(Session& session, Game& game) {
   const Stand& stand = game.stand;
-  std::optional<SellingPlan> plan;
-  while (!plan) plan = set_up(session, stand);
   GameRandom random(session.platform.random);
-  SellingDay day = open_stand(game, *plan, random);
+  OpenedStand opened;
+  do {
+    std::optional<SellingPlan> plan;
+    while (!plan) plan = set_up(session, stand);
+    opened = open_stand(game, *plan, random);
+  } while (refused(session, opened.refusal));
 
   /* TRANSLATORS: {name} is the name the player typed. */
   speak_lines(session, tr("Ok {name}, it's time to sell some lemonade!", arg("name", stand.name)));
   press_any_key(session);
   play_random_track(session);
 
-  const SellingDayResult result = sell_the_day(game, std::move(day), random);
+  const SellingDayResult result = sell_the_day(game, std::move(opened.day), random);
   tell_the_day(session, result, stand);
   for (const std::string& line : sales_report(result.day, stand, game.tablet)) speak_lines(session, line);
   press_any_key(session);

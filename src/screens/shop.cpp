@@ -4,7 +4,6 @@
 // shop_cart.cpp and shop_checkout.cpp.
 #include <string>
 
-#include "business/money.h"
 #include "screens/shop.h"
 #include "screens/shop_cart.h"
 #include "business/shop_catalogue.h"
@@ -52,13 +51,27 @@ const Package& ask_package(Session& session, const ShopItem& item) {
   return item.packages[list_menu(session, texts, true, Message(session.repeat_line)) - 1];
 }
 
-// One pass of the shopping loop. Each purchase is weighed alone against the
-// cash on hand; only the checkout weighs the whole cart.
-After shopping_pass(Session& session, Game& game, double cash_on_hand) {
+// Speaks a refusal; true when there was one. An invalid amount leaves the shop.
+bool refused(Session& session, OrderVerdict verdict) {
+  switch (verdict) {
+    case OrderVerdict::invalid_amount:
+      refuse_amount(session);
+    case OrderVerdict::not_enough_money:
+      play_error_sound(session);
+      speak(session, _("You do not have enough money to place this order."));
+      wait_for_any_key(session);
+      return true;
+    case OrderVerdict::accepted:
+      break;
+  }
+  return false;
+}
+
+// One pass of the shopping loop.
+After shopping_pass(Session& session, Game& game) {
   const Stand& stand = game.stand;
-  const Tablet& tablet = game.tablet;
-  std::vector<CartItem>& cart = game.stand.cart;
-  speak(session, tr("You have {cash} cash on hand.", arg("cash", format_cash(cash_on_hand))));
+  const std::vector<CartItem>& cart = stand.cart;
+  speak(session, tr("You have {cash} cash on hand.", arg("cash", format_cash(stand.cash))));
   speak(session,
         tr("There are {worth} worth of items in your shopping cart.", arg("worth", format_cash(cart_worth(cart)))));
   session.repeat_line = _("What do you wish to buy? You can also edit your shopping cart here.");
@@ -68,43 +81,32 @@ After shopping_pass(Session& session, Game& game, double cash_on_hand) {
     return After::shop_from_start;
   }
   if (choice == Choice::edit_cart) {
-    edit_cart(session, cart);
+    edit_cart(session, game);
     return After::shop_from_start;
   }
 
   const ShopItem& item = CATALOGUE[static_cast<std::size_t>(choice)];
   const Package& package = ask_package(session, item);
-  const bool coupon = coupon_applies(item, tablet.sale);
-  const double price = package_price(item, package, tablet.sale);
+  const PackageOffer offer = package_offer(game.tablet, item, package);
   // A named argument refers to its value: the text must outlive it.
-  const std::string discount_text = format_cash(coupon ? tablet.sale->discount : 0.0);
+  const std::string discount_text = format_cash(offer.discount);
   const auto discount = arg("discount", discount_text);
-  if (coupon) speak(session, tr("E-coupon applied to purchase! You will save {discount}!", discount));
+  if (offer.coupon) speak(session, tr("E-coupon applied to purchase! You will save {discount}!", discount));
   speak(session, _(package.text));
-  if (coupon) {
+  if (offer.coupon) {
     speak(session, tr("Discounted by {discount} per unit purchased.", discount));
-    speak(session, tr("You will pay {price} per unit.", arg("price", format_cash(price))));
+    speak(session, tr("You will pay {price} per unit.", arg("price", format_cash(offer.price))));
   }
 
   const std::int64_t packages = ask_whole_number(session, _("How many would you like to order?"));
-  const double total = order_total(packages, price);
-  speak(session, tr("This will cost {total} before shipping.", arg("total", format_cash(total))));
-  switch (judge_order(packages, package, total, cash_on_hand)) {
-    case OrderVerdict::invalid_amount:
-      refuse_amount(session);
-    case OrderVerdict::not_enough_money:
-      play_error_sound(session);
-      speak(session, _("You do not have enough money to place this order."));
-      wait_for_any_key(session);
-      return After::shop_from_start;
-    case OrderVerdict::accepted:
-      break;
-  }
+  const OrderQuote quote = quote_order(game, item, package, packages);
+  speak(session, tr("This will cost {total} before shipping.", arg("total", format_cash(quote.total))));
+  if (refused(session, quote.verdict)) return After::shop_from_start;
   if (!ask_yes_or_no(session, _("Add this to the shopping cart?"))) {
     speak(session, _("You exit the menu."));
     return After::shop_from_start;
   }
-  add_to_cart(game, item, package, packages, cash_on_hand);
+  if (refused(session, add_to_cart(game, item, package, packages).verdict)) return After::shop_from_start;
   speak(session, tr("You have {cash} cash to spend.", arg("cash", format_cash(stand.cash))));
   speak(session,
         tr("There are {worth} worth of items in your shopping cart.", arg("worth", format_cash(cart_worth(cart)))));
@@ -121,8 +123,7 @@ void shop(Session& session, Game& game) {
     }
     speak(session, _("You tap the icon of an empty shopping cart on your tablet."));
     announce_coupon(session, game.tablet);
-    const double cash_on_hand = game.stand.cash;
-    while (shopping_pass(session, game, cash_on_hand) == After::next_pass) {
+    while (shopping_pass(session, game) == After::next_pass) {
     }
   }
 }

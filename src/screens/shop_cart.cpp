@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "business/shop_actions.h"
 #include "input/list_menu.h"
 #include "output/format.h"
 #include "output/speech.h"
@@ -12,7 +13,8 @@
 namespace zw {
 
 // Returns to the shop, which starts over.
-void edit_cart(Session& session, std::vector<CartItem>& cart) {
+void edit_cart(Session& session, Game& game) {
+  const std::vector<CartItem>& cart = game.stand.cart;
   if (cart.empty()) {
     speak_lines(session, std::string(_("There are 0 items in your shopping cart.")));
     return;
@@ -27,10 +29,9 @@ void edit_cart(Session& session, std::vector<CartItem>& cart) {
   session.repeat_line = _("Select an item to remove.");
   const auto chosen = static_cast<std::size_t>(list_menu(session, entries, false, Message(session.repeat_line)) - 1);
   if (chosen == cart.size()) return;  // "Go back"
-  if (ask_yes_or_no(session, _("Are you sure you want to delete this item from your shopping cart?"))) {
-    cart.erase(cart.begin() + static_cast<std::ptrdiff_t>(chosen));
+  if (ask_yes_or_no(session, _("Are you sure you want to delete this item from your shopping cart?")) &&
+      remove_from_cart(game, chosen))
     speak_lines(session, std::string(_("Item removed.")));
-  }
 }
 
 }  // namespace zw

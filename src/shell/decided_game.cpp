@@ -17,7 +17,7 @@ void finish_decided_game(Session& session, Game& game, Outcome outcome) {
   play_credits(session);
   wait_for_any_key(session);
   start_menu(session, game);
-  poster_damage(session, game.stand);
+  finish_day_change(session, game);
   play_random_track(session);
 }
 

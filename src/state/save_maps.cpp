@@ -18,7 +18,9 @@ constexpr std::array<std::string_view, 4> weathers = {"cloudy", "sunny", "hot", 
 
 // ---- records to values -------------------------------------------------
 
-Value money(double d) { return d; }
+// The file keeps money as a number of dollars.
+Value money(Cents amount) { return in_dollars(amount); }
+Value volume(double v) { return v; }
 Value whole(int n) { return n; }
 
 Value texts(const std::vector<std::string>& list) {
@@ -76,13 +78,12 @@ int read_days(const Value& v, const std::string& where) {
   return read_whole_in(v, where, 1, std::numeric_limits<int>::max());
 }
 
-// Kept to the cent as it is stored, as the game keeps every amount: a save
-// of an earlier version may hold half cents (20.125), which would otherwise
-// be spoken as one amount and compared as another.
-double read_money(const Value& v, const std::string& where) {
-  double d = read_double(v, where);
-  if (std::fabs(d) > largest_amount) wrong(where, "is more money than any game holds");
-  return to_the_cent(d);
+// Dollars in the file, rounded to the nearest cent once, here: a save of an
+// earlier version may hold half cents (20.125).
+Cents read_money(const Value& v, const std::string& where) {
+  const double d = read_double(v, where);
+  if (std::fabs(d) > in_dollars(largest_amount)) wrong(where, "is more money than any game holds");
+  return nearest_cents(d);
 }
 
 // What the entries' quantities add up to, against the largest count.
@@ -163,7 +164,7 @@ Weather weather_of(const std::string& word) {
 Map settings_map(const SavedSettings& s) {
   const SpeechSettings& t = s.tts_settings;
   Value voice = t.voice ? Value(*t.voice) : Value(NoValue{});
-  return {{"music_volume", money(s.music_volume)}, {"tts_settings", List{voice, whole(t.rate), money(t.volume)}}};
+  return {{"music_volume", volume(s.music_volume)}, {"tts_settings", List{voice, whole(t.rate), volume(t.volume)}}};
 }
 
 SavedSettings settings_from_map(const Map& m, std::vector<std::string>* corrected) {

@@ -22,9 +22,9 @@ struct SavedGame {
   int lemons = 0;
   int sugar = 0;
   int cups = 0;
-  double cash = start_cash;
+  Cents cash = start_cash;
   DayFigure<int> glasses_sold;
-  DayFigure<double> profits;
+  DayFigure<Cents> profits;
   int day = 1;
   std::vector<std::string> day_list;
   std::string daily_weather;

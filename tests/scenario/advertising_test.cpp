@@ -41,7 +41,7 @@ class AdvertisingTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    game.stand.goal = Goal{200.0, 30};  // a game in progress, far from decided
+    game.stand.goal = Goal{200_dollars, 30};  // a game in progress, far from decided
   }
 
   // Runs the screen until it leaves for the main menu; false when the script
@@ -109,7 +109,7 @@ TEST_F(AdvertisingTest, RefusedAmountsChangeNothingAndShowTheScreenAgain) {
       {3, "0", "Invalid amount.", 3},
       {3, "-2", "Invalid amount.", 3},
       {0, "", "You do not have any poster boards.", 0},
-      {-2, "", "You do not have any poster boards.", 0},  // a stock owing counts as none
+      {-2, "", "You do not have any poster boards.", -2},  // a stock owing counts as none, and stays
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed + " of " + std::to_string(c.boards));

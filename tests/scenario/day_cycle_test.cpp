@@ -62,7 +62,7 @@ class DayCycleTest : public GameTest {
 TEST_F(DayCycleTest, EndDayClearsDebtsChangesTheDayAndGoesToTheMainMenu) {
   Stand& p = game.stand;
   p.lemons = -3, p.sugar_bags = -1, p.cups = -5, p.boards = -1, p.posters = 3;
-  p.profits = {12.5, 30.0};
+  p.profits = {1250_cents, 30_dollars};
   p.glasses_sold = {10, 40};
   sp.queue_random({5, 0, 70, 51, 2, 74, 4});  // event, cloudy, rain, coupon roll and pick, poster roll, track
   EXPECT_TRUE(run_end_day());
@@ -75,7 +75,7 @@ TEST_F(DayCycleTest, EndDayClearsDebtsChangesTheDayAndGoesToTheMainMenu) {
   EXPECT_EQ(game.tablet.daily_weather, Weather::cloudy);
   EXPECT_TRUE(game.tablet.raining);
   EXPECT_EQ(game.tablet.sale, COUPONS[2]);
-  EXPECT_EQ(p.profits, (DayFigure<double>{0.0, 42.5}));
+  EXPECT_EQ(p.profits, (DayFigure<Cents>{0_cents, 4250_cents}));
   EXPECT_EQ(p.glasses_sold, (DayFigure<int>{0, 50}));
   EXPECT_THAT(draws(), ElementsAre("0..11", "0..3", "1..99", "1..99", "0..3", "1..99", "0..9"));
   EXPECT_THAT(sp.heard(), ElementsAre(night));
@@ -121,7 +121,7 @@ TEST_F(DayCycleTest, EachItemArrivesInItsOwnStockTheNextDay) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
     game.stand.*c.stock = 4;
-    game.tablet.orders = {{game.stand.day + 1, c.item, 36, 9.0}};
+    game.tablet.orders = {{game.stand.day + 1, c.item, 36, 9_dollars}};
     sp.record.clear();
     run_end_day();
     EXPECT_EQ(game.stand.*c.stock, 40);
@@ -131,7 +131,7 @@ TEST_F(DayCycleTest, EachItemArrivesInItsOwnStockTheNextDay) {
 }
 
 TEST_F(DayCycleTest, OrdersWaitForTheirDayAndArriveInListOrder) {
-  game.tablet.orders = {{3, "sugar", 4, 8.0}, {3, "cups", 100, 2.5}};
+  game.tablet.orders = {{3, "sugar", 4, 8_dollars}, {3, "cups", 100, 250_cents}};
   sp.queue_random(quiet_draws);
   change_day();
   EXPECT_TRUE(sp.heard().empty());
@@ -144,12 +144,12 @@ TEST_F(DayCycleTest, OrdersWaitForTheirDayAndArriveInListOrder) {
 
   // An order whose day has passed comes like one due today; a later one waits.
   game.stand.day = 9;
-  game.tablet.orders = {{7, "lemons", 12, 3.0}, {10, "lemons", 5, 1.0}};
+  game.tablet.orders = {{7, "lemons", 12, 3_dollars}, {10, "lemons", 5, 1_dollars}};
   sp.record.clear();
   deliver_due_orders(session, game);
   EXPECT_THAT(sp.heard(), ElementsAre("Your order of 12 lemons has arrived."));
   EXPECT_EQ(game.stand.lemons, 12);
-  EXPECT_EQ(game.tablet.orders, (std::vector<Order>{{10, "lemons", 5, 1.0}}));
+  EXPECT_EQ(game.tablet.orders, (std::vector<Order>{{10, "lemons", 5, 1_dollars}}));
 }
 
 TEST_F(DayCycleTest, WeatherTearsDownPostersButNeverTheLastOne) {
@@ -186,8 +186,8 @@ TEST_F(DayCycleTest, WeatherTearsDownPostersButNeverTheLastOne) {
 
 TEST_F(DayCycleTest, AGameThatGoesOnIsLeftAlone) {
   Stand& p = game.stand;
-  p.goal = Goal{200.0, 30};
-  p.day = 35, p.cash = 260.0, p.profits.overall = 180.0, p.name = "Ada";
+  p.goal = Goal{200_dollars, 30};
+  p.day = 35, p.cash = 260_dollars, p.profits.overall = 180_dollars, p.name = "Ada";
   check_goal(p);
   EXPECT_TRUE(sp.record.empty());
   EXPECT_EQ(&game.stand, &p);
@@ -202,7 +202,7 @@ class GameEndTest : public DayCycleTest {
     game.stand.name = "Saved";
     game.stand.day = 3;
     game.stand.posters = 5;
-    game.stand.goal = Goal{250.0, 30};
+    game.stand.goal = Goal{250_dollars, 30};
     save_game(session.folders, session.error_log, game);
     make_fresh_records(session, game);
     sp.record.clear();
@@ -214,10 +214,10 @@ class GameEndTest : public DayCycleTest {
   }
   void set_outcome(bool won, int mode) {
     Stand& p = game.stand;
-    p.name = "Ada", p.difficulty = static_cast<Difficulty>(mode), p.goal = Goal{200.0, 30};
+    p.name = "Ada", p.difficulty = static_cast<Difficulty>(mode), p.goal = Goal{200_dollars, 30};
     p.day = won ? 12 : 30;
-    p.cash = won ? 210.0 : 150.5;
-    p.profits.overall = won ? 201.0 : 120.0;
+    p.cash = won ? 210_dollars : 15050_cents;
+    p.profits.overall = won ? 201_dollars : 120_dollars;
     p.glasses_sold.overall = 57;
   }
 };
@@ -275,9 +275,9 @@ TEST_F(GameEndTest, TheOutcomeAndTheSummaryAreSpoken) {
 TEST_F(GameEndTest, ADecidedDayGoesFromFreshRecordsThroughCreditsAndStartMenuToItsEnd) {
   set_outcome(true, 1);
   // Today's sales count: the goal is judged on the totals after the day's are added.
-  game.stand.profits = {51.0, 150.0};
+  game.stand.profits = {51_dollars, 150_dollars};
   game.stand.glasses_sold = {7, 50};
-  game.tablet.orders = {{13, "cups", 12, 1.0}};
+  game.tablet.orders = {{13, "cups", 12, 1_dollars}};
   game.stand.posters = 40;  // lost with the old records: the damage falls on the saved game's 5
   press_through_to_the_saved_game();
   sp.queue_random(quiet_draws);

@@ -87,7 +87,7 @@ TEST_F(HubMenusTest, StartMenuWithASaveFileOffersToContinue) {
 TEST_F(HubMenusTest, ContinueRestoresTheSavedGameAndHandsBack) {
   game.stand.name = "Zo\u00eb";
   game.stand.day = 7;
-  game.stand.goal = Goal{400.0, 60};
+  game.stand.goal = Goal{400_dollars, 60};
   save_game(session.folders, session.error_log, game);
   make_fresh_records(session, game);
   sp.record.clear();

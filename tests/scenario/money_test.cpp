@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Money to the cent: amounts the player hears as equal are equal to the
-// shop, the checkout and the goal, however the sums that made them drifted.
+// shop, the checkout and the goal, however many sums made them.
 #include <algorithm>
 
 #include "screens/day_cycle.h"
@@ -74,16 +74,16 @@ class MoneyTest : public GameTest {
 };
 
 TEST_F(MoneyTest, AmountsEqualToTheCentAreAcceptedByTheShopAndTheCheckout) {
-  // The same history as the bare arithmetic of an older game held it:
-  // 25 - (2 * (9.55 - 1.00) + fee) is 4.899999999999999 or 7.899999999999999.
-  auto drifted = [](int shipping) {
+  // 25 - (2 * (9.55 - 1.00) + fee), which an older game that held dollars in
+  // binary fractions made 4.899999999999999 or 7.899999999999999.
+  auto left_after = [](int shipping) {
     return start_cash - (2 * (CATALOGUE[1].packages[2].price - sugar_coupon().discount) + SHIPPING[shipping].fee);
   };
-  ASSERT_NE(drifted(next_day), 4.9);  // the drift the cents have to absorb
+  ASSERT_EQ(left_after(next_day), 490_cents);
 
   struct Case {
     const char* name;
-    bool played;  // the history played through the shop, or its drifted sum held as cash
+    bool played;  // the history played through the shop, or what it leaves held as cash
     int history_shipping;
     bool checkout;  // the $4.90 of cups also goes through the checkout, next day
     std::vector<std::string> run;
@@ -91,11 +91,11 @@ TEST_F(MoneyTest, AmountsEqualToTheCentAreAcceptedByTheShopAndTheCheckout) {
   const Case cases[] = {
       {"played, $4.90 left buys $4.90 of cups", true, next_day, false,
        {"You have $4.90 cash on hand.", "This will cost $4.90 before shipping.", "Add this to the shopping cart?"}},
-      {"held drifted, $4.90 left buys $4.90 of cups", false, next_day, false,
+      {"held, $4.90 left buys $4.90 of cups", false, next_day, false,
        {"You have $4.90 cash on hand.", "This will cost $4.90 before shipping.", "Add this to the shopping cart?"}},
       {"played, $7.90 left pays $4.90 and $3.00 shipping", true, two_days, true,
        {"You have $7.90 cash to spend.", "Total: $7.90", "Place order?", "Yes", "You spend $7.90."}},
-      {"held drifted, $7.90 left pays $4.90 and $3.00 shipping", false, two_days, true,
+      {"held, $7.90 left pays $4.90 and $3.00 shipping", false, two_days, true,
        {"You have $7.90 cash to spend.", "Total: $7.90", "Place order?", "Yes", "You spend $7.90."}},
   };
   for (const auto& c : cases) {
@@ -107,7 +107,7 @@ TEST_F(MoneyTest, AmountsEqualToTheCentAreAcceptedByTheShopAndTheCheckout) {
       sugar_history(c.history_shipping);
       EXPECT_EQ(p.sugar_bags, 20);
     } else {
-      p.cash = drifted(c.history_shipping);
+      p.cash = left_after(c.history_shipping);
       game.tablet.sale = cups_coupon();
     }
     buy(2, 1, "1");  // "Fifty disposable cups", $4.90 with the coupon
@@ -119,10 +119,10 @@ TEST_F(MoneyTest, AmountsEqualToTheCentAreAcceptedByTheShopAndTheCheckout) {
     EXPECT_THAT(heard, Not(Contains("You do not have enough money to place this order.")));
     EXPECT_THAT(heard, Not(Contains("You do not have enough money to complete this order.")));
     if (c.checkout) {
-      EXPECT_EQ(p.cash, 0.0);
-      EXPECT_EQ(game.tablet.orders, (std::vector<Order>{{p.day + 1, "cups", 50, 4.9}}));
+      EXPECT_EQ(p.cash, 0_cents);
+      EXPECT_EQ(game.tablet.orders, (std::vector<Order>{{p.day + 1, "cups", 50, 490_cents}}));
     } else {
-      EXPECT_EQ(p.cart, (std::vector<CartItem>{{"cups", 50, 4.9}}));
+      EXPECT_EQ(p.cart, (std::vector<CartItem>{{"cups", 50, 490_cents}}));
     }
   }
 }
@@ -133,12 +133,12 @@ TEST_F(MoneyTest, WhatTheShopChargesIsHeldToTheCent) {
   check_out(next_day);
   ASSERT_TRUE(shop());
   // Exactly the amounts spoken, so what is saved is what was heard.
-  EXPECT_EQ(game.stand.cash, 4.9);
-  EXPECT_EQ(game.tablet.orders.front().cost, 17.1);
+  EXPECT_EQ(game.stand.cash, 490_cents);
+  EXPECT_EQ(game.tablet.orders.front().cost, 1710_cents);
 }
 
-// Sums of many sales, as a game that added raw doubles left them.
-double added(double start, int times, double amount) {
+// Sums of many sales, added one by one as the selling day books them.
+Cents added(Cents start, int times, Cents amount) {
   for (int i = 0; i < times; ++i) start += amount;
   return start;
 }
@@ -147,22 +147,22 @@ TEST_F(MoneyTest, TheGoalWeighsCashAndProfitToTheCent) {
   struct Case {
     const char* name;
     int day;
-    double cash, profit;
+    Cents cash, profit;
     Outcome outcome;
   };
   const Case cases[] = {
-      // 500 glasses at $0.35 from $25.00 leave 199.99999999999795: $200.00.
-      {"cash equal to the goal wins early", 20, added(start_cash, 500, 0.35), added(0, 600, 0.35), Outcome::won},
-      {"cash and profit equal to the goal are not short at the deadline", 30, added(start_cash, 500, 0.35),
-       added(0, 2000, 0.1), Outcome::goes_on},
-      {"profit equal to the goal is not above it", 30, 300.0, added(0, 4000, 0.05), Outcome::goes_on},
+      // 500 glasses at $0.35 from $25.00: $200.00, which doubles once made 199.99999999999795.
+      {"cash equal to the goal wins early", 20, added(start_cash, 500, 35_cents), added(0_cents, 600, 35_cents), Outcome::won},
+      {"cash and profit equal to the goal are not short at the deadline", 30, added(start_cash, 500, 35_cents),
+       added(0_cents, 2000, 10_cents), Outcome::goes_on},
+      {"profit equal to the goal is not above it", 30, 300_dollars, added(0_cents, 4000, 5_cents), Outcome::goes_on},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Stand p;
-    p.goal = Goal{200.0, 30};
+    p.goal = Goal{200_dollars, 30};
     p.day = c.day, p.cash = c.cash, p.profits.overall = c.profit;
-    EXPECT_EQ(judge_goal(p), c.outcome) << std::hexfloat << c.cash << " " << c.profit;
+    EXPECT_EQ(judge_goal(p), c.outcome) << c.cash.count() << " " << c.profit.count();
   }
 }
 

@@ -49,15 +49,15 @@ TEST_F(NewGameTest, EachLevelStartsWithItsStockCashAndGoal) {
     char level_key;
     int mode;
     int lemons, sugar, cups, boards;
-    double cash;
+    Cents cash;
     std::string gift_cash;
     Goal first_goal;
     std::string first_goal_entry;
   };
   const Case cases[] = {
-      {'e', 1, 12, 5, 20, 2, 25.0, "$25.00", {200.0, 30}, "Earn $200.00 in 30 days."},
-      {'c', 2, 6, 1, 10, 1, 15.0, "$15.00", {250.0, 30}, "Earn $250.00 in 30 days."},
-      {'d', 3, 0, 0, 0, 0, 15.0, "$15.00", {400.0, 30}, "Earn $400.00 in 30 days."},
+      {'e', 1, 12, 5, 20, 2, 25_dollars, "$25.00", {200_dollars, 30}, "Earn $200.00 in 30 days."},
+      {'c', 2, 6, 1, 10, 1, 15_dollars, "$15.00", {250_dollars, 30}, "Earn $250.00 in 30 days."},
+      {'d', 3, 0, 0, 0, 0, 15_dollars, "$15.00", {400_dollars, 30}, "Earn $400.00 in 30 days."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -80,7 +80,7 @@ TEST_F(NewGameTest, EachLevelStartsWithItsStockCashAndGoal) {
     EXPECT_EQ(p.sugar_bags, c.sugar);
     EXPECT_EQ(p.cups, c.cups);
     EXPECT_EQ(p.boards, c.boards);
-    EXPECT_DOUBLE_EQ(p.cash, c.cash);
+    EXPECT_EQ(p.cash, c.cash);
     ASSERT_TRUE(p.goal.has_value());
     EXPECT_EQ(*p.goal, c.first_goal);
     EXPECT_EQ(p.day, 1);
@@ -112,7 +112,7 @@ TEST_F(NewGameTest, CustomGoalRefusesSmallAmountsAndShortSpans) {
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "Value must be at least 15 days."), 1);
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "How much cash are you trying to earn? Minimum is $100.00"), 4);
   ASSERT_TRUE(game.stand.goal.has_value());
-  EXPECT_EQ(*game.stand.goal, (Goal{100.0, 15}));
+  EXPECT_EQ(*game.stand.goal, (Goal{100_dollars, 15}));
 }
 
 // The largest goal the game takes is one it can also save and continue.
@@ -129,7 +129,7 @@ TEST_F(NewGameTest, CustomGoalBeyondAnyGamesMoneyIsRefusedAndTheLargestCanBeCont
   auto heard = sp.heard();
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "value must be at most $1000000000000.00"), 2);
   ASSERT_TRUE(game.stand.goal.has_value());
-  EXPECT_EQ(*game.stand.goal, (Goal{1e12, 15}));
+  EXPECT_EQ(*game.stand.goal, (Goal{largest_amount, 15}));
   ASSERT_TRUE(save_game(session.folders, session.error_log, game));
   Game continued;
   ASSERT_TRUE(restore_game(session.folders, session.error_log, continued));

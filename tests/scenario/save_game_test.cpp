@@ -57,22 +57,22 @@ void play_into_day_nine(Stand& p, Tablet& t) {
   p.lemons = 12;
   p.sugar_bags = 3;
   p.cups = 300;
-  p.cash = 17.35;
+  p.cash = 1735_cents;
   p.glasses_sold = {4, 70000};
-  p.profits = {1.5, 123.25};
+  p.profits = {150_cents, 12325_cents};
   p.day = 9;
   t.day_list = {"Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "Monday", "Tuesday"};
   t.daily_weather = Weather::cloudy;
   t.raining = true;
-  p.goal = Goal{100.0, 30};
-  t.sale = Coupon{"25 cents off on arts and crafts", 0.25, "poster board"};
+  p.goal = Goal{100_dollars, 30};
+  t.sale = Coupon{"25 cents off on arts and crafts", 25_cents, "poster board"};
   t.event_list = {{"The park", "Kite flying contest for kids ages 6 and up!"}};
-  t.orders = {{10, "lemons", 24, 4.8}, {12, "poster board", 2, 1.5}};
+  t.orders = {{10, "lemons", 24, 480_cents}, {12, "poster board", 2, 150_cents}};
   p.boards = 1;
   p.posters = 2;
   p.speed_play = true;
   p.difficulty = Difficulty::difficult;
-  p.cart = {{"sugar", 2, 3.0}, {"poster board", 1, 0.75}};
+  p.cart = {{"sugar", 2, 3_dollars}, {"poster board", 1, 75_cents}};
 }
 
 // The save file of that game, byte for byte. Memo numbers count the map, the
@@ -195,7 +195,7 @@ TEST_F(SaveGameTest, ARestoreInANewRunGivesBackEveryFieldAndNothingElse) {
     make_fresh_records(session, game);
     if (under_way) play_into_day_nine(game.stand, game.tablet);
     game.tablet.sale.reset();
-    if (under_way) game.tablet.sale = Coupon{"$1 discount on sugar", 1.0, "sugar"};
+    if (under_way) game.tablet.sale = Coupon{"$1 discount on sugar", 1_dollars, "sugar"};
     const SavedGame saved = saved_now();
     save_game(session.folders, session.error_log, game);
     const std::string file = folder.read("data/psave");

@@ -55,7 +55,7 @@ class SellingDayTest : public GameTest {
     p.lemons = lemons;
     p.sugar_bags = sugar_bags;
     p.cups = cups;
-    p.cash = 10.0;
+    p.cash = 10_dollars;
     game.tablet.daily_weather = Weather::sunny;
     game.tablet.raining = false;
   }
@@ -110,7 +110,7 @@ TEST_F(SellingDayTest, EscapeInThePlaceMenuGoesToTheMainMenu) {
                                      "machine!",
                                      "Where in town do you wish to do business today?", "The park"}));
   EXPECT_EQ(game.stand.lemons, 20);
-  EXPECT_DOUBLE_EQ(game.stand.cash, 10.0);
+  EXPECT_EQ(game.stand.cash, 10_dollars);
 }
 
 TEST_F(SellingDayTest, ABadRecipeOrNoAtTheConfirmationStartsTheSetUpOver) {
@@ -200,7 +200,7 @@ struct DayCase {
   std::vector<Visit> visits;
   // After the day:
   int lemons, sugar, cups_left;
-  double cash;
+  Cents cash;
   int glasses;
   int money_sounds;
   std::vector<std::string> lines;  // heard during the day
@@ -222,7 +222,7 @@ TEST_F(SellingDayTest, AWholeDayOfCustomers) {
            {2, 75, 2, -1, 0},  // the gallon's last glass and a second one: the gallon is done
            {2, 2, 2, -1, 0},   // the last customer, from a new gallon
        },
-       10, 3, 14, 25.0, 10, 10,
+       10, 3, 14, 25_dollars, 10, 10,
        {"an old lady scoffs at your price and walks away.", "a young man exclaims, \"Hey, this tastes great!\"",
         "a young man decides to purchase another glass.", "You earned an additional $1.50!", "You earned $1.50!",
         "Hmm, it doesn't look like any more customers are showing up today."},
@@ -242,7 +242,7 @@ TEST_F(SellingDayTest, AWholeDayOfCustomers) {
            {0, 2, 2, -1, 1000},
            {0, 95, 2, 29, 0},  // the last one puts off one more: none are left
        },
-       12, 3, 16, 14.0, 4, 4,
+       12, 3, 16, 14_dollars, 4, 4,
        {"a young man groans, \"Yuck, this tastes awful.\"",
         "a young man mutters something about the lemonade tasting too sour.",
         "a young man complains so much, they discourage a jogger from trying your product.",
@@ -258,7 +258,7 @@ TEST_F(SellingDayTest, AWholeDayOfCustomers) {
       {"speed play until the cups run out",
        14, 1, 3, "5", "2", "1.5",
        {{75, 75}, {2, 2}, {2, 2}},  // 3 cups serve 3 buyers, one of them twice
-       15, 4, 0, 16.0, 4, 0,
+       15, 4, 0, 16_dollars, 4, 0,
        {idle, "You ran out of supplies!"},
        {buys, "You earned $1.50!", "an old lady scoffs at your price and walks away.",
         "a young man decides to purchase another glass."},
@@ -289,9 +289,9 @@ TEST_F(SellingDayTest, AWholeDayOfCustomers) {
     EXPECT_EQ(after.lemons, c.lemons);
     EXPECT_EQ(after.sugar_bags, c.sugar);
     EXPECT_EQ(after.cups, c.cups_left);
-    EXPECT_DOUBLE_EQ(after.cash, c.cash);
+    EXPECT_EQ(after.cash, c.cash);
     EXPECT_EQ(after.glasses_sold.overall, c.glasses);
-    EXPECT_DOUBLE_EQ(after.profits.overall, c.cash - 10.0);
+    EXPECT_EQ(after.profits.overall, c.cash - 10_dollars);
     EXPECT_EQ(after.day, 2);
     auto heard = fresh.heard();
     for (const auto& line : c.lines) EXPECT_TRUE(heard_in_a_row(heard, {line})) << line;
@@ -344,7 +344,7 @@ TEST_F(SellingDayTest, SellingStopsWhenAGallonOrACupIsLacking) {
     EXPECT_EQ(after.sugar_bags, c.sugar_left);
     EXPECT_EQ(after.cups, c.cups_left);
     EXPECT_EQ(after.glasses_sold.overall, c.buyers);
-    EXPECT_EQ(after.cash, 10.0 + c.buyers);
+    EXPECT_EQ(after.cash, 10_dollars + 1_dollars * c.buyers);
     auto heard = fresh.heard();
     EXPECT_THAT(heard, Contains("Are you sure you want to sell lemonade at $1.00?"));
     const auto gallon_line = spoken({"You prepare a gallon of lemonade using water, ice, " + std::string(c.lemons_per) +
@@ -420,18 +420,18 @@ TEST_F(SellingDayTest, RainStopsTheDayBeforeTheFirstGallon) {
   EXPECT_EQ(game.stand.lemons, 20);
   EXPECT_EQ(game.stand.sugar_bags, 5);
   EXPECT_EQ(game.stand.cups, 20);
-  EXPECT_DOUBLE_EQ(game.stand.cash, 10.0);
+  EXPECT_EQ(game.stand.cash, 10_dollars);
 }
 
 TEST_F(SellingDayTest, TheReportCountsInTheSingularAndKeepsItsHintsForEasy) {
   SellingDay day;
   day.place = "The school";
-  day.price = 0.5;
+  day.price = 50_cents;
   day.all_customers = 6;
   day.advert_bonus = 2;
   day.glasses_left = 1;
   day.sold = 3;
-  day.takings = 1.5;
+  day.takings = 150_cents;
   day.scoff = 1;
   day.discouragers = 1;
   day.repeat_buyers = 1;
@@ -501,7 +501,7 @@ TEST_F(SellingDayTest, AVisitIsHeardAsTheBusinessTellsIt) {
     game.stand.difficulty = c.level;
     game.stand.speed_play = c.speed_play;
     SellingDay day;
-    day.price = 1.5;
+    day.price = 150_cents;
     tell_visit(session, c.visit, day, game.stand);
     EXPECT_EQ(sp.heard(), spoken(c.heard));
     EXPECT_EQ(std::count_if(sp.record.begin(), sp.record.end(),

@@ -18,9 +18,9 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-const Coupon sugar_coupon = {"$1 discount on sugar", 1.00, "sugar"};
-const Coupon lemon_coupon = {"50 cents off any purchase of lemons", 0.50, "lemons"};
-const Coupon board_coupon = {"25 cents off on arts and crafts", 0.25, "poster board"};
+const Coupon sugar_coupon = {"$1 discount on sugar", 1_dollars, "sugar"};
+const Coupon lemon_coupon = {"50 cents off any purchase of lemons", 50_cents, "lemons"};
+const Coupon board_coupon = {"25 cents off on arts and crafts", 25_cents, "poster board"};
 const char* empty_icon = "You tap the icon of an empty shopping cart on your tablet.";
 const char* error_sound = "<error 0.25/0.25>";
 
@@ -80,22 +80,22 @@ TEST_F(ShopTest, TheCouponLowersEveryPackageOfItsItemOnly) {
        {"E-coupon applied to purchase! You will save $1.00!", "Five pounds of sugar for $4.99",
         "Discounted by $1.00 per unit purchased.", "You will pay $3.99 per unit."},
        "This will cost $7.98 before shipping.",
-       {"sugar", 10, 7.98}},
+       {"sugar", 10, 798_cents}},
       {board_coupon, 3, 2, "1",
        {"We found an E-coupon!", "25 cents off on arts and crafts",
         "E-coupons are automatically added to any online purchase."},
        {"E-coupon applied to purchase! You will save $0.25!", "Twenty sheets of poster board for $4.99",
         "Discounted by $0.25 per unit purchased.", "You will pay $4.74 per unit."},
        "This will cost $4.74 before shipping.",
-       {"poster board", 20, 4.74}},
+       {"poster board", 20, 474_cents}},
       {lemon_coupon, 3, 0, "3",
        {"We found an E-coupon!", "50 cents off any purchase of lemons",
         "E-coupons are automatically added to any online purchase."},
        {"Four sheets of poster board for $2.00"},
        "This will cost $6.00 before shipping.",
-       {"poster board", 12, 6.0}},
+       {"poster board", 12, 6_dollars}},
       {std::nullopt, 0, 1, "2", no_sale, {"Three dozen lemons for $8.10"}, "This will cost $16.20 before shipping.",
-       {"lemons", 72, 16.2}},
+       {"lemons", 72, 1620_cents}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cost_line);
@@ -119,7 +119,7 @@ TEST_F(ShopTest, TheCouponLowersEveryPackageOfItsItemOnly) {
     ASSERT_EQ(game.stand.cart.size(), 1u);
     EXPECT_EQ(game.stand.cart[0].item, c.entry.item);
     EXPECT_EQ(game.stand.cart[0].quantity, c.entry.quantity);
-    EXPECT_NEAR(game.stand.cart[0].cost, c.entry.cost, 1e-9);
+    EXPECT_EQ(game.stand.cart[0].cost, c.entry.cost);
     // The next pass repeats neither the icon line nor the coupon.
     EXPECT_EQ(count(empty_icon), 1);
     EXPECT_TRUE(has_run(heard, {"Add this to the shopping cart?"}));
@@ -165,7 +165,7 @@ TEST_F(ShopTest, RefusedPurchasesLeaveCartAndCashAlone) {
     EXPECT_TRUE(has_run(lines_and_errors(), c.run));
     EXPECT_EQ(count("Press any key to continue."), 0);
     EXPECT_THAT(game.stand.cart, IsEmpty());
-    EXPECT_DOUBLE_EQ(game.stand.cash, 25.0);
+    EXPECT_EQ(game.stand.cash, 25_dollars);
   }
 }
 
@@ -177,7 +177,7 @@ TEST_F(ShopTest, PurchasesAreWeighedAloneAndTheCheckoutWeighsTheWholeCart) {
   sp.press(ev::key(key::up));  // round to "Proceed to checkout"
   sp.press(ev::enter());
   EXPECT_EQ(shop(), Left::script_ended);
-  EXPECT_THAT(game.stand.cart, ElementsAre(CartItem{"cups", 200, 20.0}, CartItem{"cups", 100, 10.0}));
+  EXPECT_THAT(game.stand.cart, ElementsAre(CartItem{"cups", 200, 20_dollars}, CartItem{"cups", 100, 10_dollars}));
   EXPECT_TRUE(has_run(sp.heard(), {"You have $25.00 cash to spend.",
                                    "There are $30.00 worth of items in your shopping cart."}));
   EXPECT_TRUE(has_run(lines_and_errors(), {error_sound, "You do not have enough money to complete this order."}));
@@ -185,7 +185,7 @@ TEST_F(ShopTest, PurchasesAreWeighedAloneAndTheCheckoutWeighsTheWholeCart) {
 }
 
 TEST_F(ShopTest, EditingTheCartRemovesOneEntryOnlyWhenConfirmed) {
-  const std::vector<CartItem> two_alike = {{"cups", 100, 10.0}, {"cups", 100, 10.0}, {"lemons", 36, 8.1}};
+  const std::vector<CartItem> two_alike = {{"cups", 100, 10_dollars}, {"cups", 100, 10_dollars}, {"lemons", 36, 810_cents}};
   struct Case {
     const char* name;
     std::vector<CartItem> cart;
@@ -200,7 +200,7 @@ TEST_F(ShopTest, EditingTheCartRemovesOneEntryOnlyWhenConfirmed) {
        {"Select an item to remove.", "cups - 100 $10.00", "cups - 100 $10.00",
         "Are you sure you want to delete this item from your shopping cart?", "Yes", "Yes", "Item removed.",
         empty_icon},
-       {{"cups", 100, 10.0}, {"lemons", 36, 8.1}}},
+       {{"cups", 100, 10_dollars}, {"lemons", 36, 810_cents}}},
       {"declined",
        two_alike,
        {ev::letter('e'), ev::enter(), ev::letter('n')},
@@ -222,39 +222,39 @@ TEST_F(ShopTest, EditingTheCartRemovesOneEntryOnlyWhenConfirmed) {
 }
 
 TEST_F(ShopTest, CheckoutChargesTheShippingAndTurnsTheCartIntoOrders) {
-  const std::vector<CartItem> cart = {{"lemons", 60, 13.0}, {"cups", 90, 9.0}};
+  const std::vector<CartItem> cart = {{"lemons", 60, 13_dollars}, {"cups", 90, 9_dollars}};
   const std::vector<std::string> review = {"Review your order.", "Item - Quantity - Price", "lemons60 $13.00",
                                            "cups90 $9.00", "Subtotal: $22.00"};
   struct Case {
     const char* name;
-    double cash;
+    Cents cash;
     int shipping;
     char answer;
     std::vector<std::string> run;
     Left left;
-    double cash_after;
+    Cents cash_after;
     std::vector<Order> orders;
     int lemons_after;
   };
   const Case cases[] = {
-      {"same day above the cash", 25.0, 0, 'y',
+      {"same day above the cash", 25_dollars, 0, 'y',
        {"Same day - $5", error_sound, "You do not have enough money to complete this order.", empty_icon},
-       Left::script_ended, 25.0, {}, 0},
-      {"next day costs exactly the cash", 25.0, 1, 'y',
+       Left::script_ended, 25_dollars, {}, 0},
+      {"next day costs exactly the cash", 25_dollars, 1, 'y',
        {"Shipping fees: $3.00", "Total: $25.00", "Place order?", "Yes", "You spend $25.00.",
         "Thank you, your order Will be here tomorrow."},
-       Left::tablet_menu, 0.0, {{6, "lemons", 60, 13.0}, {6, "cups", 90, 9.0}}, 0},
-      {"two days, free", 25.0, 2, 'y',
+       Left::tablet_menu, 0_dollars, {{6, "lemons", 60, 13_dollars}, {6, "cups", 90, 9_dollars}}, 0},
+      {"two days, free", 25_dollars, 2, 'y',
        {"Shipping fees: $0.00", "Total: $22.00", "Place order?", "Yes", "You spend $22.00.",
         "Thank you, your order Will be here in 2 days."},
-       Left::tablet_menu, 3.0, {{7, "lemons", 60, 13.0}, {7, "cups", 90, 9.0}}, 0},
-      {"same day arrives at once", 30.0, 0, 'y',
+       Left::tablet_menu, 3_dollars, {{7, "lemons", 60, 13_dollars}, {7, "cups", 90, 9_dollars}}, 0},
+      {"same day arrives at once", 30_dollars, 0, 'y',
        {"You spend $27.00.", "Thank you, your order Will be here today!", "Your order of 60 lemons has arrived.",
         "Your order of 90 cups has arrived."},
-       Left::tablet_menu, 3.0, {}, 60},
-      {"canceled", 25.0, 2, 'n',
+       Left::tablet_menu, 3_dollars, {}, 60},
+      {"canceled", 25_dollars, 2, 'n',
        {"Place order?", "Yes", "No", "Order canceled.", "Press any key to continue.", empty_icon},
-       Left::script_ended, 25.0, {}, 0},
+       Left::script_ended, 25_dollars, {}, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -277,7 +277,7 @@ TEST_F(ShopTest, CheckoutChargesTheShippingAndTurnsTheCartIntoOrders) {
     if (c.left == Left::tablet_menu && c.answer == 'y') {
       EXPECT_TRUE(has_run(heard, review));
     }
-    EXPECT_NEAR(p.cash, c.cash_after, 1e-9);
+    EXPECT_EQ(p.cash, c.cash_after);
     EXPECT_EQ(game.tablet.orders, c.orders);
     EXPECT_EQ(p.cart, c.left == Left::tablet_menu ? std::vector<CartItem>{} : cart);
     EXPECT_EQ(p.lemons, c.lemons_after);
@@ -297,7 +297,7 @@ TEST_F(ShopTest, PendingOrdersCloseTheShopAndAreTracked) {
     SCOPED_TRACE(c.line);
     sp.record.clear();
     game.stand.day = 5;
-    game.tablet.orders = {{c.arrival_day, "lemons", 12, 2.75}, {c.arrival_day, "sugar", 5, 4.99}};
+    game.tablet.orders = {{c.arrival_day, "lemons", 12, 275_cents}, {c.arrival_day, "sugar", 5, 499_cents}};
     sp.press(ev::space());
     EXPECT_EQ(shop(), Left::tablet_menu);
     std::string sugar_line = c.line;
@@ -308,7 +308,7 @@ TEST_F(ShopTest, PendingOrdersCloseTheShopAndAreTracked) {
 }
 
 TEST_F(ShopTest, EscapeInAnyShopListGoesToTheMainMenuAndKeepsTheCart) {
-  const std::vector<CartItem> cart = {{"sugar", 5, 4.99}};
+  const std::vector<CartItem> cart = {{"sugar", 5, 499_cents}};
   const std::vector<std::vector<Event>> scripts = {
       {ev::escape()},
       {ev::enter(), ev::escape()},
@@ -320,7 +320,7 @@ TEST_F(ShopTest, EscapeInAnyShopListGoesToTheMainMenuAndKeepsTheCart) {
     for (const Event& k : keys) sp.press(k);
     EXPECT_EQ(shop(), Left::main_menu);
     EXPECT_EQ(game.stand.cart, cart);
-    EXPECT_DOUBLE_EQ(game.stand.cash, 25.0);
+    EXPECT_EQ(game.stand.cash, 25_dollars);
   }
 }
 
@@ -339,7 +339,7 @@ TEST_F(ShopTest, FromTheTabletSameDayGoodsArriveAndTheShopIsOpenAgain) {
                               "Hello Zo\u00eb!"}));
   EXPECT_EQ(count(empty_icon), 2);
   EXPECT_EQ(game.stand.lemons, 12);
-  EXPECT_DOUBLE_EQ(game.stand.cash, 25.0 - 2.75 - 5.0);
+  EXPECT_EQ(game.stand.cash, 25_dollars - 275_cents - 5_dollars);
   EXPECT_THAT(game.stand.cart, IsEmpty());
 }
 

@@ -20,10 +20,10 @@ class TabletMenuTest : public GameTest {
     GameTest::SetUp();
     Stand& p = game.stand;
     p.name = "Zo\u00eb";
-    p.goal = Goal{200.0, 30};
-    p.cash = 17.35;
+    p.goal = Goal{200_dollars, 30};
+    p.cash = 1735_cents;
     p.glasses_sold = {4, 70};
-    p.profits = {1.5, 123.25};
+    p.profits = {150_cents, 12325_cents};
     game.tablet.daily_weather = Weather::hot;
   }
   // True when the tablet left for the main menu, false when the script ran out.

@@ -29,7 +29,7 @@ TEST_F(WholeDayTest, ASunnyDayOfSellingEndsInTheNextMorningsMainMenu) {
   p.lemons = 12;
   p.sugar_bags = 5;
   p.cups = 20;
-  p.goal = Goal{200.0, 30};
+  p.goal = Goal{200_dollars, 30};
   game.tablet.daily_weather = Weather::sunny;
   game.tablet.raining = false;
 
@@ -61,8 +61,8 @@ TEST_F(WholeDayTest, ASunnyDayOfSellingEndsInTheNextMorningsMainMenu) {
   EXPECT_EQ(game.stand.day, 2);
   EXPECT_EQ(game.stand.glasses_sold.today, 0);  // folded into the totals overnight
   EXPECT_GT(game.stand.glasses_sold.overall, 0);
-  EXPECT_DOUBLE_EQ(game.stand.profits.overall, 0.50 * game.stand.glasses_sold.overall);
-  EXPECT_DOUBLE_EQ(game.stand.cash, start_cash + game.stand.profits.overall);
+  EXPECT_EQ(game.stand.profits.overall, 50_cents * game.stand.glasses_sold.overall);
+  EXPECT_EQ(game.stand.cash, start_cash + game.stand.profits.overall);
   EXPECT_LT(game.stand.cups, 20);
 }
 

@@ -3,11 +3,15 @@
 // cases against the function that decides it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "business/customer_rules.h"
 #include "business/day_rules.h"
 #include "business/money.h"
 #include "business/sale_rules.h"
 #include "business/shop_rules.h"
+#include "sim/print_cents.h"
 
 namespace zw {
 namespace {
@@ -57,9 +61,8 @@ TEST(TasteRule, SourWinsOverSweetAndSweetOverWeak) {
 }
 
 TEST(ScoffRule, OnlyAPriceAboveADollarAndAHighRollScareAPasserByAway) {
-  EXPECT_FALSE(price_may_scare(1.00));
-  EXPECT_FALSE(price_may_scare(1.004));  // a dollar to the cent
-  EXPECT_TRUE(price_may_scare(1.01));
+  EXPECT_FALSE(price_may_scare(1_dollars));
+  EXPECT_TRUE(price_may_scare(101_cents));
   EXPECT_FALSE(scared_away(74));
   EXPECT_TRUE(scared_away(75));
 }
@@ -81,7 +84,7 @@ TEST(DayRules, PostersAreTornDownOnAHighRollButNeverTheLastOne) {
 TEST(DayRules, OrdersDueArriveInListOrderIntoTheirOwnStock) {
   Game game;
   game.stand.day = 5;
-  game.tablet.orders = {{4, "sugar", 2, 1.0}, {5, "poster board", 10, 3.0}, {6, "lemons", 12, 2.75}};
+  game.tablet.orders = {{4, "sugar", 2, 1_dollars}, {5, "poster board", 10, 3_dollars}, {6, "lemons", 12, 275_cents}};
   auto first = deliver_next_order(game);
   auto second = deliver_next_order(game);
   ASSERT_TRUE(first && second);
@@ -91,19 +94,20 @@ TEST(DayRules, OrdersDueArriveInListOrderIntoTheirOwnStock) {
   EXPECT_EQ(game.stand.sugar_bags, 2);
   EXPECT_EQ(game.stand.boards, 10);
   EXPECT_EQ(game.stand.lemons, 0);
-  EXPECT_EQ(game.tablet.orders, (std::vector<Order>{{6, "lemons", 12, 2.75}}));
+  EXPECT_EQ(game.tablet.orders, (std::vector<Order>{{6, "lemons", 12, 275_cents}}));
 }
 
-TEST(DayRules, TheBooksCloseToTheCentAndDebtsAreCleared) {
-  Stand p;
-  p.profits = {0.1, 0.2};
-  p.glasses_sold = {3, 40};
-  p.lemons = -2, p.sugar_bags = 1, p.cups = -1, p.boards = 0;
-  close_the_books(p);
-  clear_debts(p);
-  EXPECT_EQ(p.profits, (DayFigure<double>{0.0, 0.3}));
-  EXPECT_EQ(p.glasses_sold, (DayFigure<int>{0, 43}));
-  EXPECT_EQ(std::vector<int>({p.lemons, p.sugar_bags, p.cups, p.boards}), std::vector<int>({0, 1, 0, 0}));
+TEST(DayRules, TheBooksCloseAndDebtsAreCleared) {
+  Stand stand;
+  stand.profits = {10_cents, 20_cents};
+  stand.glasses_sold = {3, 40};
+  stand.lemons = -2, stand.sugar_bags = 1, stand.cups = -1, stand.boards = 0;
+  close_the_books(stand);
+  clear_debts(stand);
+  EXPECT_EQ(stand.profits, (DayFigure<Cents>{0_cents, 30_cents}));
+  EXPECT_EQ(stand.glasses_sold, (DayFigure<int>{0, 43}));
+  EXPECT_EQ(std::vector<int>({stand.lemons, stand.sugar_bags, stand.cups, stand.boards}),
+            std::vector<int>({0, 1, 0, 0}));
 
   Game game;
   turn_the_week(game);
@@ -112,80 +116,119 @@ TEST(DayRules, TheBooksCloseToTheCentAndDebtsAreCleared) {
   EXPECT_EQ(game.tablet.day_list.back(), "Monday");
 }
 
+TEST(Money, AmountsInDollarsComeInToTheNearestCent) {
+  const struct {
+    double dollars;
+    std::int64_t cents;
+  } cases[] = {
+      {25.0, 2500},    {0.05, 5},
+      {2.675, 268},    // a little less than 2.675 in binary, but 267.5 once times 100
+      {1.005, 100},    // and this one 100.49999999999999
+      {20.125, 2013},  // half a cent, exactly: away from zero
+      {-1.5, -150},    {-0.004, 0},
+      {1e12, 100'000'000'000'000},
+      {1e300, INT64_MAX},  {-1e300, INT64_MIN},  {NAN, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(nearest_cents(c.dollars).count(), c.cents) << c.dollars;
+  // What the save file keeps reads back to the same cents.
+  for (const std::int64_t count : {std::int64_t{0}, std::int64_t{1}, std::int64_t{-150}, std::int64_t{489},
+                                   largest_amount.count()})
+    EXPECT_EQ(nearest_cents(in_dollars(Cents(count))).count(), count);
+}
+
 TEST(ShopRules, TheCouponLowersOnlyItsOwnItem) {
   const ShopItem& lemons = CATALOGUE[0];
   const ShopItem& sugar = CATALOGUE[1];
-  const std::optional<Coupon> coupon = Coupon{"$1 discount on sugar", 1.00, "sugar"};
-  EXPECT_DOUBLE_EQ(package_price(sugar, sugar.packages[1], coupon), 3.99);
-  EXPECT_DOUBLE_EQ(package_price(lemons, lemons.packages[0], coupon), 2.75);
-  EXPECT_DOUBLE_EQ(package_price(sugar, sugar.packages[0], std::nullopt), 2.50);
-  EXPECT_DOUBLE_EQ(order_total(3, 3.99), 11.97);
+  Tablet tablet;
+  tablet.sale = Coupon{"$1 discount on sugar", 1_dollars, "sugar"};
+  const PackageOffer sugar_offer = package_offer(tablet, sugar, sugar.packages[1]);
+  EXPECT_TRUE(sugar_offer.coupon);
+  EXPECT_EQ(sugar_offer.discount, 1_dollars);
+  EXPECT_EQ(sugar_offer.price, 399_cents);
+  const PackageOffer lemon_offer = package_offer(tablet, lemons, lemons.packages[0]);
+  EXPECT_FALSE(lemon_offer.coupon);
+  EXPECT_EQ(std::vector<Cents>({lemon_offer.discount, lemon_offer.price}), std::vector<Cents>({0_cents, 275_cents}));
+  EXPECT_EQ(package_offer(Tablet{}, sugar, sugar.packages[0]).price, 250_cents);
 }
 
-TEST(ShopRules, AnOrderIsRefusedBeforeAnythingChanges) {
-  const Package& dozen = CATALOGUE[0].packages[0];  // 12 lemons for $2.75
+TEST(ShopRules, AnOrderIsWeighedAloneAgainstTheCash) {
+  const ShopItem& lemons = CATALOGUE[0];
+  const Package& dozen = lemons.packages[0];  // 12 lemons for $2.75
   struct Case {
     std::int64_t packages;
-    double total, cash;
+    Cents cash;
     OrderVerdict verdict;
+    Cents total;
   };
   const Case cases[] = {
-      {2, 5.50, 25.0, OrderVerdict::accepted},
-      {2, 5.50, 5.50, OrderVerdict::accepted},  // every cent may be spent
-      {2, 5.50, 5.49, OrderVerdict::not_enough_money},
-      {0, 0.0, 25.0, OrderVerdict::invalid_amount},
-      {-3, -8.25, 25.0, OrderVerdict::invalid_amount},
-      {largest_count / 12 + 1, 1.0, 25.0, OrderVerdict::invalid_amount},  // more lemons than any stand holds
-      {largest_count / 12, 1.0, 25.0, OrderVerdict::accepted},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(judge_order(c.packages, dozen, c.total, c.cash), c.verdict) << c.packages << " for " << c.total;
-}
-
-TEST(ShopRules, TheCheckoutWeighsTheWholeCartWithItsShipping) {
-  const std::vector<CartItem> cart = {{"lemons", 24, 5.50}, {"cups", 100, 4.99}};  // $10.49
-  struct Case {
-    std::vector<CartItem> cart;
-    double fee, cash;
-    CheckoutRefusal refusal;
-    double total;
-  };
-  const Case cases[] = {
-      {{}, 0.0, 25.0, CheckoutRefusal::empty_cart, 0.0},
-      {{}, 5.0, 0.0, CheckoutRefusal::empty_cart, 0.0},  // the empty cart is named before the cash
-      {cart, 0.0, 25.0, CheckoutRefusal::none, 10.49},
-      {cart, 0.0, 10.49, CheckoutRefusal::none, 10.49},  // every cent may be spent
-      {cart, 0.0, 10.48, CheckoutRefusal::not_enough_money, 10.49},
-      {cart, 5.0, 15.49, CheckoutRefusal::none, 15.49},
-      {cart, 3.0, 13.48, CheckoutRefusal::not_enough_money, 13.49},  // the bill alone fits, not the fee
-      {{{"sugar", 5, 0.1}, {"sugar", 5, 0.2}}, 0.0, 0.3, CheckoutRefusal::none, 0.3},  // sums drift in binary
+      {2, 25_dollars, OrderVerdict::accepted, 550_cents},
+      {2, 550_cents, OrderVerdict::accepted, 550_cents},  // every cent may be spent
+      {2, 549_cents, OrderVerdict::not_enough_money, 550_cents},
+      {0, 25_dollars, OrderVerdict::invalid_amount, 0_cents},
+      {-3, 25_dollars, OrderVerdict::invalid_amount, -825_cents},
+      {largest_count / 12 + 1, largest_amount, OrderVerdict::invalid_amount, 2'291'666'850_cents},
+      {largest_count / 12, largest_amount, OrderVerdict::accepted, 2'291'666'575_cents},
+      {INT64_MAX, largest_amount, OrderVerdict::not_enough_money, Cents(INT64_MAX)},  // beyond what cents count
+      {INT64_MIN, largest_amount, OrderVerdict::invalid_amount, Cents(INT64_MIN)},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.cart.size() << " entries, fee " << c.fee << ", cash " << c.cash);
-    const CheckoutVerdict verdict = judge_checkout(c.cart, c.fee, c.cash);
-    EXPECT_EQ(verdict.refusal, c.refusal);
-    EXPECT_DOUBLE_EQ(verdict.total, c.total);
+    SCOPED_TRACE(testing::Message() << c.packages << " dozens, cash " << c.cash.count());
+    Game game;
+    game.stand.cash = c.cash;
+    game.stand.cart = {{"cups", 10, 150_cents}};  // not counted against the order
+    const OrderQuote quote = quote_order(game, lemons, dozen, c.packages);
+    EXPECT_EQ(quote.verdict, c.verdict);
+    EXPECT_EQ(quote.total, c.total);
   }
 }
 
-TEST(SaleRules, EachGlassIsBookedToTheCentAndOnlyTheFirstTakesACup) {
-  Stand p;
-  p.cash = 20.1, p.profits.today = 0.0, p.cups = 2, p.lemons = 11;
-  SellingDay day;
-  day.sugar_cups = 9, day.lemons_per_gallon = 5, day.sugar_per_gallon = 2, day.price = 0.35;
-  ASSERT_TRUE(gallon_in_stock(day, p));
-  mix_gallon(day, p);
-  EXPECT_EQ(std::vector<int>({p.lemons, day.sugar_cups, day.glasses_left}), std::vector<int>({6, 7, 8}));
+TEST(ShopRules, TheCheckoutWeighsTheWholeCartWithItsShipping) {
+  const std::vector<CartItem> cart = {{"lemons", 24, 550_cents}, {"cups", 100, 499_cents}};  // $10.49
+  struct Case {
+    std::vector<CartItem> cart;
+    Cents fee, cash;
+    CheckoutRefusal refusal;
+    Cents total;
+  };
+  const Case cases[] = {
+      {{}, 0_cents, 25_dollars, CheckoutRefusal::empty_cart, 0_cents},
+      {{}, 5_dollars, 0_cents, CheckoutRefusal::empty_cart, 0_cents},  // the empty cart is named before the cash
+      {cart, 0_cents, 25_dollars, CheckoutRefusal::none, 1049_cents},
+      {cart, 0_cents, 1049_cents, CheckoutRefusal::none, 1049_cents},  // every cent may be spent
+      {cart, 0_cents, 1048_cents, CheckoutRefusal::not_enough_money, 1049_cents},
+      {cart, 5_dollars, 1549_cents, CheckoutRefusal::none, 1549_cents},
+      {cart, 3_dollars, 1348_cents, CheckoutRefusal::not_enough_money, 1349_cents},  // the bill fits, not the fee
+      {{{"sugar", 5, 10_cents}, {"sugar", 5, 20_cents}}, 0_cents, 30_cents, CheckoutRefusal::none, 30_cents},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.cart.size() << " entries, fee " << c.fee.count() << ", cash "
+                                    << c.cash.count());
+    Stand stand;
+    stand.cart = c.cart, stand.cash = c.cash;
+    const CheckoutQuote quote = quote_checkout(stand, c.fee);
+    EXPECT_EQ(quote.refusal, c.refusal);
+    EXPECT_EQ(quote.total, c.total);
+  }
+}
 
-  sell_glass(day, p);
-  EXPECT_EQ(cents(p.cash), 2045);
-  EXPECT_EQ(std::vector<int>({p.glasses_sold.today, p.cups, day.glasses_left, day.sold, day.repeat_buyers}),
+TEST(SaleRules, EachGlassIsBookedAndOnlyTheFirstTakesACup) {
+  Stand stand;
+  stand.cash = 2010_cents, stand.profits.today = 0_cents, stand.cups = 2, stand.lemons = 11;
+  SellingDay day;
+  day.sugar_cups = 9, day.lemons_per_gallon = 5, day.sugar_per_gallon = 2, day.price = 35_cents;
+  ASSERT_TRUE(gallon_in_stock(day, stand));
+  mix_gallon(day, stand);
+  EXPECT_EQ(std::vector<int>({stand.lemons, day.sugar_cups, day.glasses_left}), std::vector<int>({6, 7, 8}));
+
+  sell_glass(day, stand);
+  EXPECT_EQ(stand.cash, 2045_cents);
+  EXPECT_EQ(std::vector<int>({stand.glasses_sold.today, stand.cups, day.glasses_left, day.sold, day.repeat_buyers}),
             std::vector<int>({1, 1, 7, 1, 0}));
-  sell_second_glass(day, p);
-  EXPECT_DOUBLE_EQ(p.cash, 20.8);  // to the cent, not 20.799999999999997
-  EXPECT_DOUBLE_EQ(p.profits.today, 0.7);
-  EXPECT_DOUBLE_EQ(day.takings, 0.7);
-  EXPECT_EQ(std::vector<int>({p.glasses_sold.today, p.cups, day.glasses_left, day.sold, day.repeat_buyers}),
+  sell_second_glass(day, stand);
+  EXPECT_EQ(stand.cash, 2080_cents);
+  EXPECT_EQ(stand.profits.today, 70_cents);
+  EXPECT_EQ(day.takings, 70_cents);
+  EXPECT_EQ(std::vector<int>({stand.glasses_sold.today, stand.cups, day.glasses_left, day.sold, day.repeat_buyers}),
             std::vector<int>({2, 1, 6, 2, 1}));
 
   day.customers_to_come = 4;
@@ -203,10 +246,10 @@ TEST(SaleRules, AGallonNeedsItsRecipeAndACup) {
   SellingDay day;
   day.lemons_per_gallon = 5, day.sugar_per_gallon = 2;
   for (const auto& c : cases) {
-    Stand p;
-    p.lemons = c.lemons, p.cups = c.cups;
+    Stand stand;
+    stand.lemons = c.lemons, stand.cups = c.cups;
     day.sugar_cups = c.sugar;
-    EXPECT_EQ(gallon_in_stock(day, p), c.in_stock) << c.lemons << "/" << c.sugar << "/" << c.cups;
+    EXPECT_EQ(gallon_in_stock(day, stand), c.in_stock) << c.lemons << "/" << c.sugar << "/" << c.cups;
   }
 }
 
@@ -225,9 +268,9 @@ TEST(SaleRules, TheLastPasserByThenTheGallonThenTheCupsStopTheServing) {
   for (const auto& c : cases) {
     SellingDay day;
     day.customers_to_come = c.customers_to_come, day.glasses_left = c.gallon;
-    Stand p;
-    p.cups = c.cups;
-    EXPECT_EQ(after_a_sale(day, p), c.next) << c.customers_to_come << " to come, " << c.gallon << " in the gallon, "
+    Stand stand;
+    stand.cups = c.cups;
+    EXPECT_EQ(after_a_sale(day, stand), c.next) << c.customers_to_come << " to come, " << c.gallon << " in the gallon, "
                                             << c.cups << " cups";
   }
 }
@@ -236,15 +279,15 @@ TEST(SaleRules, TheReportsLossesCountTheUnsoldTheDislikedAndTheScoffed) {
   struct Case {
     const char* day;
     int gallon, angry, scoff, repeat_buyers;
-    double price;
+    Cents price;
     int unsold;
     std::int64_t lost_to_taste, repeat_business, lost_today;  // cents
   };
   const Case cases[] = {
-      {"rained out", 0, 0, 0, 0, 0.50, 0, 0, 0, 0},
-      {"a quiet day", 3, 0, 0, 0, 0.25, 3, 0, 0, 75},
-      {"a second glass from the last one", -1, 1, 2, 2, 0.50, 0, 100, 100, 150},
-      {"everything at once", 5, 2, 1, 3, 1.10, 5, 440, 330, 880},
+      {"rained out", 0, 0, 0, 0, 50_cents, 0, 0, 0, 0},
+      {"a quiet day", 3, 0, 0, 0, 25_cents, 3, 0, 0, 75},
+      {"a second glass from the last one", -1, 1, 2, 2, 50_cents, 0, 100, 100, 150},
+      {"everything at once", 5, 2, 1, 3, 110_cents, 5, 440, 330, 880},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.day);
@@ -253,9 +296,9 @@ TEST(SaleRules, TheReportsLossesCountTheUnsoldTheDislikedAndTheScoffed) {
     day.price = c.price;
     const SalesFigures f = sales_figures(day);
     EXPECT_EQ(f.unsold, c.unsold);
-    EXPECT_EQ(cents(f.lost_to_taste), c.lost_to_taste);
-    EXPECT_EQ(cents(f.repeat_business), c.repeat_business);
-    EXPECT_EQ(cents(f.lost_today), c.lost_today);
+    EXPECT_EQ(f.lost_to_taste.count(), c.lost_to_taste);
+    EXPECT_EQ(f.repeat_business.count(), c.repeat_business);
+    EXPECT_EQ(f.lost_today.count(), c.lost_today);
   }
 }
 

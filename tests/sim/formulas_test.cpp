@@ -11,6 +11,19 @@
 namespace zw::test {
 namespace {
 
+// Enough of everything for a day at five lemons and two cups of sugar a gallon.
+Game stocked_game() {
+  Game game;
+  game.stand.lemons = 5, game.stand.sugar_bags = 1, game.stand.cups = 1;
+  return game;
+}
+
+SellingDay opened_day(const Game& game, RandomSource& random) {
+  const OpenedStand opened = open_stand(game, {"The park", 5, 2, 50_cents}, random);
+  EXPECT_EQ(opened.refusal, SetUpRefusal::none);
+  return opened.day;
+}
+
 TEST(CustomerCount, ABaseThePostersAndAnEventAtThePlaceAddUpWithOneMore) {
   struct Case {
     const char* name;
@@ -30,12 +43,12 @@ TEST(CustomerCount, ABaseThePostersAndAnEventAtThePlaceAddUpWithOneMore) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Game game;
+    Game game = stocked_game();
     game.tablet.daily_weather = Weather::sunny;
     game.stand.posters = c.posters;
     game.tablet.event_list = {{c.event_place, "An event."}};
     QueuedRandom random(c.draws);
-    const SellingDay day = open_stand(game, {"The park", 5, 2, 0.5}, random);
+    const SellingDay day = opened_day(game, random);
     EXPECT_EQ(random.asked, c.asked);
     EXPECT_EQ(std::vector<int>({day.weather_bonus, day.advert_bonus, day.event_bonus}),
               std::vector<int>({0, c.advert, c.event}));
@@ -58,10 +71,10 @@ TEST(CustomerCount, OnlyHotWeatherBringsABonusOfFiveToNine) {
                         {Weather::hot, {5, 9}, 9}};
   for (const auto& c : cases) {
     SCOPED_TRACE(weather_word(c.weather));
-    Game game;
+    Game game = stocked_game();
     game.tablet.daily_weather = c.weather;
     QueuedRandom random(c.draws);
-    const SellingDay day = open_stand(game, {"The park", 5, 2, 0.5}, random);
+    const SellingDay day = opened_day(game, random);
     EXPECT_EQ(random.left(), 0u);
     EXPECT_EQ(day.weather_bonus, c.bonus);
     EXPECT_EQ(day.customers_to_come, 5 + c.bonus + 1);
@@ -82,28 +95,28 @@ TEST(Sugar, ABagIsThreeCupsAndCupsShortOfABagAreLost) {
 TEST(GoalTest, TheGoalIsMetWithBothFiguresAboveItAndMissedWithBothShortAtTheDeadline) {
   struct Case {
     int day;
-    double cash, profit;
+    Cents cash, profit;
     Outcome outcome;
   };
   const Case cases[] = {
-      {12, 210.0, 201.0, Outcome::won},     // early
-      {30, 200.0, 250.0, Outcome::won},     // cash exactly the amount
-      {45, 300.0, 200.5, Outcome::won},     // after the deadline
-      {30, 200.0, 199.0, Outcome::lost},    // the first day it can be lost
-      {31, 10.0, 0.0, Outcome::lost},
-      {29, 10.0, 0.0, Outcome::goes_on},    // not lost before the deadline
-      {30, 500.0, 200.0, Outcome::goes_on}, // profit exactly the amount
-      {30, 100.0, 200.0, Outcome::goes_on},
-      {35, 260.0, 180.0, Outcome::goes_on}, // profit too low to win, cash too high to lose
-      {35, 150.0, 210.0, Outcome::goes_on}, // cash too low to win, profit too high to lose
-      {30, 200.01, 10.0, Outcome::goes_on},
+      {12, 21000_cents, 20100_cents, Outcome::won},     // early
+      {30, 20000_cents, 25000_cents, Outcome::won},     // cash exactly the amount
+      {45, 30000_cents, 20050_cents, Outcome::won},     // after the deadline
+      {30, 20000_cents, 19900_cents, Outcome::lost},    // the first day it can be lost
+      {31, 1000_cents, 0_cents, Outcome::lost},
+      {29, 1000_cents, 0_cents, Outcome::goes_on},    // not lost before the deadline
+      {30, 50000_cents, 20000_cents, Outcome::goes_on}, // profit exactly the amount
+      {30, 10000_cents, 20000_cents, Outcome::goes_on},
+      {35, 26000_cents, 18000_cents, Outcome::goes_on}, // profit too low to win, cash too high to lose
+      {35, 15000_cents, 21000_cents, Outcome::goes_on}, // cash too low to win, profit too high to lose
+      {30, 20001_cents, 1000_cents, Outcome::goes_on},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.day);
-    Stand p;
-    p.goal = Goal{200.0, 30};
-    p.day = c.day, p.cash = c.cash, p.profits.overall = c.profit;
-    EXPECT_EQ(judge_goal(p), c.outcome) << c.cash << " " << c.profit;
+    Stand stand;
+    stand.goal = Goal{200_dollars, 30};
+    stand.day = c.day, stand.cash = c.cash, stand.profits.overall = c.profit;
+    EXPECT_EQ(judge_goal(stand), c.outcome) << c.cash.count() << " " << c.profit.count();
   }
   Stand unset;
   EXPECT_EQ(judge_goal(unset), Outcome::goes_on);

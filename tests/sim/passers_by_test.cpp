@@ -14,7 +14,7 @@ int roll(int r) { return r - 1; }
 
 SellingDay recipe(int lemons, int sugar) {
   SellingDay day;
-  day.lemons_per_gallon = lemons, day.sugar_per_gallon = sugar, day.price = 0.5;
+  day.lemons_per_gallon = lemons, day.sugar_per_gallon = sugar, day.price = 50_cents;
   return day;
 }
 
@@ -89,14 +89,14 @@ TEST(PasserBy, CommentsAndScoffsComeOnTheirRolls) {
 
   struct ScoffCase {
     std::string name;
-    double price;
+    Cents price;
     std::vector<int> draws;
     bool scoffs;
   };
   const ScoffCase scoffs[] = {
-      {"a dollar draws no roll", 1.00, {}, false},
-      {"above a dollar a high roll scoffs", 1.01, {roll(75)}, true},
-      {"and a lower one does not", 2.00, {roll(74)}, false},
+      {"a dollar draws no roll", 1_dollars, {}, false},
+      {"above a dollar a high roll scoffs", 101_cents, {roll(75)}, true},
+      {"and a lower one does not", 2_dollars, {roll(74)}, false},
   };
   for (const auto& c : scoffs) {
     SCOPED_TRACE(c.name);

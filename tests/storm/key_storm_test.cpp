@@ -128,7 +128,7 @@ const std::vector<std::pair<std::string, std::string>> screens = {
 bool is_item_word(const std::string& s) {
   return s == "lemons" || s == "sugar" || s == "cups" || s == "poster board";
 }
-bool is_money(double d) { return std::isfinite(d) && d >= 0.0; }
+bool is_money(Cents amount) { return amount >= 0_cents && amount <= largest_amount; }
 
 // What is out of range in the records, or "" when everything is in range.
 std::string out_of_range(const Game& game, const ScriptedPlatform& sp) {
@@ -139,7 +139,7 @@ std::string out_of_range(const Game& game, const ScriptedPlatform& sp) {
     if (!ok) why << what << "; ";
   };
   check(p.day >= 1 && p.day <= last_day, "day " + std::to_string(p.day));
-  check(is_money(p.cash), "cash " + std::to_string(p.cash));
+  check(is_money(p.cash), "cash " + std::to_string(p.cash.count()));
   // A selling day may leave up to a gallon's worth owing, and counts the
   // sugar in cups while it lasts.
   for (auto [name, stock] : {std::pair{"lemons", p.lemons}, {"sugar", p.sugar_bags}, {"cups", p.cups}})
@@ -157,7 +157,7 @@ std::string out_of_range(const Game& game, const ScriptedPlatform& sp) {
                                   *p.settings.tts_settings.voice < static_cast<int>(sp.voices.size())),
         "voice");
   for (const CartItem& c : p.cart)
-    check(is_item_word(c.item) && c.quantity > 0 && is_money(c.cost) && c.cost > 0.0, "cart entry " + c.item);
+    check(is_item_word(c.item) && c.quantity > 0 && is_money(c.cost) && c.cost > 0_cents, "cart entry " + c.item);
   for (const Order& o : t.orders)
     check(is_item_word(o.item) && o.quantity > 0 && is_money(o.cost) && o.arrival_day > p.day - 1 &&
               o.arrival_day <= p.day + 2,

@@ -76,8 +76,8 @@ SavedGame saved_game_from(std::istringstream& words) {
     else if (field == "cups") g.cups = std::stoi(value);
     else if (field == "boards") g.boards = std::stoi(value);
     else if (field == "posters") g.posters = std::stoi(value);
-    else if (field == "cash") g.cash = std::stod(value);
-    else if (field == "profit") g.profits.overall = std::stod(value);
+    else if (field == "cash") g.cash = nearest_cents(std::stod(value));
+    else if (field == "profit") g.profits.overall = nearest_cents(std::stod(value));
     else if (field == "glasses") g.glasses_sold.overall = std::stoi(value);
     else if (field == "day") g.day = std::stoi(value);
     else if (field == "mode") g.mode = std::stoi(value);
@@ -86,7 +86,7 @@ SavedGame saved_game_from(std::istringstream& words) {
     else if (field == "speedplay") g.speedplay = std::stoi(value);
     else if (field == "goal") {
       auto comma = value.find(',');
-      g.goal = Goal{std::stod(value.substr(0, comma)), std::stoi(value.substr(comma + 1))};
+      g.goal = Goal{nearest_cents(std::stod(value.substr(0, comma))), std::stoi(value.substr(comma + 1))};
     } else {
       throw std::invalid_argument("unknown saved field \"" + field + "\"");
     }

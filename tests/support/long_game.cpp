@@ -36,10 +36,10 @@ LongGame::LongGame(ScriptedPlatform& sp) : sp_(sp), fresh_session_(sp) {
   load_sounds(session_);
   make_fresh_records(session_, game_);
   session_.settings = &game_.stand.settings;
-  Stand& p = game_.stand;
-  p.name = "Al";
-  p.lemons = p.sugar_bags = p.cups = 1'000'000;
-  p.goal = Goal{1e12, last_day};
+  Stand& stand = game_.stand;
+  stand.name = "Al";
+  stand.lemons = stand.sugar_bags = stand.cups = 1'000'000;
+  stand.goal = Goal{largest_amount, last_day};
   sp_.when_script_runs_out = [this] { answer(); };
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -10,32 +11,23 @@
 namespace zw {
 namespace {
 
-TEST(FormatCash, ShowsTwoDecimalsRoundedFromTheHeldValue) {
-  constexpr double inf = std::numeric_limits<double>::infinity();
+TEST(FormatCash, ShowsDollarsAndTwoDigitsOfCents) {
   const struct {
-    double amount;
+    Cents amount;
     std::string text;
   } cases[] = {
-      {25.0, "$25.00"},
-      {0.05, "$0.05"},
-      {0.1 + 0.2, "$0.30"},
-      {123456.789, "$123456.79"},
-      // Held just below the half cent, so rounded down.
-      {2.675, "$2.67"},
-      {1.005, "$1.00"},
-      // Exact halves go to the even cent.
-      {0.125, "$0.12"},
-      {0.375, "$0.38"},
-      {-1.5, "$-1.50"},
-      {-0.004, "$-0.00"},
-      {-0.0, "$0.00"},
-      {1e20, "$100000000000000000000.00"},
-      {inf, "$inf"},
-      {-inf, "$-inf"},
-      {std::numeric_limits<double>::quiet_NaN(), "$nan"},
-      {-std::numeric_limits<double>::quiet_NaN(), "$nan"},
+      {2500_cents, "$25.00"},
+      {5_cents, "$0.05"},
+      {30_cents, "$0.30"},
+      {12345679_cents, "$123456.79"},
+      {0_cents, "$0.00"},
+      {-150_cents, "$-1.50"},
+      {-5_cents, "$-0.05"},
+      {largest_amount, "$1000000000000.00"},
+      {Cents(std::numeric_limits<std::int64_t>::max()), "$92233720368547758.07"},
+      {Cents(std::numeric_limits<std::int64_t>::min()), "$-92233720368547758.08"},
   };
-  for (const auto& c : cases) EXPECT_EQ(format_cash(c.amount), c.text) << c.amount;
+  for (const auto& c : cases) EXPECT_EQ(format_cash(c.amount), c.text) << c.amount.count();
 }
 
 TEST(Ordinal, SuffixFollowsTheLastTwoDigits) {

@@ -12,7 +12,7 @@ class TabletDrawTest : public GameTest {};
 TEST_F(TabletDrawTest, FreshRecordsHoldTheirStartingValues) {
   // The records of a game that went on for a while are replaced in place.
   game.stand.day = 7;
-  game.tablet.orders = {{9, "cups", 10, 1.5}};
+  game.tablet.orders = {{9, "cups", 10, 150_cents}};
   // Coupon roll below 51, then sunny.
   sp.queue_random({10, 1});
   make_fresh_records(session, game);
@@ -21,7 +21,7 @@ TEST_F(TabletDrawTest, FreshRecordsHoldTheirStartingValues) {
   EXPECT_FALSE(game.tablet.sale.has_value());
   const Stand& p = game.stand;
   EXPECT_EQ(session.repeat_line, "Unknown");
-  EXPECT_DOUBLE_EQ(p.cash, 25.0);
+  EXPECT_EQ(p.cash, 25_dollars);
   EXPECT_EQ(p.day, 1);
   EXPECT_DOUBLE_EQ(p.settings.music_volume, 0.125);
   EXPECT_EQ(p.settings.tts_settings, (SpeechSettings{0, 230, 1.0}));

@@ -196,11 +196,11 @@ print(sum(op.name == "BINGET" for op, _, _ in pickletools.genops(open("psave", "
   EXPECT_EQ(out, "0 fetches\n");
   SavedGame g = game_from_map(decode(read_file("psave")));
   EXPECT_EQ(g.name, "Ana");
-  EXPECT_EQ(g.cash, 25.0);
-  EXPECT_EQ(g.profits, (DayFigure<double>{0.0, 0.0}));
-  EXPECT_EQ(g.goal, (Goal{50.0, 7}));
-  EXPECT_EQ(g.orders, (std::vector<Order>{{3, "cups", 100, 2.0}}));
-  EXPECT_EQ(g.cart, (std::vector<CartItem>{{"poster board", 1, 0.25}, {"poster board", 2, 0.5}}));
+  EXPECT_EQ(g.cash, 25_dollars);
+  EXPECT_EQ(g.profits, (DayFigure<Cents>{0_cents, 0_cents}));
+  EXPECT_EQ(g.goal, (Goal{50_dollars, 7}));
+  EXPECT_EQ(g.orders, (std::vector<Order>{{3, "cups", 100, 2_dollars}}));
+  EXPECT_EQ(g.cart, (std::vector<CartItem>{{"poster board", 1, 25_cents}, {"poster board", 2, 50_cents}}));
   EXPECT_EQ(g.day_list.front(), "Monday");
   EXPECT_EQ(settings_from_map(decode(read_file("dsave"))), (SavedSettings{1.0, {std::nullopt, 300, 0.0}}));
 }
@@ -278,7 +278,7 @@ Map game_with(const std::string& key, std::optional<Value> value) {
   SavedGame g;
   g.day_list = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
   g.daily_weather = "sunny";
-  g.goal = Goal{20.0, 7};
+  g.goal = Goal{20_dollars, 7};
   Map m = game_map(g);
   for (auto it = m.begin(); it != m.end(); ++it) {
     if (it->first != key) continue;
@@ -408,18 +408,20 @@ TEST(SaveMaps, MoneyIsReadToTheCent) {
   struct Case {
     const char* key;
     Value value;
-    std::function<double(const SavedGame&)> amount;
-    double read;
+    std::function<Cents(const SavedGame&)> amount;
+    Cents read;
   } cases[] = {
-      {"cash", 20.125, [](const SavedGame& g) { return g.cash; }, 20.13},
-      {"cash", 4.899999999999999, [](const SavedGame& g) { return g.cash; }, 4.9},
-      {"profits", List{0.005, 123.254}, [](const SavedGame& g) { return g.profits.today; }, 0.01},
-      {"profits", List{0.005, 123.254}, [](const SavedGame& g) { return g.profits.overall; }, 123.25},
-      {"goal", List{99.996, 30}, [](const SavedGame& g) { return g.goal->amount; }, 100.0},
-      {"goal", List{1e12, 30}, [](const SavedGame& g) { return g.goal->amount; }, 1e12},
-      {"orders", List{List{10, "cups", 100, 2.499}}, [](const SavedGame& g) { return g.orders.at(0).cost; }, 2.5},
-      {"cart", List{List{"cups", 100, 0.995}}, [](const SavedGame& g) { return g.cart.at(0).cost; }, 1.0},
-      {"sale", List{"coupon", 0.104, "cups"}, [](const SavedGame& g) { return g.sale->discount; }, 0.1},
+      {"cash", 20.125, [](const SavedGame& g) { return g.cash; }, 2013_cents},
+      {"cash", 4.899999999999999, [](const SavedGame& g) { return g.cash; }, 490_cents},
+      {"profits", List{0.005, 123.254}, [](const SavedGame& g) { return g.profits.today; }, 1_cents},
+      {"profits", List{0.005, 123.254}, [](const SavedGame& g) { return g.profits.overall; }, 12325_cents},
+      {"goal", List{99.996, 30}, [](const SavedGame& g) { return g.goal->amount; }, 100_dollars},
+      {"goal", List{1e12, 30}, [](const SavedGame& g) { return g.goal->amount; }, largest_amount},
+      {"goal", List{-2.5, 30}, [](const SavedGame& g) { return g.goal->amount; }, -250_cents},
+      {"orders", List{List{10, "cups", 100, 2.499}}, [](const SavedGame& g) { return g.orders.at(0).cost; }, 250_cents},
+      {"cart", List{List{"cups", 100, 0.995}}, [](const SavedGame& g) { return g.cart.at(0).cost; }, 1_dollars},
+      {"sale", List{"coupon", 0.104, "cups"}, [](const SavedGame& g) { return g.sale->discount; }, 10_cents},
+      {"cash", 7, [](const SavedGame& g) { return g.cash; }, 7_dollars},  // a whole number serves as well
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
