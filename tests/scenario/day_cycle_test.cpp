@@ -40,7 +40,8 @@ class DayCycleTest : public GameTest {
     }
     return false;
   }
-  void change_day() { zw::change_day(session, game); }
+  // A day ended by the player, as the main menu ends it.
+  void change_day() { ASSERT_TRUE(run_end_day()); }
   // The ranges the random source was asked for, in order.
   std::vector<std::string> draws() const {
     std::vector<std::string> out;
@@ -134,20 +135,22 @@ TEST_F(DayCycleTest, OrdersWaitForTheirDayAndArriveInListOrder) {
   game.tablet.orders = {{3, "sugar", 4, 8.0}, {3, "cups", 100, 2.5}};
   sp.queue_random(quiet_draws);
   change_day();
-  EXPECT_TRUE(sp.heard().empty());
+  EXPECT_THAT(sp.heard(), ElementsAre(night));
   EXPECT_EQ(game.tablet.orders.size(), 2u);
 
+  sp.record.clear();
   change_day();
-  EXPECT_THAT(sp.heard(), ElementsAre("Your order of 4 sugar has arrived.", "Your order of 100 cups has arrived."));
+  EXPECT_THAT(sp.heard(),
+              ElementsAre(night, "Your order of 4 sugar has arrived.", "Your order of 100 cups has arrived."));
   EXPECT_EQ(game.stand.sugar_bags, 4);
   EXPECT_EQ(game.stand.cups, 100);
 
   // An order whose day has passed comes like one due today; a later one waits.
-  game.stand.day = 9;
+  game.stand.day = 8;
   game.tablet.orders = {{7, "lemons", 12, 3.0}, {10, "lemons", 5, 1.0}};
   sp.record.clear();
-  deliver_due_orders(session, game);
-  EXPECT_THAT(sp.heard(), ElementsAre("Your order of 12 lemons has arrived."));
+  change_day();
+  EXPECT_THAT(sp.heard(), ElementsAre(night, "Your order of 12 lemons has arrived."));
   EXPECT_EQ(game.stand.lemons, 12);
   EXPECT_EQ(game.tablet.orders, (std::vector<Order>{{10, "lemons", 5, 1.0}}));
 }
@@ -160,12 +163,12 @@ TEST_F(DayCycleTest, WeatherTearsDownPostersButNeverTheLastOne) {
     std::vector<std::string> heard;
   };
   const Case cases[] = {
-      {5, {74}, 5, {}},
-      {1, {99}, 1, {}},
-      {0, {99}, 0, {}},
-      {2, {75, 1}, 1, {"1 of your advertisement posters was lost to weather damage."}},
-      {10, {80, 3}, 8, {"2 of your advertisement posters were lost to weather damage."}},
-      {10, {99, 9}, 6, {"4 of your advertisement posters were lost to weather damage."}},
+      {5, {74}, 5, {night}},
+      {1, {99}, 1, {night}},
+      {0, {99}, 0, {night}},
+      {2, {75, 1}, 1, {night, "1 of your advertisement posters was lost to weather damage."}},
+      {10, {80, 3}, 8, {night, "2 of your advertisement posters were lost to weather damage."}},
+      {10, {99, 9}, 6, {night, "4 of your advertisement posters were lost to weather damage."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.posters);
@@ -176,22 +179,25 @@ TEST_F(DayCycleTest, WeatherTearsDownPostersButNeverTheLastOne) {
     change_day();
     EXPECT_EQ(game.stand.posters, c.left);
     EXPECT_THAT(sp.heard(), ElementsAreArray(c.heard));
+    // The day's three draws, the damage roll, the count hit if any, the track.
     auto d = draws();
-    EXPECT_EQ(d.size(), 4 + (c.rolls.size() > 1 ? 1u : 0u));
+    ASSERT_EQ(d.size(), 5 + (c.rolls.size() > 1 ? 1u : 0u));
     if (c.rolls.size() > 1) {
-      EXPECT_EQ(d.back(), "1.." + std::to_string(c.posters - 1));
+      EXPECT_EQ(d[4], "1.." + std::to_string(c.posters - 1));
     }
   }
 }
 
-TEST_F(DayCycleTest, AGameThatGoesOnIsLeftAlone) {
+TEST_F(DayCycleTest, AGameThatGoesOnPastItsDeadlineIsLeftAlone) {
   Stand& p = game.stand;
   p.goal = Goal{200.0, 30};
   p.day = 35, p.cash = 260.0, p.profits.overall = 180.0, p.name = "Ada";
-  check_goal(p);
-  EXPECT_TRUE(sp.record.empty());
-  EXPECT_EQ(&game.stand, &p);
+  sp.queue_random(quiet_draws);
+  change_day();
+  // No outcome is spoken and the records are not replaced.
+  EXPECT_THAT(sp.heard(), ElementsAre(night));
   EXPECT_EQ(game.stand.name, "Ada");
+  EXPECT_EQ(game.stand.day, 36);
 }
 
 // A decided game: a saved game waits so that the start menu can hand back.
@@ -255,13 +261,9 @@ TEST_F(GameEndTest, TheOutcomeAndTheSummaryAreSpoken) {
     set_outcome(c.won, c.mode);
     sp.record.clear();
     press_through_to_the_saved_game();
-    try {
-      check_goal(game.stand);
-      ADD_FAILURE() << "the game was not decided";
-    } catch (const GameDecided& decided) {
-      EXPECT_EQ(decided.outcome, c.won ? Outcome::won : Outcome::lost);
-      finish_decided_game(session, game, decided.outcome);
-    }
+    const Outcome outcome = judge_goal(game.stand);
+    ASSERT_EQ(outcome, c.won ? Outcome::won : Outcome::lost);
+    finish_decided_game(session, game, outcome);
     auto heard = heard_with_stops();
     auto prompt = std::find(heard.begin(), heard.end(), "Press any key to continue.");
     ASSERT_NE(prompt, heard.end());

@@ -3,7 +3,7 @@
 // shop, the checkout and the goal, however the sums that made them drifted.
 #include <algorithm>
 
-#include "screens/day_cycle.h"
+#include "business/day_change.h"
 #include "screens/fresh_records.h"
 #include "screens/game_end.h"
 #include "screens/shop.h"
@@ -67,7 +67,7 @@ class MoneyTest : public GameTest {
     check_out(shipping);
     ASSERT_TRUE(shop());
     game.stand.day = game.tablet.orders.front().arrival_day;
-    deliver_due_orders(session, game);
+    receive_due_orders(game);
     game.tablet.sale = cups_coupon();
     sp.record.clear();
   }
