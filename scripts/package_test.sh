@@ -48,6 +48,7 @@ done
 cd "$work/first"
 dpkg-deb --field "${packages[0]}" Depends Recommends Suggests
 [ "$(dpkg-deb --field "${packages[1]}" Architecture)" = all ] || fail "zestwick-data is not for every architecture"
+[ "$(dpkg-deb --field "${packages[1]}" Multi-Arch)" = foreign ] || fail "zestwick-data is not Multi-Arch: foreign"
 # The program's symbols are in zestwick-dbgsym, under the program's build id.
 dpkg-deb --fsys-tarfile "${packages[0]}" | tar -xO ./usr/games/zestwick > "$work/program"
 build_id="$(LC_ALL=C readelf -n "$work/program" | sed -n 's/.*Build ID: //p')"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the unit, platform and scenario tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer into build-asan and runs them: any report from
+# Builds the business's own tests and the unit, platform and scenario tests
+# with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan and
+# runs them (the business's carry the label "unit"): any report from
 # the game's own code stops the test that caused it, and the run fails.
 # Leaks inside system libraries that the game cannot free are suppressed in
 # tests/sanitizer/lsan.supp, one library per entry; nothing of the game's is.
@@ -20,7 +21,7 @@ export SDL_AUDIODRIVER=dummy
 # Warnings stay warnings here: GCC's maybe-uninitialized analysis gives false
 # alarms on instrumented code; the ordinary build is where warnings count.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_SANITIZE=ON -DZW_WERROR=OFF
-cmake --build build-asan -j"$(nproc)" --target zw_unit_tests zw_platform_tests zw_scenario_tests
+cmake --build build-asan -j"$(nproc)" --target zw_sim_tests zw_unit_tests zw_platform_tests zw_scenario_tests
 cd build-asan
 # The unit tests reach system libraries (libspeechd, GLib) built without frame
 # pointers: full allocation stacks let the suppressions name the function.

@@ -51,8 +51,6 @@ void draw_local_event(Tablet& tablet, RandomSource& random) {
   tablet.event_list.push_back(choose(random, EVENTS));
 }
 
-void clear_local_events(Tablet& tablet) { tablet.event_list.clear(); }
-
 void draw_coupon(Tablet& tablet, RandomSource& random) {
   if (tablet.sale) return;  // a coupon held today stays
   if (random.between(1, 99) >= 51) tablet.sale = choose(random, COUPONS);

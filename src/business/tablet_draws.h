@@ -18,7 +18,6 @@ void draw_weather(Tablet& tablet, RandomSource& random);
 void draw_rain(Tablet& tablet, RandomSource& random);
 // One local event of the table, in place of any before.
 void draw_local_event(Tablet& tablet, RandomSource& random);
-void clear_local_events(Tablet& tablet);
 // About half the days bring a coupon; one held already stays.
 void draw_coupon(Tablet& tablet, RandomSource& random);
 void drop_coupon(Tablet& tablet);

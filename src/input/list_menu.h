@@ -33,12 +33,6 @@ Choice ask_menu(Session& session, const std::vector<MenuEntry<Choice>>& menu, bo
   return menu[static_cast<std::size_t>(list_menu(session, texts, escape_allowed, prompt) - 1)].choice;
 }
 
-// The list menu over a table of texts: gives the chosen text.
-inline const std::string& ask_choice(Session& session, const std::vector<std::string>& entries, bool escape_allowed,
-                                     const std::optional<Message>& prompt) {
-  return entries[static_cast<std::size_t>(list_menu(session, entries, escape_allowed, prompt) - 1)];
-}
-
 // True for "Yes", false for "No" (in the player's language).
 bool ask_yes_or_no(Session& session, const std::string& question);
 // Waits for any key in the menu window.

@@ -52,11 +52,4 @@ void end_day(Session& session, Game& game) {
   throw GoToMainMenu{};
 }
 
-void change_day(Session& session, Game& game) {
-  GameRandom random(session.platform.random);
-  announce_day_change(session, change_day(game, random));
-}
-
-void deliver_due_orders(Session& session, Game& game) { announce_deliveries(session, receive_due_orders(game)); }
-
 }  // namespace zw

@@ -44,9 +44,4 @@ void announce_outcome(Session& session, const Stand& stand, Outcome outcome) {
     say(session, _("Try again on a higher difficulty level for a greater challenge."));
 }
 
-void check_goal(const Stand& stand) {
-  const Outcome outcome = judge_goal(stand);
-  if (outcome != Outcome::goes_on) throw GameDecided{outcome};
-}
-
 }  // namespace zw

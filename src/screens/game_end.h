@@ -11,9 +11,6 @@ struct GameDecided {
   Outcome outcome;
 };
 
-// Returns at once while the game goes on; throws GameDecided otherwise.
-void check_goal(const Stand& stand);
-
 // The outcome and the summary of the game, as the player hears them.
 void announce_outcome(Session& session, const Stand& stand, Outcome outcome);
 

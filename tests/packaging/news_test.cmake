@@ -2,10 +2,16 @@
 # cmake -P: NEWS.md made into the Debian changelog and the AppStream releases:
 # every version kept, newest first, long changes wrapped, ";" and "&" kept as
 # they were; and histories that cannot be read refused.
+#   cmake -DWORK_DIR=<a folder of the build> -P news_test.cmake
+# Under cmake -P the current binary folder is wherever it was started (the
+# source tree, often), so the scratch files go only where WORK_DIR says.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../packaging/news.cmake)
 
-set(work ${CMAKE_CURRENT_BINARY_DIR}/news_test)
+if(NOT WORK_DIR)
+  message(FATAL_ERROR "give the scratch folder: cmake -DWORK_DIR=... -P news_test.cmake")
+endif()
+set(work ${WORK_DIR})
 file(MAKE_DIRECTORY ${work})
 file(WRITE ${work}/NEWS.md "# News
 

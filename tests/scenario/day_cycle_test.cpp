@@ -40,7 +40,8 @@ class DayCycleTest : public GameTest {
     }
     return false;
   }
-  void change_day() { zw::change_day(session, game); }
+  // A day ended by the player, as the main menu ends it.
+  void change_day() { ASSERT_TRUE(run_end_day()); }
   // The ranges the random source was asked for, in order.
   std::vector<std::string> draws() const {
     std::vector<std::string> out;
@@ -60,23 +61,23 @@ class DayCycleTest : public GameTest {
 };
 
 TEST_F(DayCycleTest, EndDayClearsDebtsChangesTheDayAndGoesToTheMainMenu) {
-  Stand& p = game.stand;
-  p.lemons = -3, p.sugar_bags = -1, p.cups = -5, p.boards = -1, p.posters = 3;
-  p.profits = {1250_cents, 30_dollars};
-  p.glasses_sold = {10, 40};
+  Stand& stand = game.stand;
+  stand.lemons = -3, stand.sugar_bags = -1, stand.cups = -5, stand.boards = -1, stand.posters = 3;
+  stand.profits = {1250_cents, 30_dollars};
+  stand.glasses_sold = {10, 40};
   sp.queue_random({5, 0, 70, 51, 2, 74, 4});  // event, cloudy, rain, coupon roll and pick, poster roll, track
   EXPECT_TRUE(run_end_day());
 
-  EXPECT_EQ(std::vector<int>({p.lemons, p.sugar_bags, p.cups, p.boards, p.posters}), std::vector<int>({0, 0, 0, 0, 3}));
-  EXPECT_EQ(p.day, 2);
+  EXPECT_EQ(std::vector<int>({stand.lemons, stand.sugar_bags, stand.cups, stand.boards, stand.posters}), std::vector<int>({0, 0, 0, 0, 3}));
+  EXPECT_EQ(stand.day, 2);
   EXPECT_EQ(game.tablet.day_list.front(), "Tuesday");
   EXPECT_EQ(game.tablet.day_list.back(), "Monday");
   EXPECT_THAT(game.tablet.event_list, ElementsAre(EVENTS[5]));
   EXPECT_EQ(game.tablet.daily_weather, Weather::cloudy);
   EXPECT_TRUE(game.tablet.raining);
   EXPECT_EQ(game.tablet.sale, COUPONS[2]);
-  EXPECT_EQ(p.profits, (DayFigure<Cents>{0_cents, 4250_cents}));
-  EXPECT_EQ(p.glasses_sold, (DayFigure<int>{0, 50}));
+  EXPECT_EQ(stand.profits, (DayFigure<Cents>{0_cents, 4250_cents}));
+  EXPECT_EQ(stand.glasses_sold, (DayFigure<int>{0, 50}));
   EXPECT_THAT(draws(), ElementsAre("0..11", "0..3", "1..99", "1..99", "0..3", "1..99", "0..9"));
   EXPECT_THAT(sp.heard(), ElementsAre(night));
   auto music = sp.of_kind("music_play");
@@ -134,20 +135,22 @@ TEST_F(DayCycleTest, OrdersWaitForTheirDayAndArriveInListOrder) {
   game.tablet.orders = {{3, "sugar", 4, 8_dollars}, {3, "cups", 100, 250_cents}};
   sp.queue_random(quiet_draws);
   change_day();
-  EXPECT_TRUE(sp.heard().empty());
+  EXPECT_THAT(sp.heard(), ElementsAre(night));
   EXPECT_EQ(game.tablet.orders.size(), 2u);
 
+  sp.record.clear();
   change_day();
-  EXPECT_THAT(sp.heard(), ElementsAre("Your order of 4 sugar has arrived.", "Your order of 100 cups has arrived."));
+  EXPECT_THAT(sp.heard(),
+              ElementsAre(night, "Your order of 4 sugar has arrived.", "Your order of 100 cups has arrived."));
   EXPECT_EQ(game.stand.sugar_bags, 4);
   EXPECT_EQ(game.stand.cups, 100);
 
   // An order whose day has passed comes like one due today; a later one waits.
-  game.stand.day = 9;
+  game.stand.day = 8;
   game.tablet.orders = {{7, "lemons", 12, 3_dollars}, {10, "lemons", 5, 1_dollars}};
   sp.record.clear();
-  deliver_due_orders(session, game);
-  EXPECT_THAT(sp.heard(), ElementsAre("Your order of 12 lemons has arrived."));
+  change_day();
+  EXPECT_THAT(sp.heard(), ElementsAre(night, "Your order of 12 lemons has arrived."));
   EXPECT_EQ(game.stand.lemons, 12);
   EXPECT_EQ(game.tablet.orders, (std::vector<Order>{{10, "lemons", 5, 1_dollars}}));
 }
@@ -160,12 +163,12 @@ TEST_F(DayCycleTest, WeatherTearsDownPostersButNeverTheLastOne) {
     std::vector<std::string> heard;
   };
   const Case cases[] = {
-      {5, {74}, 5, {}},
-      {1, {99}, 1, {}},
-      {0, {99}, 0, {}},
-      {2, {75, 1}, 1, {"1 of your advertisement posters was lost to weather damage."}},
-      {10, {80, 3}, 8, {"2 of your advertisement posters were lost to weather damage."}},
-      {10, {99, 9}, 6, {"4 of your advertisement posters were lost to weather damage."}},
+      {5, {74}, 5, {night}},
+      {1, {99}, 1, {night}},
+      {0, {99}, 0, {night}},
+      {2, {75, 1}, 1, {night, "1 of your advertisement posters was lost to weather damage."}},
+      {10, {80, 3}, 8, {night, "2 of your advertisement posters were lost to weather damage."}},
+      {10, {99, 9}, 6, {night, "4 of your advertisement posters were lost to weather damage."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.posters);
@@ -176,22 +179,25 @@ TEST_F(DayCycleTest, WeatherTearsDownPostersButNeverTheLastOne) {
     change_day();
     EXPECT_EQ(game.stand.posters, c.left);
     EXPECT_THAT(sp.heard(), ElementsAreArray(c.heard));
+    // The day's three draws, the damage roll, the count hit if any, the track.
     auto d = draws();
-    EXPECT_EQ(d.size(), 4 + (c.rolls.size() > 1 ? 1u : 0u));
+    ASSERT_EQ(d.size(), 5 + (c.rolls.size() > 1 ? 1u : 0u));
     if (c.rolls.size() > 1) {
-      EXPECT_EQ(d.back(), "1.." + std::to_string(c.posters - 1));
+      EXPECT_EQ(d[4], "1.." + std::to_string(c.posters - 1));
     }
   }
 }
 
-TEST_F(DayCycleTest, AGameThatGoesOnIsLeftAlone) {
-  Stand& p = game.stand;
-  p.goal = Goal{200_dollars, 30};
-  p.day = 35, p.cash = 260_dollars, p.profits.overall = 180_dollars, p.name = "Ada";
-  check_goal(p);
-  EXPECT_TRUE(sp.record.empty());
-  EXPECT_EQ(&game.stand, &p);
+TEST_F(DayCycleTest, AGameThatGoesOnPastItsDeadlineIsLeftAlone) {
+  Stand& stand = game.stand;
+  stand.goal = Goal{200_dollars, 30};
+  stand.day = 35, stand.cash = 260_dollars, stand.profits.overall = 180_dollars, stand.name = "Ada";
+  sp.queue_random(quiet_draws);
+  change_day();
+  // No outcome is spoken and the records are not replaced.
+  EXPECT_THAT(sp.heard(), ElementsAre(night));
   EXPECT_EQ(game.stand.name, "Ada");
+  EXPECT_EQ(game.stand.day, 36);
 }
 
 // A decided game: a saved game waits so that the start menu can hand back.
@@ -213,12 +219,12 @@ class GameEndTest : public DayCycleTest {
     sp.press(ev::letter('c'));
   }
   void set_outcome(bool won, int mode) {
-    Stand& p = game.stand;
-    p.name = "Ada", p.difficulty = static_cast<Difficulty>(mode), p.goal = Goal{200_dollars, 30};
-    p.day = won ? 12 : 30;
-    p.cash = won ? 210_dollars : 15050_cents;
-    p.profits.overall = won ? 201_dollars : 120_dollars;
-    p.glasses_sold.overall = 57;
+    Stand& stand = game.stand;
+    stand.name = "Ada", stand.difficulty = static_cast<Difficulty>(mode), stand.goal = Goal{200_dollars, 30};
+    stand.day = won ? 12 : 30;
+    stand.cash = won ? 210_dollars : 15050_cents;
+    stand.profits.overall = won ? 201_dollars : 120_dollars;
+    stand.glasses_sold.overall = 57;
   }
 };
 
@@ -255,13 +261,9 @@ TEST_F(GameEndTest, TheOutcomeAndTheSummaryAreSpoken) {
     set_outcome(c.won, c.mode);
     sp.record.clear();
     press_through_to_the_saved_game();
-    try {
-      check_goal(game.stand);
-      ADD_FAILURE() << "the game was not decided";
-    } catch (const GameDecided& decided) {
-      EXPECT_EQ(decided.outcome, c.won ? Outcome::won : Outcome::lost);
-      finish_decided_game(session, game, decided.outcome);
-    }
+    const Outcome outcome = judge_goal(game.stand);
+    ASSERT_EQ(outcome, c.won ? Outcome::won : Outcome::lost);
+    finish_decided_game(session, game, outcome);
     auto heard = heard_with_stops();
     auto prompt = std::find(heard.begin(), heard.end(), "Press any key to continue.");
     ASSERT_NE(prompt, heard.end());

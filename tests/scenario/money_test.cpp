@@ -3,7 +3,7 @@
 // shop, the checkout and the goal, however many sums made them.
 #include <algorithm>
 
-#include "screens/day_cycle.h"
+#include "business/day_change.h"
 #include "screens/fresh_records.h"
 #include "screens/game_end.h"
 #include "screens/shop.h"
@@ -67,7 +67,7 @@ class MoneyTest : public GameTest {
     check_out(shipping);
     ASSERT_TRUE(shop());
     game.stand.day = game.tablet.orders.front().arrival_day;
-    deliver_due_orders(session, game);
+    receive_due_orders(game);
     game.tablet.sale = cups_coupon();
     sp.record.clear();
   }
@@ -102,12 +102,12 @@ TEST_F(MoneyTest, AmountsEqualToTheCentAreAcceptedByTheShopAndTheCheckout) {
     SCOPED_TRACE(c.name);
     make_fresh_records(session, game);
     sp.record.clear();
-    Stand& p = game.stand;
+    Stand& stand = game.stand;
     if (c.played) {
       sugar_history(c.history_shipping);
-      EXPECT_EQ(p.sugar_bags, 20);
+      EXPECT_EQ(stand.sugar_bags, 20);
     } else {
-      p.cash = left_after(c.history_shipping);
+      stand.cash = left_after(c.history_shipping);
       game.tablet.sale = cups_coupon();
     }
     buy(2, 1, "1");  // "Fifty disposable cups", $4.90 with the coupon
@@ -119,10 +119,10 @@ TEST_F(MoneyTest, AmountsEqualToTheCentAreAcceptedByTheShopAndTheCheckout) {
     EXPECT_THAT(heard, Not(Contains("You do not have enough money to place this order.")));
     EXPECT_THAT(heard, Not(Contains("You do not have enough money to complete this order.")));
     if (c.checkout) {
-      EXPECT_EQ(p.cash, 0_cents);
-      EXPECT_EQ(game.tablet.orders, (std::vector<Order>{{p.day + 1, "cups", 50, 490_cents}}));
+      EXPECT_EQ(stand.cash, 0_cents);
+      EXPECT_EQ(game.tablet.orders, (std::vector<Order>{{stand.day + 1, "cups", 50, 490_cents}}));
     } else {
-      EXPECT_EQ(p.cart, (std::vector<CartItem>{{"cups", 50, 490_cents}}));
+      EXPECT_EQ(stand.cart, (std::vector<CartItem>{{"cups", 50, 490_cents}}));
     }
   }
 }
@@ -159,10 +159,10 @@ TEST_F(MoneyTest, TheGoalWeighsCashAndProfitToTheCent) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Stand p;
-    p.goal = Goal{200_dollars, 30};
-    p.day = c.day, p.cash = c.cash, p.profits.overall = c.profit;
-    EXPECT_EQ(judge_goal(p), c.outcome) << c.cash.count() << " " << c.profit.count();
+    Stand stand;
+    stand.goal = Goal{200_dollars, 30};
+    stand.day = c.day, stand.cash = c.cash, stand.profits.overall = c.profit;
+    EXPECT_EQ(judge_goal(stand), c.outcome) << c.cash.count() << " " << c.profit.count();
   }
 }
 

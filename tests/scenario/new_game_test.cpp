@@ -73,17 +73,17 @@ TEST_F(NewGameTest, EachLevelStartsWithItsStockCashAndGoal) {
     fresh.press(ev::letter('e'));  // every preset goal begins with E: the first is chosen
     EXPECT_THROW(play_game(on_fresh.session, game), ScriptEnded);
 
-    const Stand& p = game.stand;
-    EXPECT_EQ(p.name, "Zo\u00eb");
-    EXPECT_EQ(static_cast<int>(p.difficulty), c.mode);
-    EXPECT_EQ(p.lemons, c.lemons);
-    EXPECT_EQ(p.sugar_bags, c.sugar);
-    EXPECT_EQ(p.cups, c.cups);
-    EXPECT_EQ(p.boards, c.boards);
-    EXPECT_EQ(p.cash, c.cash);
-    ASSERT_TRUE(p.goal.has_value());
-    EXPECT_EQ(*p.goal, c.first_goal);
-    EXPECT_EQ(p.day, 1);
+    const Stand& stand = game.stand;
+    EXPECT_EQ(stand.name, "Zo\u00eb");
+    EXPECT_EQ(static_cast<int>(stand.difficulty), c.mode);
+    EXPECT_EQ(stand.lemons, c.lemons);
+    EXPECT_EQ(stand.sugar_bags, c.sugar);
+    EXPECT_EQ(stand.cups, c.cups);
+    EXPECT_EQ(stand.boards, c.boards);
+    EXPECT_EQ(stand.cash, c.cash);
+    ASSERT_TRUE(stand.goal.has_value());
+    EXPECT_EQ(*stand.goal, c.first_goal);
+    EXPECT_EQ(stand.day, 1);
 
     auto heard = fresh.heard();
     EXPECT_THAT(heard, Contains(c.first_goal_entry));

@@ -52,27 +52,27 @@ std::string text(const std::string& s, int memo) {
 
 // Day 9 of a game with stock, a coupon for poster board, an event, two orders
 // and a cart; the name has a letter outside ASCII.
-void play_into_day_nine(Stand& p, Tablet& t) {
-  p.name = "Zoë";
-  p.lemons = 12;
-  p.sugar_bags = 3;
-  p.cups = 300;
-  p.cash = 1735_cents;
-  p.glasses_sold = {4, 70000};
-  p.profits = {150_cents, 12325_cents};
-  p.day = 9;
+void play_into_day_nine(Stand& stand, Tablet& t) {
+  stand.name = "Zoë";
+  stand.lemons = 12;
+  stand.sugar_bags = 3;
+  stand.cups = 300;
+  stand.cash = 1735_cents;
+  stand.glasses_sold = {4, 70000};
+  stand.profits = {150_cents, 12325_cents};
+  stand.day = 9;
   t.day_list = {"Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "Monday", "Tuesday"};
   t.daily_weather = Weather::cloudy;
   t.raining = true;
-  p.goal = Goal{100_dollars, 30};
+  stand.goal = Goal{100_dollars, 30};
   t.sale = Coupon{"25 cents off on arts and crafts", 25_cents, "poster board"};
   t.event_list = {{"The park", "Kite flying contest for kids ages 6 and up!"}};
   t.orders = {{10, "lemons", 24, 480_cents}, {12, "poster board", 2, 150_cents}};
-  p.boards = 1;
-  p.posters = 2;
-  p.speed_play = true;
-  p.difficulty = Difficulty::difficult;
-  p.cart = {{"sugar", 2, 3_dollars}, {"poster board", 1, 75_cents}};
+  stand.boards = 1;
+  stand.posters = 2;
+  stand.speed_play = true;
+  stand.difficulty = Difficulty::difficult;
+  stand.cart = {{"sugar", 2, 3_dollars}, {"poster board", 1, 75_cents}};
 }
 
 // The save file of that game, byte for byte. Memo numbers count the map, the

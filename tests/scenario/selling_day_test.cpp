@@ -50,12 +50,12 @@ class SellingDayTest : public GameTest {
 
   // Ann's stand with $10 and these supplies, on a dry sunny day.
   void stock(int lemons, int sugar_bags, int cups) {
-    Stand& p = game.stand;
-    p.name = "Ann";
-    p.lemons = lemons;
-    p.sugar_bags = sugar_bags;
-    p.cups = cups;
-    p.cash = 10_dollars;
+    Stand& stand = game.stand;
+    stand.name = "Ann";
+    stand.lemons = lemons;
+    stand.sugar_bags = sugar_bags;
+    stand.cups = cups;
+    stand.cash = 10_dollars;
     game.tablet.daily_weather = Weather::sunny;
     game.tablet.raining = false;
   }

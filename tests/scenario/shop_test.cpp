@@ -260,10 +260,10 @@ TEST_F(ShopTest, CheckoutChargesTheShippingAndTurnsTheCartIntoOrders) {
     SCOPED_TRACE(c.name);
     sp.record.clear();
     make_fresh_records(session, game);
-    Stand& p = game.stand;
-    p.day = 5;
-    p.cash = c.cash;
-    p.cart = cart;
+    Stand& stand = game.stand;
+    stand.day = 5;
+    stand.cash = c.cash;
+    stand.cart = cart;
     game.tablet.orders.clear();
     sp.press(ev::key(key::up));  // "Proceed to checkout"
     sp.press(ev::enter());
@@ -277,10 +277,10 @@ TEST_F(ShopTest, CheckoutChargesTheShippingAndTurnsTheCartIntoOrders) {
     if (c.left == Left::tablet_menu && c.answer == 'y') {
       EXPECT_TRUE(has_run(heard, review));
     }
-    EXPECT_EQ(p.cash, c.cash_after);
+    EXPECT_EQ(stand.cash, c.cash_after);
     EXPECT_EQ(game.tablet.orders, c.orders);
-    EXPECT_EQ(p.cart, c.left == Left::tablet_menu ? std::vector<CartItem>{} : cart);
-    EXPECT_EQ(p.lemons, c.lemons_after);
+    EXPECT_EQ(stand.cart, c.left == Left::tablet_menu ? std::vector<CartItem>{} : cart);
+    EXPECT_EQ(stand.lemons, c.lemons_after);
   }
 }
 

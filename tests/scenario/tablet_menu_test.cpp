@@ -18,12 +18,12 @@ class TabletMenuTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    Stand& p = game.stand;
-    p.name = "Zo\u00eb";
-    p.goal = Goal{200_dollars, 30};
-    p.cash = 1735_cents;
-    p.glasses_sold = {4, 70};
-    p.profits = {150_cents, 12325_cents};
+    Stand& stand = game.stand;
+    stand.name = "Zo\u00eb";
+    stand.goal = Goal{200_dollars, 30};
+    stand.cash = 1735_cents;
+    stand.glasses_sold = {4, 70};
+    stand.profits = {150_cents, 12325_cents};
     game.tablet.daily_weather = Weather::hot;
   }
   // True when the tablet left for the main menu, false when the script ran out.

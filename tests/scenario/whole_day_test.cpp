@@ -24,12 +24,12 @@ class WholeDayTest : public GameTest {
 };
 
 TEST_F(WholeDayTest, ASunnyDayOfSellingEndsInTheNextMorningsMainMenu) {
-  Stand& p = game.stand;
-  p.name = "Al";
-  p.lemons = 12;
-  p.sugar_bags = 5;
-  p.cups = 20;
-  p.goal = Goal{200_dollars, 30};
+  Stand& stand = game.stand;
+  stand.name = "Al";
+  stand.lemons = 12;
+  stand.sugar_bags = 5;
+  stand.cups = 20;
+  stand.goal = Goal{200_dollars, 30};
   game.tablet.daily_weather = Weather::sunny;
   game.tablet.raining = false;
 

@@ -69,8 +69,6 @@ TEST(TabletDraws, EventSetHoldsExactlyOneRowAndEveryRowIsReachable) {
     ASSERT_EQ(t.event_list.size(), 1u);
     EXPECT_EQ(t.event_list[0], EVENTS[row]);
   }
-  clear_local_events(t);
-  EXPECT_TRUE(t.event_list.empty());
 }
 
 }  // namespace

@@ -132,35 +132,35 @@ bool is_money(Cents amount) { return amount >= 0_cents && amount <= largest_amou
 
 // What is out of range in the records, or "" when everything is in range.
 std::string out_of_range(const Game& game, const ScriptedPlatform& sp) {
-  const Stand& p = game.stand;
+  const Stand& stand = game.stand;
   const Tablet& t = game.tablet;
   std::ostringstream why;
   auto check = [&](bool ok, const std::string& what) {
     if (!ok) why << what << "; ";
   };
-  check(p.day >= 1 && p.day <= last_day, "day " + std::to_string(p.day));
-  check(is_money(p.cash), "cash " + std::to_string(p.cash.count()));
+  check(stand.day >= 1 && stand.day <= last_day, "day " + std::to_string(stand.day));
+  check(is_money(stand.cash), "cash " + std::to_string(stand.cash.count()));
   // A selling day may leave up to a gallon's worth owing, and counts the
   // sugar in cups while it lasts.
-  for (auto [name, stock] : {std::pair{"lemons", p.lemons}, {"sugar", p.sugar_bags}, {"cups", p.cups}})
+  for (auto [name, stock] : {std::pair{"lemons", stand.lemons}, {"sugar", stand.sugar_bags}, {"cups", stand.cups}})
     check(stock > -1'000'000 && stock < 10'000'000, std::string(name) + " " + std::to_string(stock));
-  check(p.boards >= 0 && p.boards < 10'000'000, "boards " + std::to_string(p.boards));
-  check(p.posters >= 0 && p.posters <= largest_count, "posters " + std::to_string(p.posters));
-  check(p.glasses_sold.today >= 0 && p.glasses_sold.overall >= 0, "glasses sold");
-  check(is_money(p.profits.today) && is_money(p.profits.overall), "profits");
-  const int difficulty = static_cast<int>(p.difficulty);
+  check(stand.boards >= 0 && stand.boards < 10'000'000, "boards " + std::to_string(stand.boards));
+  check(stand.posters >= 0 && stand.posters <= largest_count, "posters " + std::to_string(stand.posters));
+  check(stand.glasses_sold.today >= 0 && stand.glasses_sold.overall >= 0, "glasses sold");
+  check(is_money(stand.profits.today) && is_money(stand.profits.overall), "profits");
+  const int difficulty = static_cast<int>(stand.difficulty);
   check(difficulty >= 1 && difficulty <= 3, "difficulty " + std::to_string(difficulty));
-  check(p.settings.music_volume >= 0.0 && p.settings.music_volume <= 1.0, "music volume");
-  check(p.settings.tts_settings.rate >= 50 && p.settings.tts_settings.rate < 10'000'000, "speaking rate");
-  check(p.settings.tts_settings.volume >= 0.0 && p.settings.tts_settings.volume <= 1.0, "speaking volume");
-  check(!p.settings.tts_settings.voice || (*p.settings.tts_settings.voice >= 0 &&
-                                  *p.settings.tts_settings.voice < static_cast<int>(sp.voices.size())),
+  check(stand.settings.music_volume >= 0.0 && stand.settings.music_volume <= 1.0, "music volume");
+  check(stand.settings.tts_settings.rate >= 50 && stand.settings.tts_settings.rate < 10'000'000, "speaking rate");
+  check(stand.settings.tts_settings.volume >= 0.0 && stand.settings.tts_settings.volume <= 1.0, "speaking volume");
+  check(!stand.settings.tts_settings.voice || (*stand.settings.tts_settings.voice >= 0 &&
+                                  *stand.settings.tts_settings.voice < static_cast<int>(sp.voices.size())),
         "voice");
-  for (const CartItem& c : p.cart)
+  for (const CartItem& c : stand.cart)
     check(is_item_word(c.item) && c.quantity > 0 && is_money(c.cost) && c.cost > 0_cents, "cart entry " + c.item);
   for (const Order& o : t.orders)
-    check(is_item_word(o.item) && o.quantity > 0 && is_money(o.cost) && o.arrival_day > p.day - 1 &&
-              o.arrival_day <= p.day + 2,
+    check(is_item_word(o.item) && o.quantity > 0 && is_money(o.cost) && o.arrival_day > stand.day - 1 &&
+              o.arrival_day <= stand.day + 2,
           "order " + o.item);
   check(t.day_list.size() == 7, "day list");
   check(t.event_list.size() <= 1, "events");

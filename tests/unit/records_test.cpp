@@ -19,13 +19,13 @@ TEST_F(TabletDrawTest, FreshRecordsHoldTheirStartingValues) {
   EXPECT_TRUE(game.tablet.orders.empty());
   EXPECT_EQ(game.tablet.daily_weather, Weather::sunny);
   EXPECT_FALSE(game.tablet.sale.has_value());
-  const Stand& p = game.stand;
+  const Stand& stand = game.stand;
   EXPECT_EQ(session.repeat_line, "Unknown");
-  EXPECT_EQ(p.cash, 25_dollars);
-  EXPECT_EQ(p.day, 1);
-  EXPECT_DOUBLE_EQ(p.settings.music_volume, 0.125);
-  EXPECT_EQ(p.settings.tts_settings, (SpeechSettings{0, 230, 1.0}));
-  EXPECT_FALSE(p.goal.has_value());
+  EXPECT_EQ(stand.cash, 25_dollars);
+  EXPECT_EQ(stand.day, 1);
+  EXPECT_DOUBLE_EQ(stand.settings.music_volume, 0.125);
+  EXPECT_EQ(stand.settings.tts_settings, (SpeechSettings{0, 230, 1.0}));
+  EXPECT_FALSE(stand.goal.has_value());
 }
 
 }  // namespace
