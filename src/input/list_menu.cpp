@@ -97,7 +97,7 @@ void wait_in_menu_window(Session& session, bool with_prompt) {
   show_menu_window(session);
   if (with_prompt) {
     play_effect(session, session.sounds.story_sound, 1, 1);
-    speak_lines(session, std::string(_("Press any key to continue.")));
+    speak_lines(session, _("Press any key to continue."));
   }
   while (!input.wait_event().is_key_down()) {
   }

@@ -79,7 +79,7 @@ void ask_custom_goal(Session& session, Stand& stand) {
     if (refusal == GoalRefusal::amount_too_low) {
       play_error_sound(session);
       /* TRANSLATORS: "value" starts with a small letter in English on purpose. */
-      speak_lines(session, std::string(_("value must be higher than $100.00")));
+      speak_lines(session, _("value must be higher than $100.00"));
       continue;
     }
     if (refusal == GoalRefusal::amount_too_high) {
@@ -91,7 +91,7 @@ void ask_custom_goal(Session& session, Stand& stand) {
     const std::int64_t days = ask_whole_number(session, _("In how many days? Minimum is 15"));
     if (set_custom_goal(stand, amount, days) == GoalRefusal::too_few_days) {
       play_error_sound(session);
-      speak_lines(session, std::string(_("Value must be at least 15 days.")));
+      speak_lines(session, _("Value must be at least 15 days."));
       continue;
     }
     return;

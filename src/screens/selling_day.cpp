@@ -31,7 +31,7 @@ void refuse(Session& session, const std::string& message) {
 // cent: 1.004 sells at $1.00.
 double ask_price(Session& session) {
   for (;;) {
-    speak_lines(session, std::string(_("How much will you charge per glass?")));
+    speak_lines(session, _("How much will you charge per glass?"));
     double price =
         ask_decimal_number(session, _("How much will you charge per glass? Enter a value between $.05 and $2.00"));
     if (valid_price(price)) return to_the_cent(price);
@@ -47,8 +47,7 @@ std::optional<SellingPlan> set_up(Session& session, const Stand& stand) {
   /* TRANSLATORS: the English says "lemons" and "cups" even for 1, on purpose. */
   speak_lines(session, tr("You have {lemons} lemons, {sugar} cups of sugar and {cups} disposable cups.",
                           arg("lemons", stand.lemons), arg("sugar", sugar_cups), arg("cups", stand.cups)));
-  speak_lines(session,
-              std::string(_("You have unlimited water and ice thanks to the holding tank and built-in ice machine!")));
+  speak_lines(session, _("You have unlimited water and ice thanks to the holding tank and built-in ice machine!"));
   if (out_of_supplies(stand)) {
     /* TRANSLATORS: "you" starts with a small letter in English on purpose. */
     refuse(session, _("you do not have enough supplies to make lemonade."));
@@ -56,7 +55,7 @@ std::optional<SellingPlan> set_up(Session& session, const Stand& stand) {
   }
 
   SellingPlan plan;
-  speak_lines(session, std::string(_("Where in town do you wish to do business today?")));
+  speak_lines(session, _("Where in town do you wish to do business today?"));
   plan.place = choose_place(session);
 
   const std::int64_t lemons_per_gallon =
@@ -78,7 +77,7 @@ std::optional<SellingPlan> set_up(Session& session, const Stand& stand) {
   if (!ask_yes_or_no(session,
                      tr("Are you sure you want to sell lemonade at {price}?", arg("price", format_cash(plan.price))))) {
     /* TRANSLATORS: "Let's" has a capital letter in English on purpose. */
-    speak_lines(session, std::string(_("Ok, Let's start over.")));
+    speak_lines(session, _("Ok, Let's start over."));
     return std::nullopt;
   }
   return plan;
@@ -89,13 +88,13 @@ void rained_out(Session& session) {
   play_effect(session, session.sounds.thunder, 0.125, 0.125);
   session.platform.clock.sleep_ms(3000);
   session.platform.input.discard_events();
-  speak_lines(session, std::string(_("Oh no! It is raining. You will not sell any lemonade today.")));
+  speak_lines(session, _("Oh no! It is raining. You will not sell any lemonade today."));
   press_any_key(session);
   session.platform.audio.stop_effects();
 }
 
 void ran_out_of_supplies(Session& session) {
-  speak_lines(session, std::string(_("You ran out of supplies!")));
+  speak_lines(session, _("You ran out of supplies!"));
   press_any_key(session);
 }
 
@@ -108,8 +107,7 @@ void tell_the_day(Session& session, const SellingDayResult& result, const Stand&
                 /* TRANSLATORS: the English says "lemons" and "cups" even for 1, on purpose. */
                 tr("You prepare a gallon of lemonade using water, ice, {lemons} lemons and {sugar} cups of sugar.",
                    arg("lemons", day.lemons_per_gallon), arg("sugar", day.sugar_per_gallon)));
-    if (stand.speed_play)
-      speak_lines(session, std::string(_("People come and they go, but you do not pay close attention.")));
+    if (stand.speed_play) speak_lines(session, _("People come and they go, but you do not pay close attention."));
     for (const Visit& v : gallon.visits) tell_visit(session, v, day, stand);
   }
   switch (result.ending) {
@@ -176,7 +174,7 @@ void tell_visit(Session& session, const Visit& v, const SellingDay& day, const S
     speak_lines(session, tr("You earned an additional {price}!", arg("price", format_cash(day.price))));
   }
   if (v.next == Serving::no_more_customers) {
-    speak_lines(session, std::string(_("Hmm, it doesn't look like any more customers are showing up today.")));
+    speak_lines(session, _("Hmm, it doesn't look like any more customers are showing up today."));
     press_any_key(session);
   }
   if (v.pause_ms) session.platform.clock.sleep_ms(*v.pause_ms);

@@ -22,8 +22,6 @@
 namespace zw {
 
 namespace {
-void speak(Session& session, const std::string& line) { speak_lines(session, line); }
-
 enum class After { next_pass, shop_from_start };
 
 // The items come first, in the catalogue's order.
@@ -40,7 +38,7 @@ const std::vector<MenuEntry<Choice>> MENU = {
 
 [[noreturn]] void refuse_amount(Session& session) {
   play_error_sound(session);
-  speak(session, _("Invalid amount."));
+  speak_lines(session, _("Invalid amount."));
   throw ShowTabletMenu{};
 }
 
@@ -58,9 +56,9 @@ After shopping_pass(Session& session, Game& game, double cash_on_hand) {
   const Stand& stand = game.stand;
   const Tablet& tablet = game.tablet;
   std::vector<CartItem>& cart = game.stand.cart;
-  speak(session, tr("You have {cash} cash on hand.", arg("cash", format_cash(cash_on_hand))));
-  speak(session,
-        tr("There are {worth} worth of items in your shopping cart.", arg("worth", format_cash(cart_worth(cart)))));
+  speak_lines(session, tr("You have {cash} cash on hand.", arg("cash", format_cash(cash_on_hand))));
+  speak_lines(session, tr("There are {worth} worth of items in your shopping cart.",
+                          arg("worth", format_cash(cart_worth(cart)))));
   session.repeat_line = _("What do you wish to buy? You can also edit your shopping cart here.");
   const Choice choice = ask_menu(session, MENU, true, Message(session.repeat_line));
   if (choice == Choice::checkout) {
@@ -79,35 +77,35 @@ After shopping_pass(Session& session, Game& game, double cash_on_hand) {
   // A named argument refers to its value: the text must outlive it.
   const std::string discount_text = format_cash(coupon ? tablet.sale->discount : 0.0);
   const auto discount = arg("discount", discount_text);
-  if (coupon) speak(session, tr("E-coupon applied to purchase! You will save {discount}!", discount));
-  speak(session, _(package.text));
+  if (coupon) speak_lines(session, tr("E-coupon applied to purchase! You will save {discount}!", discount));
+  speak_lines(session, _(package.text));
   if (coupon) {
-    speak(session, tr("Discounted by {discount} per unit purchased.", discount));
-    speak(session, tr("You will pay {price} per unit.", arg("price", format_cash(price))));
+    speak_lines(session, tr("Discounted by {discount} per unit purchased.", discount));
+    speak_lines(session, tr("You will pay {price} per unit.", arg("price", format_cash(price))));
   }
 
   const std::int64_t packages = ask_whole_number(session, _("How many would you like to order?"));
   const double total = order_total(packages, price);
-  speak(session, tr("This will cost {total} before shipping.", arg("total", format_cash(total))));
+  speak_lines(session, tr("This will cost {total} before shipping.", arg("total", format_cash(total))));
   switch (judge_order(packages, package, total, cash_on_hand)) {
     case OrderVerdict::invalid_amount:
       refuse_amount(session);
     case OrderVerdict::not_enough_money:
       play_error_sound(session);
-      speak(session, _("You do not have enough money to place this order."));
+      speak_lines(session, _("You do not have enough money to place this order."));
       wait_for_any_key(session);
       return After::shop_from_start;
     case OrderVerdict::accepted:
       break;
   }
   if (!ask_yes_or_no(session, _("Add this to the shopping cart?"))) {
-    speak(session, _("You exit the menu."));
+    speak_lines(session, _("You exit the menu."));
     return After::shop_from_start;
   }
   add_to_cart(game, item, package, packages, cash_on_hand);
-  speak(session, tr("You have {cash} cash to spend.", arg("cash", format_cash(stand.cash))));
-  speak(session,
-        tr("There are {worth} worth of items in your shopping cart.", arg("worth", format_cash(cart_worth(cart)))));
+  speak_lines(session, tr("You have {cash} cash to spend.", arg("cash", format_cash(stand.cash))));
+  speak_lines(session, tr("There are {worth} worth of items in your shopping cart.",
+                          arg("worth", format_cash(cart_worth(cart)))));
   return After::next_pass;
 }
 }  // namespace
@@ -116,10 +114,10 @@ void shop(Session& session, Game& game) {
   for (;;) {  // the shop from the start
     if (!game.tablet.orders.empty()) {
       // Pending deliveries close the shop until the last of them arrives.
-      speak(session, _("You tap the icon of a loaded shopping cart on your tablet."));
+      speak_lines(session, _("You tap the icon of a loaded shopping cart on your tablet."));
       track_orders(session, game);
     }
-    speak(session, _("You tap the icon of an empty shopping cart on your tablet."));
+    speak_lines(session, _("You tap the icon of an empty shopping cart on your tablet."));
     announce_coupon(session, game.tablet);
     const double cash_on_hand = game.stand.cash;
     while (shopping_pass(session, game, cash_on_hand) == After::next_pass) {
@@ -129,12 +127,12 @@ void shop(Session& session, Game& game) {
 
 void announce_coupon(Session& session, const Tablet& tablet) {
   if (!tablet.sale) {
-    speak(session, _("There are no sales going on right now."));
+    speak_lines(session, _("There are no sales going on right now."));
     return;
   }
-  speak(session, _("We found an E-coupon!"));
-  speak(session, translated(tablet.sale->text));
-  speak(session, _("E-coupons are automatically added to any online purchase."));
+  speak_lines(session, _("We found an E-coupon!"));
+  speak_lines(session, translated(tablet.sale->text));
+  speak_lines(session, _("E-coupons are automatically added to any online purchase."));
 }
 
 void track_orders(Session& session, const Game& game) {
@@ -150,8 +148,8 @@ void track_orders(Session& session, const Game& game) {
     /* TRANSLATORS: {item} is lemons, sugar, cups or poster board; {arrival} is "arriving today.", "arriving
        tomorrow." or "arriving on Friday.". "{quantity}{item}" has no blank in English on purpose ("36lemons");
        write your language correctly. */
-    speak(session, tr("You have a delivery of {quantity}{item} {arrival}", arg("quantity", order.quantity),
-                      arg("item", translated(order.item)), arg("arrival", arrival)));
+    speak_lines(session, tr("You have a delivery of {quantity}{item} {arrival}", arg("quantity", order.quantity),
+                            arg("item", translated(order.item)), arg("arrival", arrival)));
   }
   press_any_key(session);
   throw ShowTabletMenu{};

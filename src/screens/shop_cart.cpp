@@ -14,7 +14,7 @@ namespace zw {
 // Returns to the shop, which starts over.
 void edit_cart(Session& session, std::vector<CartItem>& cart) {
   if (cart.empty()) {
-    speak_lines(session, std::string(_("There are 0 items in your shopping cart.")));
+    speak_lines(session, _("There are 0 items in your shopping cart."));
     return;
   }
   std::vector<std::string> entries;
@@ -29,7 +29,7 @@ void edit_cart(Session& session, std::vector<CartItem>& cart) {
   if (chosen == cart.size()) return;  // "Go back"
   if (ask_yes_or_no(session, _("Are you sure you want to delete this item from your shopping cart?"))) {
     cart.erase(cart.begin() + static_cast<std::ptrdiff_t>(chosen));
-    speak_lines(session, std::string(_("Item removed.")));
+    speak_lines(session, _("Item removed."));
   }
 }
 

@@ -51,7 +51,7 @@ void main_menu(Session& session, Game& game) {
   session.repeat_line = _("Select an available option.");
   switch (ask_menu(session, menu, false, Message(session.repeat_line))) {
     case Choice::tablet:
-      speak_lines(session, std::string(_("You activate your tablet computer.")));
+      speak_lines(session, _("You activate your tablet computer."));
       tablet_menu(session, game);
       break;
     case Choice::inventory:

@@ -54,7 +54,7 @@ void start_menu(Session& session, Game& game) {
         if (restore_game(session.folders, session.error_log, game)) return;
         // A damaged save file is logged; the player hears why and chooses again.
         play_error_sound(session);
-        speak_lines(session, std::string(_("Your saved game could not be read, so it cannot be continued.")));
+        speak_lines(session, _("Your saved game could not be read, so it cannot be continued."));
         break;
       case StartChoice::help:
         show_help(session, OpenedFrom::start_menu);
