@@ -48,9 +48,8 @@ void set_up_new_game(Session& session, Stand& stand) {
   for (const char* line : INTRO1) intro.emplace_back(_(line));
   speak_lines(session, intro);
 
-  session.repeat_line = _("Select the difficulty level.");
   const auto difficulty = static_cast<Difficulty>(
-      list_menu(session, {_("Easy"), _("Challenging"), _("Difficult")}, false, Message(session.repeat_line)));
+      list_menu(session, {_("Easy"), _("Challenging"), _("Difficult")}, false, _("Select the difficulty level.")));
   start_new_game(stand, difficulty);
 
   const std::array<Goal, 3>& goals = level_goals(difficulty);
@@ -58,8 +57,7 @@ void set_up_new_game(Session& session, Stand& stand) {
   for (const Goal& g : goals)
     goal_menu.push_back(tr("Earn {amount} in {days} days.", arg("amount", format_cash(g.amount)), arg("days", g.days)));
   goal_menu.push_back(_("Set a custom goal."));
-  session.repeat_line = _("Select your goal.");
-  const auto choice = static_cast<std::size_t>(list_menu(session, goal_menu, false, Message(session.repeat_line)));
+  const auto choice = static_cast<std::size_t>(list_menu(session, goal_menu, false, _("Select your goal.")));
   if (choice <= goals.size()) {
     stand.goal = goals[choice - 1];
   } else {

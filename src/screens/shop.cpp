@@ -44,10 +44,9 @@ const std::vector<MenuEntry<Choice>> MENU = {
 
 // The package the player picks for the item, by its menu entry.
 const Package& ask_package(Session& session, const ShopItem& item) {
-  session.repeat_line = _("Select a package to order.");
   std::vector<std::string> texts;
   for (const Package& package : item.packages) texts.emplace_back(_(package.text));
-  return item.packages[list_menu(session, texts, true, Message(session.repeat_line)) - 1];
+  return item.packages[list_menu(session, texts, true, _("Select a package to order.")) - 1];
 }
 
 // One pass of the shopping loop. Each purchase is weighed alone against the
@@ -59,8 +58,8 @@ After shopping_pass(Session& session, Game& game, double cash_on_hand) {
   speak_lines(session, tr("You have {cash} cash on hand.", arg("cash", format_cash(cash_on_hand))));
   speak_lines(session, tr("There are {worth} worth of items in your shopping cart.",
                           arg("worth", format_cash(cart_worth(cart)))));
-  session.repeat_line = _("What do you wish to buy? You can also edit your shopping cart here.");
-  const Choice choice = ask_menu(session, MENU, true, Message(session.repeat_line));
+  const Choice choice =
+      ask_menu(session, MENU, true, _("What do you wish to buy? You can also edit your shopping cart here."));
   if (choice == Choice::checkout) {
     checkout(session, game);
     return After::shop_from_start;

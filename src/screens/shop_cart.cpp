@@ -24,8 +24,7 @@ void edit_cart(Session& session, std::vector<CartItem>& cart) {
                          arg("quantity", entry.quantity), arg("cost", format_cash(entry.cost))));
   entries.emplace_back(_("Go back"));
 
-  session.repeat_line = _("Select an item to remove.");
-  const auto chosen = static_cast<std::size_t>(list_menu(session, entries, false, Message(session.repeat_line)) - 1);
+  const auto chosen = static_cast<std::size_t>(list_menu(session, entries, false, _("Select an item to remove.")) - 1);
   if (chosen == cart.size()) return;  // "Go back"
   if (ask_yes_or_no(session, _("Are you sure you want to delete this item from your shopping cart?"))) {
     cart.erase(cart.begin() + static_cast<std::ptrdiff_t>(chosen));

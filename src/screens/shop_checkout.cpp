@@ -39,10 +39,9 @@ void checkout(Session& session, Game& game) {
   speak_lines(session, tr("You have {cash} cash to spend.", arg("cash", format_cash(stand.cash))));
   speak_lines(session, tr("There are {worth} worth of items in your shopping cart.", arg("worth", format_cash(bill))));
 
-  session.repeat_line = _("Select your shipping method.");
   std::vector<std::string> entries;
   for (const Shipping& s : SHIPPING) entries.emplace_back(_(s.entry));
-  const Shipping& shipping = SHIPPING[list_menu(session, entries, true, Message(session.repeat_line)) - 1];
+  const Shipping& shipping = SHIPPING[list_menu(session, entries, true, _("Select your shipping method.")) - 1];
   const CheckoutVerdict verdict = judge_checkout(cart, shipping.fee, stand.cash);
   if (refused(session, verdict)) return;
   const double total = verdict.total;

@@ -39,8 +39,7 @@ Choice ask_tablet_menu(Session& session, const Tablet& tablet, const Stand& stan
   speak_lines(session, tr("This is the {day_ordinal} day since you began your business.",
                           arg("day_ordinal", ordinal(stand.day)), arg("day_number", stand.day)));
   /* TRANSLATORS: the tablet's menu, heard again when the player presses R. */
-  session.repeat_line = _("Main Menu");
-  return ask_menu(session, MENU, true, Message(session.repeat_line));
+  return ask_menu(session, MENU, true, _("Main Menu"));
 }
 }  // namespace
 

@@ -28,7 +28,7 @@ void options(Session& session, Stand& stand, OpenedFrom from) {
       {N_("Change text-to-speech settings"), Choice::speech},
   };
   try {
-    switch (ask_menu(session, menu, false, Message(_("Please choose an option.")))) {
+    switch (ask_menu(session, menu, false, MenuPrompt::not_repeated(_("Please choose an option.")))) {
       case Choice::music_volume:
         music_volume_loop(session, stand.settings);
         break;
