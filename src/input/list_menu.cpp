@@ -36,17 +36,18 @@ bool is_previous_key(int k) { return k == key::up || k == key::left || k == key:
 }  // namespace
 
 int list_menu(Session& session, const std::vector<std::string>& entries, bool escape_allowed,
-              const std::optional<Message>& prompt) {
+              const MenuPrompt& prompt) {
   // The game's own menus always have entries; a list without any has no
   // number to give back.
   if (entries.empty()) throw std::invalid_argument("a list menu needs at least one entry");
+  if (prompt.repeated()) session.repeat_line = *prompt.line();
 
   Input& input = session.platform.input;
   const Sounds& sounds = session.sounds;
   show_menu_window(session);
   input.discard_events();
   play_effect(session, sounds.menu_appear, 1, 1);
-  if (prompt) speak_lines(session, *prompt);
+  if (prompt.line()) speak_lines(session, *prompt.line());
   std::size_t current = 0;
   speak_lines(session, entries[current]);
 
@@ -86,7 +87,6 @@ int list_menu(Session& session, const std::vector<std::string>& entries, bool es
 
 bool ask_yes_or_no(Session& session, const std::string& question) {
   session.platform.input.discard_events();
-  session.repeat_line = question;
   return list_menu(session, {_("Yes"), _("No")}, false, question) == 1;
 }
 
@@ -97,7 +97,7 @@ void wait_in_menu_window(Session& session, bool with_prompt) {
   show_menu_window(session);
   if (with_prompt) {
     play_effect(session, session.sounds.story_sound, 1, 1);
-    speak_lines(session, std::string(_("Press any key to continue.")));
+    speak_lines(session, _("Press any key to continue."));
   }
   while (!input.wait_event().is_key_down()) {
   }

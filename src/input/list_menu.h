@@ -3,6 +3,7 @@
 // The spoken list menu and the key waits.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "output/message.h"
@@ -12,10 +13,35 @@ namespace zw {
 
 class Session;
 
+// What a list menu says before its first entry. Most menus' prompt is the
+// line R repeats, and the menu keeps it for that. The options' menus speak a
+// prompt that R does not repeat, and some menus have none: R then repeats the
+// line it had before the menu opened.
+class MenuPrompt {
+ public:
+  // The line R repeats.
+  MenuPrompt(std::string line) : line_(std::move(line)), repeated_(true) {}
+  MenuPrompt(const char* line) : MenuPrompt(std::string(line)) {}
+  // No prompt.
+  MenuPrompt(std::nullopt_t) {}
+  // Spoken, but not repeated by R.
+  static MenuPrompt not_repeated(std::string line) {
+    MenuPrompt p(std::move(line));
+    p.repeated_ = false;
+    return p;
+  }
+
+  const std::optional<std::string>& line() const { return line_; }
+  bool repeated() const { return repeated_; }
+
+ private:
+  std::optional<std::string> line_;
+  bool repeated_ = false;
+};
+
 // Gives the 1-based number of the chosen entry. Escape (when allowed) goes to
 // the main menu (GoToMainMenu); F4 asks to quit (QuitRequested). Neither returns.
-int list_menu(Session& session, const std::vector<std::string>& entries, bool escape_allowed,
-              const std::optional<Message>& prompt);
+int list_menu(Session& session, const std::vector<std::string>& entries, bool escape_allowed, const MenuPrompt& prompt);
 // One entry of a menu given as a table: the text heard (marked with N_,
 // translated when the menu is built) and the choice it stands for.
 template <class Choice>
@@ -27,7 +53,7 @@ struct MenuEntry {
 // The list menu over a table of entries: gives the chosen entry's choice.
 template <class Choice>
 Choice ask_menu(Session& session, const std::vector<MenuEntry<Choice>>& menu, bool escape_allowed,
-                const std::optional<Message>& prompt) {
+                const MenuPrompt& prompt) {
   std::vector<std::string> texts;
   for (const auto& entry : menu) texts.emplace_back(_(entry.text));
   return menu[static_cast<std::size_t>(list_menu(session, texts, escape_allowed, prompt) - 1)].choice;

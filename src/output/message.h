@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
 namespace zw {
 
 // A message is a text, wrapped to 70 columns before it is spoken, or a list
-// of lines spoken as they stand.
+// of lines spoken as they stand. A translated text, _("..."), is a message
+// as it stands.
 using Lines = std::vector<std::string>;
 using Message = std::variant<std::string, Lines>;
+static_assert(std::is_convertible_v<const char*, Message>);
 
 }  // namespace zw

@@ -32,8 +32,8 @@ class Session {
   ErrorLog& error_log;
   Sounds sounds;                       // empty until load_sounds
   const Settings* settings = nullptr;  // none: the fresh settings
-  // The line R repeats in a list menu before the current entry. Screens set
-  // it when they open a menu; choosing an entry or Escape empties it.
+  // The line R repeats in a list menu before the current entry. A menu keeps
+  // its prompt here when it opens; choosing an entry or Escape empties it.
   std::string repeat_line = repeat_line_before_any_menu;
   bool transcript_failure_told = false;
   std::shared_ptr<const Bytes> loading_track;  // kept alive until its fade ends

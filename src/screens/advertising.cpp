@@ -74,7 +74,7 @@ void advertising_screen(Session& session, Game& game) {
         ask_to_make_posters(session, game);
         break;
       case Choice::go_back:
-        speak_lines(session, std::string(_("Exiting menu.")));
+        speak_lines(session, _("Exiting menu."));
         throw GoToMainMenu{};
     }
   }

@@ -46,7 +46,7 @@ void finish_day_change(Session& session, Game& game) {
 void end_day(Session& session, Game& game) {
   GameRandom random(session.platform.random);
   const DayChange change = end_the_day(game, random);
-  speak_lines(session, std::string(_("The day comes to a close and a new day begins.")));
+  speak_lines(session, _("The day comes to a close and a new day begins."));
   announce_day_change(session, change);
   play_random_track(session);
   throw GoToMainMenu{};

@@ -11,12 +11,6 @@
 
 namespace zw {
 
-namespace {
-
-void say(Session& session, const std::string& line) { speak_lines(session, line); }
-
-}  // namespace
-
 void announce_outcome(Session& session, const Stand& stand, Outcome outcome) {
   session.platform.audio.stop_effects();  // the music track keeps playing
   // A named argument refers to its value: the text must outlive it.
@@ -26,22 +20,22 @@ void announce_outcome(Session& session, const Stand& stand, Outcome outcome) {
   if (outcome == Outcome::won) {
     play_effect(session, session.sounds.win_sound, 1, 1);
     /* TRANSLATORS: {name} is the name the player typed. */
-    say(session, tr("Congratulations to you, {name}!", arg("name", stand.name)));
-    say(session, tr("You met your goal of earning {amount} in {days} days!", amount, days));
+    speak_lines(session, tr("Congratulations to you, {name}!", arg("name", stand.name)));
+    speak_lines(session, tr("You met your goal of earning {amount} in {days} days!", amount, days));
     /* TRANSLATORS: "it" starts with a small letter in English on purpose; write your language correctly. */
-    say(session, tr("it took you {days} days to achieve your goal.", arg("days", stand.day)));
+    speak_lines(session, tr("it took you {days} days to achieve your goal.", arg("days", stand.day)));
   } else {
     play_effect(session, session.sounds.lose_sound, 1, 1);
     /* TRANSLATORS: {name} is the name the player typed; "tough" starts with a small letter in English on purpose. */
-    say(session, tr("tough luck {name}!", arg("name", stand.name)));
-    say(session, tr("You failed to meet your goal of earning {amount} in {days} days.", amount, days));
+    speak_lines(session, tr("tough luck {name}!", arg("name", stand.name)));
+    speak_lines(session, tr("You failed to meet your goal of earning {amount} in {days} days.", amount, days));
   }
-  say(session, _("Here's what you did this game:"));
-  say(session, tr("You had {cash} on hand.", arg("cash", format_cash(stand.cash))));
-  say(session, tr("You made {profit} selling lemonade.", arg("profit", format_cash(stand.profits.overall))));
-  say(session, tr("You sold {glasses} glasses of lemonade.", arg("glasses", stand.glasses_sold.overall)));
+  speak_lines(session, _("Here's what you did this game:"));
+  speak_lines(session, tr("You had {cash} on hand.", arg("cash", format_cash(stand.cash))));
+  speak_lines(session, tr("You made {profit} selling lemonade.", arg("profit", format_cash(stand.profits.overall))));
+  speak_lines(session, tr("You sold {glasses} glasses of lemonade.", arg("glasses", stand.glasses_sold.overall)));
   if (outcome == Outcome::won && stand.difficulty != Difficulty::difficult)
-    say(session, _("Try again on a higher difficulty level for a greater challenge."));
+    speak_lines(session, _("Try again on a higher difficulty level for a greater challenge."));
 }
 
 }  // namespace zw

@@ -27,7 +27,7 @@ const std::array<const char*, 4> ITEM_USES = {
 // Left only by Escape in its menu, which goes to the main menu.
 void inventory_screen(Session& session, const Stand& stand) {
   for (;;) {
-    speak_lines(session, std::string(_("You have the following items in your inventory:")));
+    speak_lines(session, _("You have the following items in your inventory:"));
     // Rebuilt on every pass so the numbers are those of the moment; the sugar
     // line runs the cups straight into "cups.)" as the player has always heard it.
     const std::vector<std::string> entries = {
@@ -39,7 +39,7 @@ void inventory_screen(Session& session, const Stand& stand) {
         tr("Blank poster board = {boards}.", arg("boards", stand.boards)),
     };
     int choice = list_menu(session, entries, true, std::nullopt);
-    speak_lines(session, std::string(_(ITEM_USES[static_cast<std::size_t>(choice - 1)])));
+    speak_lines(session, _(ITEM_USES[static_cast<std::size_t>(choice - 1)]));
     press_any_key(session);
   }
 }

@@ -9,18 +9,14 @@
 
 namespace zw {
 
-namespace {
-void speak(Session& session, const std::string& line) { speak_lines(session, line); }
-}  // namespace
-
 void local_events_screen(Session& session, const Tablet& tablet) {
   if (tablet.event_list.empty()) {
-    speak(session, _("You do not see any noteworthy events going on today."));
+    speak_lines(session, _("You do not see any noteworthy events going on today."));
     return;
   }
   for (const LocalEvent& e : tablet.event_list) {
     /* TRANSLATORS: a local event: {place} is where in town, {event} what happens there. */
-    speak(session, tr("{place} - {event}", arg("place", translated(e.place)), arg("event", translated(e.text))));
+    speak_lines(session, tr("{place} - {event}", arg("place", translated(e.place)), arg("event", translated(e.text))));
   }
   press_any_key(session);
 }

@@ -47,9 +47,8 @@ void set_up_new_game(Session& session, Stand& stand) {
   for (const char* line : INTRO1) intro.emplace_back(_(line));
   speak_lines(session, intro);
 
-  session.repeat_line = _("Select the difficulty level.");
   const auto difficulty = static_cast<Difficulty>(
-      list_menu(session, {_("Easy"), _("Challenging"), _("Difficult")}, false, Message(session.repeat_line)));
+      list_menu(session, {_("Easy"), _("Challenging"), _("Difficult")}, false, _("Select the difficulty level.")));
   start_new_game(stand, difficulty);
 
   const auto& goals = level_goals(difficulty);
@@ -57,8 +56,7 @@ void set_up_new_game(Session& session, Stand& stand) {
   for (const Goal& g : goals)
     goal_menu.push_back(tr("Earn {amount} in {days} days.", arg("amount", format_cash(g.amount)), arg("days", g.days)));
   goal_menu.push_back(_("Set a custom goal."));
-  session.repeat_line = _("Select your goal.");
-  const auto choice = static_cast<std::size_t>(list_menu(session, goal_menu, false, Message(session.repeat_line)));
+  const auto choice = static_cast<std::size_t>(list_menu(session, goal_menu, false, _("Select your goal.")));
   if (choice > goals.size() || choose_preset_goal(stand, choice - 1) != GoalRefusal::none)
     ask_custom_goal(session, stand);
 
@@ -75,7 +73,7 @@ void ask_custom_goal(Session& session, Stand& stand) {
     if (refusal == GoalRefusal::amount_too_low) {
       play_error_sound(session);
       /* TRANSLATORS: "value" starts with a small letter in English on purpose. */
-      speak_lines(session, std::string(_("value must be higher than $100.00")));
+      speak_lines(session, _("value must be higher than $100.00"));
       continue;
     }
     if (refusal == GoalRefusal::amount_too_high) {
@@ -87,7 +85,7 @@ void ask_custom_goal(Session& session, Stand& stand) {
     const std::int64_t days = ask_whole_number(session, _("In how many days? Minimum is 15"));
     if (set_custom_goal(stand, amount, days) == GoalRefusal::too_few_days) {
       play_error_sound(session);
-      speak_lines(session, std::string(_("Value must be at least 15 days.")));
+      speak_lines(session, _("Value must be at least 15 days."));
       continue;
     }
     return;

@@ -53,7 +53,7 @@ bool refused(Session& session, SetUpRefusal refusal) {
 // Asks until the price is one the stand may charge.
 Cents ask_price(Session& session) {
   for (;;) {
-    speak_lines(session, std::string(_("How much will you charge per glass?")));
+    speak_lines(session, _("How much will you charge per glass?"));
     const double typed =
         ask_decimal_number(session, _("How much will you charge per glass? Enter a value between $.05 and $2.00"));
     if (const std::optional<Cents> price = glass_price(typed)) return *price;
@@ -68,12 +68,11 @@ std::optional<SellingPlan> set_up(Session& session, const Stand& stand) {
   /* TRANSLATORS: the English says "lemons" and "cups" even for 1, on purpose. */
   speak_lines(session, tr("You have {lemons} lemons, {sugar} cups of sugar and {cups} disposable cups.",
                           arg("lemons", stand.lemons), arg("sugar", sugar_cups), arg("cups", stand.cups)));
-  speak_lines(session,
-              std::string(_("You have unlimited water and ice thanks to the holding tank and built-in ice machine!")));
+  speak_lines(session, _("You have unlimited water and ice thanks to the holding tank and built-in ice machine!"));
   if (out_of_supplies(stand)) refused(session, SetUpRefusal::out_of_supplies);
 
   SellingPlan plan;
-  speak_lines(session, std::string(_("Where in town do you wish to do business today?")));
+  speak_lines(session, _("Where in town do you wish to do business today?"));
   plan.place = choose_place(session);
 
   plan.lemons_per_gallon = ask_whole_number(session, _("How many lemons will you use per gallon of lemonade?"));
@@ -85,7 +84,7 @@ std::optional<SellingPlan> set_up(Session& session, const Stand& stand) {
   if (!ask_yes_or_no(session,
                      tr("Are you sure you want to sell lemonade at {price}?", arg("price", format_cash(plan.price))))) {
     /* TRANSLATORS: "Let's" has a capital letter in English on purpose. */
-    speak_lines(session, std::string(_("Ok, Let's start over.")));
+    speak_lines(session, _("Ok, Let's start over."));
     return std::nullopt;
   }
   return plan;
@@ -96,13 +95,13 @@ void rained_out(Session& session) {
   play_effect(session, session.sounds.thunder, 0.125, 0.125);
   session.platform.clock.sleep_ms(3000);
   session.platform.input.discard_events();
-  speak_lines(session, std::string(_("Oh no! It is raining. You will not sell any lemonade today.")));
+  speak_lines(session, _("Oh no! It is raining. You will not sell any lemonade today."));
   press_any_key(session);
   session.platform.audio.stop_effects();
 }
 
 void ran_out_of_supplies(Session& session) {
-  speak_lines(session, std::string(_("You ran out of supplies!")));
+  speak_lines(session, _("You ran out of supplies!"));
   press_any_key(session);
 }
 
@@ -115,8 +114,7 @@ void tell_the_day(Session& session, const SellingDayResult& result, const Stand&
                 /* TRANSLATORS: the English says "lemons" and "cups" even for 1, on purpose. */
                 tr("You prepare a gallon of lemonade using water, ice, {lemons} lemons and {sugar} cups of sugar.",
                    arg("lemons", day.lemons_per_gallon), arg("sugar", day.sugar_per_gallon)));
-    if (stand.speed_play)
-      speak_lines(session, std::string(_("People come and they go, but you do not pay close attention.")));
+    if (stand.speed_play) speak_lines(session, _("People come and they go, but you do not pay close attention."));
     for (const Visit& v : gallon.visits) tell_visit(session, v, day, stand);
   }
   switch (result.ending) {
@@ -183,7 +181,7 @@ void tell_visit(Session& session, const Visit& v, const SellingDay& day, const S
     speak_lines(session, tr("You earned an additional {price}!", arg("price", format_cash(day.price))));
   }
   if (v.next == Serving::no_more_customers) {
-    speak_lines(session, std::string(_("Hmm, it doesn't look like any more customers are showing up today.")));
+    speak_lines(session, _("Hmm, it doesn't look like any more customers are showing up today."));
     press_any_key(session);
   }
   if (v.pause_ms) session.platform.clock.sleep_ms(*v.pause_ms);

@@ -21,8 +21,6 @@
 namespace zw {
 
 namespace {
-void speak(Session& session, const std::string& line) { speak_lines(session, line); }
-
 enum class After { next_pass, shop_from_start };
 
 // The items come first, in the catalogue's order.
@@ -39,16 +37,15 @@ const std::vector<MenuEntry<Choice>> MENU = {
 
 [[noreturn]] void refuse_amount(Session& session) {
   play_error_sound(session);
-  speak(session, _("Invalid amount."));
+  speak_lines(session, _("Invalid amount."));
   throw ShowTabletMenu{};
 }
 
 // The package the player picks for the item, by its menu entry.
 const Package& ask_package(Session& session, const ShopItem& item) {
-  session.repeat_line = _("Select a package to order.");
   std::vector<std::string> texts;
   for (const Package& package : item.packages) texts.emplace_back(_(package.text));
-  return item.packages[list_menu(session, texts, true, Message(session.repeat_line)) - 1];
+  return item.packages[list_menu(session, texts, true, _("Select a package to order.")) - 1];
 }
 
 // Speaks a refusal; true when there was one. An invalid amount leaves the shop.
@@ -58,7 +55,7 @@ bool refused(Session& session, OrderVerdict verdict) {
       refuse_amount(session);
     case OrderVerdict::not_enough_money:
       play_error_sound(session);
-      speak(session, _("You do not have enough money to place this order."));
+      speak_lines(session, _("You do not have enough money to place this order."));
       wait_for_any_key(session);
       return true;
     case OrderVerdict::accepted:
@@ -71,11 +68,11 @@ bool refused(Session& session, OrderVerdict verdict) {
 After shopping_pass(Session& session, Game& game) {
   const Stand& stand = game.stand;
   const std::vector<CartItem>& cart = stand.cart;
-  speak(session, tr("You have {cash} cash on hand.", arg("cash", format_cash(stand.cash))));
-  speak(session,
-        tr("There are {worth} worth of items in your shopping cart.", arg("worth", format_cash(cart_worth(cart)))));
-  session.repeat_line = _("What do you wish to buy? You can also edit your shopping cart here.");
-  const Choice choice = ask_menu(session, MENU, true, Message(session.repeat_line));
+  speak_lines(session, tr("You have {cash} cash on hand.", arg("cash", format_cash(stand.cash))));
+  speak_lines(session, tr("There are {worth} worth of items in your shopping cart.",
+                          arg("worth", format_cash(cart_worth(cart)))));
+  const Choice choice =
+      ask_menu(session, MENU, true, _("What do you wish to buy? You can also edit your shopping cart here."));
   if (choice == Choice::checkout) {
     checkout(session, game);
     return After::shop_from_start;
@@ -91,25 +88,25 @@ After shopping_pass(Session& session, Game& game) {
   // A named argument refers to its value: the text must outlive it.
   const std::string discount_text = format_cash(offer.discount);
   const auto discount = arg("discount", discount_text);
-  if (offer.coupon) speak(session, tr("E-coupon applied to purchase! You will save {discount}!", discount));
-  speak(session, _(package.text));
+  if (offer.coupon) speak_lines(session, tr("E-coupon applied to purchase! You will save {discount}!", discount));
+  speak_lines(session, _(package.text));
   if (offer.coupon) {
-    speak(session, tr("Discounted by {discount} per unit purchased.", discount));
-    speak(session, tr("You will pay {price} per unit.", arg("price", format_cash(offer.price))));
+    speak_lines(session, tr("Discounted by {discount} per unit purchased.", discount));
+    speak_lines(session, tr("You will pay {price} per unit.", arg("price", format_cash(offer.price))));
   }
 
   const std::int64_t packages = ask_whole_number(session, _("How many would you like to order?"));
   const OrderQuote quote = quote_order(game, item, package, packages);
-  speak(session, tr("This will cost {total} before shipping.", arg("total", format_cash(quote.total))));
+  speak_lines(session, tr("This will cost {total} before shipping.", arg("total", format_cash(quote.total))));
   if (refused(session, quote.verdict)) return After::shop_from_start;
   if (!ask_yes_or_no(session, _("Add this to the shopping cart?"))) {
-    speak(session, _("You exit the menu."));
+    speak_lines(session, _("You exit the menu."));
     return After::shop_from_start;
   }
   if (refused(session, add_to_cart(game, item, package, packages).verdict)) return After::shop_from_start;
-  speak(session, tr("You have {cash} cash to spend.", arg("cash", format_cash(stand.cash))));
-  speak(session,
-        tr("There are {worth} worth of items in your shopping cart.", arg("worth", format_cash(cart_worth(cart)))));
+  speak_lines(session, tr("You have {cash} cash to spend.", arg("cash", format_cash(stand.cash))));
+  speak_lines(session, tr("There are {worth} worth of items in your shopping cart.",
+                          arg("worth", format_cash(cart_worth(cart)))));
   return After::next_pass;
 }
 }  // namespace
@@ -118,10 +115,10 @@ void shop(Session& session, Game& game) {
   for (;;) {  // the shop from the start
     if (!game.tablet.orders.empty()) {
       // Pending deliveries close the shop until the last of them arrives.
-      speak(session, _("You tap the icon of a loaded shopping cart on your tablet."));
+      speak_lines(session, _("You tap the icon of a loaded shopping cart on your tablet."));
       track_orders(session, game);
     }
-    speak(session, _("You tap the icon of an empty shopping cart on your tablet."));
+    speak_lines(session, _("You tap the icon of an empty shopping cart on your tablet."));
     announce_coupon(session, game.tablet);
     while (shopping_pass(session, game) == After::next_pass) {
     }
@@ -130,12 +127,12 @@ void shop(Session& session, Game& game) {
 
 void announce_coupon(Session& session, const Tablet& tablet) {
   if (!tablet.sale) {
-    speak(session, _("There are no sales going on right now."));
+    speak_lines(session, _("There are no sales going on right now."));
     return;
   }
-  speak(session, _("We found an E-coupon!"));
-  speak(session, translated(tablet.sale->text));
-  speak(session, _("E-coupons are automatically added to any online purchase."));
+  speak_lines(session, _("We found an E-coupon!"));
+  speak_lines(session, translated(tablet.sale->text));
+  speak_lines(session, _("E-coupons are automatically added to any online purchase."));
 }
 
 void track_orders(Session& session, const Game& game) {
@@ -151,8 +148,8 @@ void track_orders(Session& session, const Game& game) {
     /* TRANSLATORS: {item} is lemons, sugar, cups or poster board; {arrival} is "arriving today.", "arriving
        tomorrow." or "arriving on Friday.". "{quantity}{item}" has no blank in English on purpose ("36lemons");
        write your language correctly. */
-    speak(session, tr("You have a delivery of {quantity}{item} {arrival}", arg("quantity", order.quantity),
-                      arg("item", translated(order.item)), arg("arrival", arrival)));
+    speak_lines(session, tr("You have a delivery of {quantity}{item} {arrival}", arg("quantity", order.quantity),
+                            arg("item", translated(order.item)), arg("arrival", arrival)));
   }
   press_any_key(session);
   throw ShowTabletMenu{};

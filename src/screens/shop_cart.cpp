@@ -16,7 +16,7 @@ namespace zw {
 void edit_cart(Session& session, Game& game) {
   const std::vector<CartItem>& cart = game.stand.cart;
   if (cart.empty()) {
-    speak_lines(session, std::string(_("There are 0 items in your shopping cart.")));
+    speak_lines(session, _("There are 0 items in your shopping cart."));
     return;
   }
   std::vector<std::string> entries;
@@ -26,12 +26,11 @@ void edit_cart(Session& session, Game& game) {
                          arg("quantity", entry.quantity), arg("cost", format_cash(entry.cost))));
   entries.emplace_back(_("Go back"));
 
-  session.repeat_line = _("Select an item to remove.");
-  const auto chosen = static_cast<std::size_t>(list_menu(session, entries, false, Message(session.repeat_line)) - 1);
+  const auto chosen = static_cast<std::size_t>(list_menu(session, entries, false, _("Select an item to remove.")) - 1);
   if (chosen == cart.size()) return;  // "Go back"
   if (ask_yes_or_no(session, _("Are you sure you want to delete this item from your shopping cart?")) &&
       remove_from_cart(game, chosen))
-    speak_lines(session, std::string(_("Item removed.")));
+    speak_lines(session, _("Item removed."));
 }
 
 }  // namespace zw

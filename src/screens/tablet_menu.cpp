@@ -20,8 +20,6 @@
 namespace zw {
 
 namespace {
-void speak(Session& session, const std::string& line) { speak_lines(session, line); }
-
 enum class Choice { weather, shopping, banking, local_events, save, shut_down };
 
 const std::vector<MenuEntry<Choice>> MENU = {
@@ -33,16 +31,15 @@ const std::vector<MenuEntry<Choice>> MENU = {
 // The greeting is spoken anew every time the menu comes back.
 Choice ask_tablet_menu(Session& session, const Tablet& tablet, const Stand& stand) {
   /* TRANSLATORS: {name} is the name the player typed. */
-  speak(session, tr("Hello {name}!", arg("name", stand.name)));
+  speak_lines(session, tr("Hello {name}!", arg("name", stand.name)));
   /* TRANSLATORS: {weekday} is a day of the week. */
-  speak(session, tr("Today is {weekday}.", arg("weekday", translated(tablet.day_list.front()))));
+  speak_lines(session, tr("Today is {weekday}.", arg("weekday", translated(tablet.day_list.front()))));
   /* TRANSLATORS: {day_ordinal} is the English ordinal ("9th"), {day_number} the plain number (9): use the one
      your language needs. */
-  speak(session, tr("This is the {day_ordinal} day since you began your business.",
-                    arg("day_ordinal", ordinal(stand.day)), arg("day_number", stand.day)));
+  speak_lines(session, tr("This is the {day_ordinal} day since you began your business.",
+                          arg("day_ordinal", ordinal(stand.day)), arg("day_number", stand.day)));
   /* TRANSLATORS: the tablet's menu, heard again when the player presses R. */
-  session.repeat_line = _("Main Menu");
-  return ask_menu(session, MENU, true, Message(session.repeat_line));
+  return ask_menu(session, MENU, true, _("Main Menu"));
 }
 }  // namespace
 
@@ -51,28 +48,28 @@ void tablet_menu(Session& session, Game& game) {
     try {
       switch (ask_tablet_menu(session, game.tablet, game.stand)) {
         case Choice::weather:
-          speak(session, _("You tap the icon of a happy yellow sunshine on your tablet."));
+          speak_lines(session, _("You tap the icon of a happy yellow sunshine on your tablet."));
           /* TRANSLATORS: {weather} is one of the weather words: cloudy, sunny, hot or stormy. */
-          speak(session, tr("Today's weather will be {weather}.",
-                            arg("weather", translated(weather_word(game.tablet.daily_weather)))));
+          speak_lines(session, tr("Today's weather will be {weather}.",
+                                  arg("weather", translated(weather_word(game.tablet.daily_weather)))));
           press_any_key(session);
           break;
         case Choice::shopping:
           shop(session, game);
           break;
         case Choice::banking:
-          speak(session, _("You tap an icon of a green dollar sign on your tablet."));
+          speak_lines(session, _("You tap an icon of a green dollar sign on your tablet."));
           bank_screen(session, game.stand);
           break;
         case Choice::local_events:
-          speak(session, _("You tap an icon of a calendar on your tablet."));
+          speak_lines(session, _("You tap an icon of a calendar on your tablet."));
           local_events_screen(session, game.tablet);
           break;
         case Choice::save:
           save_progress(session, game);
           break;
         case Choice::shut_down:
-          speak(session, _("You press and hold the power button on your tablet. The device shuts off."));
+          speak_lines(session, _("You press and hold the power button on your tablet. The device shuts off."));
           throw GoToMainMenu{};
       }
     } catch (const ShowTabletMenu&) {

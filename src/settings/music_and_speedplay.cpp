@@ -29,10 +29,10 @@ void step_music_volume(Session& session, Settings& s, Direction d) {
 void ask_speed_play(Session& session, Stand& stand) {
   if (ask_yes_or_no(session, _("Do you want to use speed play mode? (not recommended)"))) {
     stand.speed_play = true;
-    speak_lines(session, std::string(_("Speed play mode activated.")));
+    speak_lines(session, _("Speed play mode activated."));
   } else {
     stand.speed_play = false;
-    speak_lines(session, std::string(_("Speed play mode disabled.")));
+    speak_lines(session, _("Speed play mode disabled."));
   }
 }
 

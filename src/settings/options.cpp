@@ -15,8 +15,7 @@ namespace zw {
 namespace {
 void music_volume_loop(Session& session, Settings& s) {
   show_menu_window(session);
-  speak_lines(session,
-              std::string(_("Use the up and down keys to adjust the music volume. Press ENTER or SPACE to confirm.")));
+  speak_lines(session, _("Use the up and down keys to adjust the music volume. Press ENTER or SPACE to confirm."));
   adjust_until_confirmed(session, [&session, &s](Direction d) { step_music_volume(session, s, d); });
 }
 }  // namespace
@@ -29,7 +28,7 @@ void options(Session& session, Stand& stand, OpenedFrom from) {
       {N_("Change text-to-speech settings"), Choice::speech},
   };
   try {
-    switch (ask_menu(session, menu, false, Message(std::string(_("Please choose an option."))))) {
+    switch (ask_menu(session, menu, false, MenuPrompt::not_repeated(_("Please choose an option.")))) {
       case Choice::music_volume:
         music_volume_loop(session, stand.settings);
         break;

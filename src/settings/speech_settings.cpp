@@ -17,9 +17,9 @@ namespace zw {
 
 void speech_settings_menu(Session& session, Settings& s) {
   SpeechSettings& tts_settings = s.tts_settings;
-  const std::optional<Message> prompt = Message(std::string(
+  const MenuPrompt prompt = MenuPrompt::not_repeated(
       /* TRANSLATORS: the blank before "?" is English's on purpose; write your language correctly. */
-      _("What would you like to do ?")));
+      _("What would you like to do ?"));
   if (!tts_settings.voice) {
     list_menu(session, {_("Enable self-voicing")}, true, prompt);
     // Back to the engine's first voice, whichever was chosen before.
@@ -101,12 +101,12 @@ void choose_voice(Session& session, Settings& s) {
   if (voices.empty()) {
     // A list menu needs entries; the voice stays as it was.
     play_error_sound(session);
-    speak_lines(session, std::string(_("There are no voices to choose from.")));
+    speak_lines(session, _("There are no voices to choose from."));
     return;
   }
   std::vector<std::string> names;
   for (const auto& v : voices) names.push_back(v.name);
-  int n = list_menu(session, names, false, Message(std::string(_("Whose voice would you like to hear?"))));
+  int n = list_menu(session, names, false, MenuPrompt::not_repeated(_("Whose voice would you like to hear?")));
   s.tts_settings.voice = n - 1;
   s.tts_settings.voice_chosen = true;
   /* TRANSLATORS: {voice} is the name of a voice of the speech engine. */

@@ -20,13 +20,13 @@ void show_help(Session& session, OpenedFrom from) {
     // A browser handed a missing file shows only its own error page.
     session.error_log.append("the help page " + page + " is missing");
     play_error_sound(session);
-    speak_lines(session, std::string(_("The help page is missing, so it cannot be shown.")));
+    speak_lines(session, _("The help page is missing, so it cannot be shown."));
   } else {
     /* TRANSLATORS: "displaying" starts with a small letter in English on purpose. */
-    speak_lines(session, std::string(_("displaying help in your web browser.")));
+    speak_lines(session, _("displaying help in your web browser."));
     // Whether a browser opened is not looked at: the player may have it elsewhere.
     session.platform.browser.open_file(page);
-    speak_lines(session, std::string(_("Press ENTER, RETURN or SPACE to continue.")));
+    speak_lines(session, _("Press ENTER, RETURN or SPACE to continue."));
     for (;;) {
       Event e = session.platform.input.wait_event();
       if (e.is_key_down() && (e.key == key::enter || e.key == key::space || e.key == key::kp_enter)) break;

@@ -48,10 +48,9 @@ void main_menu(Session& session, Game& game) {
       {N_("Help"), Choice::help},
       {N_("Quit the game"), Choice::quit},
   };
-  session.repeat_line = _("Select an available option.");
-  switch (ask_menu(session, menu, false, Message(session.repeat_line))) {
+  switch (ask_menu(session, menu, false, _("Select an available option."))) {
     case Choice::tablet:
-      speak_lines(session, std::string(_("You activate your tablet computer.")));
+      speak_lines(session, _("You activate your tablet computer."));
       tablet_menu(session, game);
       break;
     case Choice::inventory:

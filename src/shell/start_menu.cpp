@@ -22,7 +22,6 @@ enum class StartChoice { new_game, continue_game, help, credits, options, quit }
 
 StartChoice ask_start_menu(Session& session) {
   bool saved = file_exists(session.folders, save_file);
-  session.repeat_line = _("Please choose an option.");
   if (saved) {
     static const std::vector<StartChoice> choices = {StartChoice::new_game, StartChoice::continue_game,
                                                      StartChoice::help,     StartChoice::credits,
@@ -31,13 +30,13 @@ StartChoice ask_start_menu(Session& session) {
         session,
         /* TRANSLATORS: "continue" and "help" start with a small letter in English on purpose. */
         {_("Start a new game"), _("continue a game"), _("help"), _("View credits"), _("Options"), _("Quit")}, false,
-        Message(session.repeat_line));
+        _("Please choose an option."));
     return choices[n - 1];
   }
   static const std::vector<StartChoice> choices = {StartChoice::new_game, StartChoice::help, StartChoice::credits,
                                                    StartChoice::options, StartChoice::quit};
   int n = list_menu(session, {_("Start game"), _("help"), _("View credits"), _("Options"), _("Quit")}, false,
-                    Message(session.repeat_line));
+                    _("Please choose an option."));
   return choices[n - 1];
 }
 }  // namespace
@@ -54,7 +53,7 @@ void start_menu(Session& session, Game& game) {
         if (restore_game(session.folders, session.error_log, game)) return;
         // A damaged save file is logged; the player hears why and chooses again.
         play_error_sound(session);
-        speak_lines(session, std::string(_("Your saved game could not be read, so it cannot be continued.")));
+        speak_lines(session, _("Your saved game could not be read, so it cannot be continued."));
         break;
       case StartChoice::help:
         show_help(session, OpenedFrom::start_menu);

@@ -19,11 +19,11 @@ void title_sequence(Session& session) {
   session.platform.clock.sleep_ms(5000);
   session.platform.input.discard_events();
   /* TRANSLATORS: Quillmoor is the maker's name. */
-  speak_lines(session, std::string(_("Quillmoor is proud to bring you...")));
+  speak_lines(session, _("Quillmoor is proud to bring you..."));
   play_music(session, session.sounds.intro_music, -1);
   session.platform.clock.sleep_ms(6000);
   speak_lines(session, std::string(title));
-  speak_lines(session, std::string(_("Press any key to start.")));
+  speak_lines(session, _("Press any key to start."));
   // Only a key pressed after the prompt has been spoken starts the game.
   session.platform.input.discard_events();
   wait_for_key_down(session);

@@ -27,10 +27,9 @@ class ListMenuTest : public GameTest {
 };
 
 TEST_F(ListMenuTest, OpensWithMenuWindowCuePromptAndFirstEntry) {
-  session.repeat_line = "Pick a fruit.";
   sp.press(ev::key(key::down));
   sp.press(ev::enter());
-  EXPECT_EQ(list_menu(session, fruits, false, Message{"Pick a fruit."}), 2);
+  EXPECT_EQ(list_menu(session, fruits, false, "Pick a fruit."), 2);
   EXPECT_THAT(heard_and_played(sp), ElementsAre("<menu appear 1/1>", "Pick a fruit.", "Apples",
                                                 "<menu scroll 1/1>", "Bananas", "<menu command 1/1>"));
   ASSERT_FALSE(sp.record.empty());
@@ -119,10 +118,38 @@ TEST_F(ListMenuTest, RSpeaksTheLastPromptThenTheCurrentEntry) {
   }
 }
 
+// A menu's prompt is what R repeats, except where the menu says otherwise;
+// a first letter chooses without emptying the line, so it is seen afterwards.
+TEST_F(ListMenuTest, RRepeatsTheMenusOwnPromptUnlessItIsNotRepeated) {
+  struct Case {
+    const char* what;
+    MenuPrompt prompt;
+    std::vector<std::string> heard;
+    std::string line_kept;
+  };
+  const std::string appear = "<menu appear 1/1>", mcomm = "<menu command 1/1>";
+  const Case cases[] = {
+      {"a prompt", "Pick a fruit.",
+       {appear, "Pick a fruit.", "Apples", "Pick a fruit.", "Apples", "Apples", mcomm}, "Pick a fruit."},
+      {"a prompt not repeated", MenuPrompt::not_repeated("Pick a fruit."),
+       {appear, "Pick a fruit.", "Apples", "Earlier line.", "Apples", "Apples", mcomm}, "Earlier line."},
+      {"no prompt", std::nullopt, {appear, "Apples", "Earlier line.", "Apples", "Apples", mcomm}, "Earlier line."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sp.record.clear();
+    session.repeat_line = "Earlier line.";
+    sp.press(ev::letter('r'));
+    sp.press(ev::letter('a'));
+    EXPECT_EQ(list_menu(session, fruits, false, c.prompt), 1);
+    EXPECT_THAT(heard_and_played(sp), ElementsAreArray(c.heard));
+    EXPECT_EQ(session.repeat_line, c.line_kept);
+  }
+}
+
 TEST_F(ListMenuTest, EscapeWhereAllowedEmptiesLastMsgAndGoesToMainMenu) {
-  session.repeat_line = "Where to?";
   sp.press(ev::escape());
-  EXPECT_THROW(list_menu(session, fruits, true, Message{"Where to?"}), GoToMainMenu);
+  EXPECT_THROW(list_menu(session, fruits, true, "Where to?"), GoToMainMenu);
   EXPECT_EQ(session.repeat_line, "");
   EXPECT_THAT(heard_and_played(sp), ElementsAre("<menu appear 1/1>", "Where to?", "Apples"));
 }
