@@ -190,11 +190,11 @@ class SpeechEngine {
   // set. An engine may start the voice at once, so that it is heard while the
   // window is drawn; speak() of the same text then waits for its end. Doing
   // nothing is always right.
-  virtual void speak_soon(const std::string& /*utf8*/) {}
+  virtual void speak_soon(const std::string& utf8) = 0;
   // The id of an installed voice of the language ("es", "pt-br"), to give
   // set_voice; empty when none speaks it. It need not be among voices(), which
   // lists the voices the player may choose.
-  virtual std::string voice_for_language(const std::string& /*language*/) { return {}; }
+  virtual std::string voice_for_language(const std::string& language) = 0;
 };
 
 // The user's screen reader: hand it a line and go on at once.
@@ -205,10 +205,10 @@ class ScreenReader {
   // The game speaks with its own voice again: whatever the screen reader took
   // for the game (the braille display) goes back to the user until the next
   // line is said.
-  virtual void hand_back() {}
+  virtual void hand_back() = 0;
   // The language of the lines said from now on ("es"), so that the screen
   // reader speaks them with a voice of that language.
-  virtual void set_language(const std::string& /*language*/) {}
+  virtual void set_language(const std::string& language) = 0;
 };
 
 // ---- desktop ------------------------------------------------------------

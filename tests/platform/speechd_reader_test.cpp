@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -18,9 +19,11 @@
 #include <thread>
 
 #include "platform/real/backends.h"
+#include "platform/real/speech_and_braille.h"
 #include "support/environment_variable.h"
 #include "support/game_fixture.h"
 #include "support/mute_speech_server.h"
+#include "support/private_brltty.h"
 #include "support/slow_speech_server.h"
 
 namespace zw::test {
@@ -300,6 +303,37 @@ TEST(SpeechdReaderTest, TheServerIsToldTheLanguageBeforeTheFirstTextOfEachConnec
     ASSERT_FALSE(again.empty());
     EXPECT_EQ(languages_in(again[0]), c.told);
   }
+}
+
+// The reader as the game assembles it, speech and braille together, passes
+// the language on: the server hears it before the first Spanish text, and
+// the braille display shows the text as it stands.
+TEST(SpeechdReaderTest, TheAssembledReaderTellsTheServerTheLanguageBeforeTheFirstText) {
+  ScratchFolder folder;
+  PrivateBrltty brltty(folder.path() / "brltty", 40);
+  ASSERT_TRUE(brltty.running());
+  EnvironmentVariable host("BRLAPI_HOST", brltty.host());
+  const fs::path socket = folder.path() / "slow.sock";
+  EnvironmentVariable address("SPEECHD_ADDRESS", "unix_socket:" + socket.string());
+  SlowSpeechServer server(socket, 0ms);
+  ASSERT_TRUE(server.listening());
+
+  // Any window id will do for brltty.
+  real::SpeechAndBraille reader(real::make_speechd_reader(),
+                                real::make_brlapi_display({[] { return 0x3a00007UL; }, [](const std::string&) {}}));
+  reader.set_language("es");
+  reader.say("Pulsa cualquier tecla.");
+  ASSERT_EQ(server.said(1, 10s), std::vector<std::string>{"Pulsa cualquier tecla."});
+  const auto first = set_ups(server.commands());
+  ASSERT_FALSE(first.empty());
+  EXPECT_NE(std::find(first[0].begin(), first[0].end(), "SET SELF LANGUAGE es"), first[0].end());
+
+  for (auto end = std::chrono::steady_clock::now() + 5s;
+       std::chrono::steady_clock::now() < end && brltty.showing() != "Pulsa cualquier tecla.";) {
+    reader.braille().poll();
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_EQ(brltty.showing(), "Pulsa cualquier tecla.");
 }
 
 // speech-dispatcher itself takes the language: the lines still arrive.

@@ -14,6 +14,7 @@
 #include "platform/real/sdl_clock.h"
 #include "platform/real/sdl_input.h"
 #include "platform/real/sdl_window.h"
+#include "platform/real/speech_and_braille.h"
 
 namespace zw {
 
@@ -37,24 +38,6 @@ class SdlSession {
   }
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
-};
-
-// The screen reader the game talks to: each line goes to speech-dispatcher
-// for the ear and to the braille display for the fingers.
-class SpeechAndBraille final : public ScreenReader {
- public:
-  SpeechAndBraille(std::unique_ptr<ScreenReader> speech, std::unique_ptr<real::BrailleDisplay> braille)
-      : speech_(std::move(speech)), braille_(std::move(braille)) {}
-  void say(const std::string& utf8) override {
-    speech_->say(utf8);
-    braille_->show(utf8);
-  }
-  void hand_back() override { braille_->hand_back(); }
-  real::BrailleDisplay& braille() { return *braille_; }
-
- private:
-  std::unique_ptr<ScreenReader> speech_;
-  std::unique_ptr<real::BrailleDisplay> braille_;
 };
 
 // Members are built in the order listed and torn down in reverse: the voice
@@ -91,7 +74,7 @@ class OpenedPlatform final : public RealPlatform {
   real::SdlInput input_;
   real::SdlClock clock_;
   real::EspeakEngine speech_;
-  SpeechAndBraille reader_;
+  real::SpeechAndBraille reader_;
   std::unique_ptr<Clipboard> clipboard_;
   std::unique_ptr<Browser> browser_;
   std::unique_ptr<Archive> archive_;

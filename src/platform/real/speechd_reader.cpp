@@ -102,6 +102,9 @@ class SpeechdReader final : public ScreenReader {
     language_ = language;
   }
 
+  // Speech holds nothing of the user's between lines: there is nothing to give back.
+  void hand_back() override {}
+
  private:
   // Under the lock: no connection, or one that has kept the sender waiting
   // too long for an answer.

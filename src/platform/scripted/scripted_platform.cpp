@@ -229,6 +229,8 @@ class ScriptedPlatform::SpeechImpl final : public SpeechEngine {
     if (found == p_.language_voices.end()) found = p_.language_voices.find(language.substr(0, language.find('-')));
     return found == p_.language_voices.end() ? std::string() : found->second;
   }
+  // The scripted voice speaks on its clock only when speak() is called.
+  void speak_soon(const std::string&) override {}
   void speak(const std::string& text) override {
     p_.note({.kind = "speak", .text = text, .left = volume_, .voice = voice_, .rate = rate_});
     // About a sixth of a second a word at 230 words a minute.
