@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
-#include "business/stand.h"
 #include "output/sounds.h"
 #include "platform/platform.h"
 #include "state/error_log.h"
 #include "state/game_folders.h"
+#include "state/player_settings.h"
 
 namespace zw {
 
@@ -30,8 +30,9 @@ class Session {
   Platform& platform;
   const GameFolders folders;
   ErrorLog& error_log;
-  Sounds sounds;                       // empty until load_sounds
-  const Settings* settings = nullptr;  // none: the fresh settings
+  Sounds sounds;  // empty until load_sounds
+  // The first settings until the settings file is read for a fresh stand.
+  PlayerSettings settings;
   // The line R repeats in a list menu before the current entry. A menu keeps
   // its prompt here when it opens; choosing an entry or Escape empties it.
   std::string repeat_line = repeat_line_before_any_menu;

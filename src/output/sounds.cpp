@@ -2,7 +2,6 @@
 #include "output/sounds.h"
 
 #include "build_settings.h"
-#include "output/player_settings.h"
 #include "output/session.h"
 #include "state/files.h"
 
@@ -60,7 +59,7 @@ void play_music(Session& session, const Track& track, int loops) {
   Audio& audio = session.platform.audio;
   audio.load_music(track.bytes, track.entry);
   audio.play_music(loops);
-  audio.set_music_volume(player_settings(session).music_volume);
+  audio.set_music_volume(session.settings.music_volume);
 }
 
 void play_random_track(Session& session) {

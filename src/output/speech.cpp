@@ -8,7 +8,6 @@
 #include <iostream>
 
 #include "build_settings.h"
-#include "output/player_settings.h"
 #include "output/session.h"
 #include "output/word_wrap.h"
 #include "state/error_log.h"
@@ -85,22 +84,22 @@ namespace {
 // Sets the engine to the player's speech settings; false when self-voicing is
 // off (or the engine has no voice) and the screen reader speaks instead.
 bool own_voice_set(Session& session) {
-  const SpeechSettings& tts = player_settings(session).tts_settings;
+  const PlayerSettings& settings = session.settings;
   SpeechEngine& engine = session.platform.speech;
   auto voices = engine.voices();
-  if (voices.empty() || !tts.voice) return false;
+  if (voices.empty() || !settings.voice) return false;
   // A voice index past the end of the list (a settings file written where more
   // voices were installed) falls back to the engine's first voice.
-  std::size_t index = static_cast<std::size_t>(*tts.voice);
-  if (*tts.voice < 0 || index >= voices.size()) index = 0;
+  std::size_t index = static_cast<std::size_t>(*settings.voice);
+  if (*settings.voice < 0 || index >= voices.size()) index = 0;
   std::string voice = voices[index].id;
-  if (index == 0 && !tts.voice_chosen) {
+  if (index == 0 && !settings.voice_chosen) {
     // The first voice is the default, not a choice: the language's voice speaks instead.
     if (std::string own = language_voice(session); !own.empty()) voice = own;
   }
   engine.set_voice(voice);
-  engine.set_rate(tts.rate);
-  engine.set_volume(tts.volume);
+  engine.set_rate(settings.speaking_rate);
+  engine.set_volume(settings.speech_volume);
   return true;
 }
 

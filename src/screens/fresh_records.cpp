@@ -11,7 +11,8 @@ void make_fresh_records(Session& session, Game& game) {
   GameRandom random(session.platform.random);
   game.tablet = fresh_tablet(random);
   game.stand = Stand{};
-  read_settings_into(session.folders, session.error_log, game.stand.settings);
+  session.settings = PlayerSettings{};
+  read_settings_into(session.folders, session.error_log, session.settings);
 }
 
 }  // namespace zw

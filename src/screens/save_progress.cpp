@@ -21,7 +21,7 @@ void save_progress(Session& session, const Game& game) {
   }
   /* TRANSLATORS: "Gamed" is misspelt in English on purpose ("Game saved."); write your language correctly. */
   speak_lines(session, _("Gamed Saved."));
-  save_settings(session.folders, session.error_log, game.stand.settings);
+  save_settings(session.folders, session.error_log, session.settings);
 }
 
 }  // namespace zw

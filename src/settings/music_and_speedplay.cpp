@@ -9,7 +9,7 @@
 
 namespace zw {
 
-void step_music_volume(Session& session, Settings& s, Direction d) {
+void step_music_volume(Session& session, PlayerSettings& s, Direction d) {
   // Each step starts from what the mixer holds (whole 128ths), not from the
   // stored volume, so a louder step gains 6 steps and a quieter one loses 7.
   double v = session.platform.audio.music_volume();

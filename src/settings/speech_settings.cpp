@@ -10,20 +10,18 @@
 #include "output/speech.h"
 #include "settings/arrow_adjusting.h"
 #include "settings/speech_settings.h"
-#include "business/stand.h"
 #include "text/translation.h"
 
 namespace zw {
 
-void speech_settings_menu(Session& session, Settings& s) {
-  SpeechSettings& tts_settings = s.tts_settings;
+void speech_settings_menu(Session& session, PlayerSettings& s) {
   const MenuPrompt prompt = MenuPrompt::not_repeated(
       /* TRANSLATORS: the blank before "?" is English's on purpose; write your language correctly. */
       _("What would you like to do ?"));
-  if (!tts_settings.voice) {
+  if (!s.voice) {
     list_menu(session, {_("Enable self-voicing")}, true, prompt);
     // Back to the engine's first voice, whichever was chosen before.
-    tts_settings.voice = 0;
+    s.voice = 0;
     speak_line(session, _("Self-voicing enabled."));
     return;
   }
@@ -47,34 +45,32 @@ void speech_settings_menu(Session& session, Settings& s) {
       choose_voice(session, s);
       break;
     case Choice::screen_reader:
-      tts_settings.voice = std::nullopt;
+      s.voice = std::nullopt;
       speak_line(session, _("Self-voicing disabled."));  // already through the screen reader
       break;
   }
 }
 
-void adjust_speech(Session& session, Settings& s, Property p) {
+void adjust_speech(Session& session, PlayerSettings& s, Property p) {
   show_menu_window(session);
   speak_line(session, p == Property::rate ? _("Use the up and down keys to adjust the TTS engine's rate")
                                           : _("Use the up and down keys to adjust the TTS engine's volume"));
   adjust_until_confirmed(session, [&session, &s, p](Direction d) { step_speech_setting(session, s, p, d); });
 }
 
-void step_speech_setting(Session& session, Settings& s, Property p, Direction d) {
-  SpeechSettings& tts_settings = s.tts_settings;
+void step_speech_setting(Session& session, PlayerSettings& s, Property p, Direction d) {
   if (p == Property::rate) {
     // The announcement is still heard at the old rate.
     if (d == Direction::up) {
       speak_line(session, _("Increasing the TTS speaking rate."));
-      tts_settings.rate = std::min(tts_settings.rate + 10, fastest_speaking_rate);
+      s.speaking_rate = std::min(s.speaking_rate + 10, fastest_speaking_rate);
     } else {
       speak_line(session, _("Decreasing the TTS speaking rate."));
-      tts_settings.rate = std::max(tts_settings.rate - 10, slowest_speaking_rate);
+      s.speaking_rate = std::max(s.speaking_rate - 10, slowest_speaking_rate);
     }
-    speak_line(session,
-               tr("The TTS engine will now speak at {rate} words per minute.", arg("rate", tts_settings.rate)));
+    speak_line(session, tr("The TTS engine will now speak at {rate} words per minute.", arg("rate", s.speaking_rate)));
   } else {
-    double v = tts_settings.volume;
+    double v = s.speech_volume;
     if (d == Direction::up) {
       speak_line(session, _("Increasing the TTS volume."));
       v += 0.05;
@@ -87,7 +83,7 @@ void step_speech_setting(Session& session, Settings& s, Property p, Direction d)
         play_error_sound(session);
       }
     }
-    tts_settings.volume = v;
+    s.speech_volume = v;
     /* TRANSLATORS: {volume} is a percentage, 0 to 100. */
     speak_line(session, tr("The TTS engine's new volume level is {volume}%", arg("volume", static_cast<int>(v * 100))));
     speak_line(session, _("This is how the TTS engine sounds now."));
@@ -96,7 +92,7 @@ void step_speech_setting(Session& session, Settings& s, Property p, Direction d)
   session.platform.input.discard_events();
 }
 
-void choose_voice(Session& session, Settings& s) {
+void choose_voice(Session& session, PlayerSettings& s) {
   std::vector<Voice> voices = session.platform.speech.voices();
   if (voices.empty()) {
     // A list menu needs entries; the voice stays as it was.
@@ -107,8 +103,8 @@ void choose_voice(Session& session, Settings& s) {
   std::vector<std::string> names;
   for (const auto& v : voices) names.push_back(v.name);
   int n = list_menu(session, names, false, MenuPrompt::not_repeated(_("Whose voice would you like to hear?")));
-  s.tts_settings.voice = n - 1;
-  s.tts_settings.voice_chosen = true;
+  s.voice = n - 1;
+  s.voice_chosen = true;
   /* TRANSLATORS: {voice} is the name of a voice of the speech engine. */
   speak_line(session, tr("You have selected {voice}.", arg("voice", names[static_cast<std::size_t>(n - 1)])));
 }

@@ -25,7 +25,6 @@ namespace {
   session.platform.audio.set_channel_count(16);
   load_sounds(session);  // the loading music plays on meanwhile
   make_fresh_records(session, game);
-  session.settings = &game.stand.settings;
   session.platform.audio.fade_out_music(2000);
   session.platform.clock.sleep_ms(2000);
   title_sequence(session);
@@ -44,11 +43,6 @@ int play_game(Session& session) {
 }
 
 int play_game(Session& session, Game& game) {
-  // Speech and music follow the game's settings while it runs.
-  struct Uninstall {
-    Session& session;
-    ~Uninstall() { session.settings = nullptr; }
-  } uninstall{session};
   try {
     loading_screen(session);
     try {

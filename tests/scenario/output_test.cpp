@@ -53,7 +53,9 @@ TEST_F(OutputTest, EmptyTextSetsMenuWindowAndDeliversNothing) {
 }
 
 TEST_F(OutputTest, LineIsDrawnInTextWindowSpokenWithSettingsAndTranscribed) {
-  game.stand.settings.tts_settings = {1, 300, 0.5};
+  session.settings.voice = 1;
+  session.settings.speaking_rate = 300;
+  session.settings.speech_volume = 0.5;
   speak_line(session, "The sun is shining.");
   auto spoken = sp.of_kind("speak");
   ASSERT_EQ(spoken.size(), 1u);
@@ -80,9 +82,9 @@ TEST_F(OutputTest, LongLineIsDrawnFiftyColumnsALine) {
 }
 
 TEST_F(OutputTest, ScreenReaderSpeaksWhenSelfVoicingIsOffOrNoVoiceExists) {
-  game.stand.settings.tts_settings.voice.reset();
+  session.settings.voice.reset();
   speak_line(session, "first");
-  game.stand.settings.tts_settings.voice = 0;
+  session.settings.voice = 0;
   sp.voices.clear();
   speak_line(session, "second");
   EXPECT_TRUE(sp.of_kind("speak").empty());
@@ -93,7 +95,7 @@ TEST_F(OutputTest, ScreenReaderSpeaksWhenSelfVoicingIsOffOrNoVoiceExists) {
 }
 
 TEST_F(OutputTest, VoiceIndexPastTheListFallsBackToFirstVoice) {
-  game.stand.settings.tts_settings.voice = 7;
+  session.settings.voice = 7;
   speak_line(session, "Still heard.");
   auto spoken = sp.of_kind("speak");
   ASSERT_EQ(spoken.size(), 1u);
@@ -119,7 +121,7 @@ TEST_F(OutputTest, NoFreeChannelPlaysNothingAndSaysNothing) {
 }
 
 TEST_F(OutputTest, MusicStartsAtThePlayersVolume) {
-  game.stand.settings.music_volume = 0.33;
+  session.settings.music_volume = 0.33;
   play_random_track(session);
   EXPECT_EQ(sp.music_label().substr(0, 5), "sfx/r");
   EXPECT_DOUBLE_EQ(sp.music_level(), 42 / 128.0);

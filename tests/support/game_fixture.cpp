@@ -64,7 +64,6 @@ void GameTest::SetUp() {
   folder.write("sfx.zip", "");
   load_sounds(session);
   make_fresh_records(session, game);
-  session.settings = &game.stand.settings;
   sp.record.clear();
 }
 

@@ -47,8 +47,8 @@ struct FreshSession {
 };
 
 // A game on the scripted platform: the folder holds a (dummy) sfx.zip, the
-// sounds are loaded, both records are fresh and speech and music follow the
-// game's settings.
+// sounds are loaded, both records are fresh and the player's settings are
+// the first ones.
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override;

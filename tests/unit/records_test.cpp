@@ -13,6 +13,9 @@ TEST_F(TabletDrawTest, FreshRecordsHoldTheirStartingValues) {
   // The records of a game that went on for a while are replaced in place.
   game.stand.day = 7;
   game.tablet.orders = {{9, "cups", 10, 1.5}};
+  // Without a settings file the player's settings start again from the first
+  // ones, a voice chosen in the game forgotten.
+  session.settings = {0.5, 2, 300, 0.25, true};
   // Coupon roll below 51, then sunny.
   sp.queue_random({10, 1});
   make_fresh_records(session, game);
@@ -23,8 +26,8 @@ TEST_F(TabletDrawTest, FreshRecordsHoldTheirStartingValues) {
   EXPECT_EQ(session.repeat_line, "Unknown");
   EXPECT_DOUBLE_EQ(p.cash, 25.0);
   EXPECT_EQ(p.day, 1);
-  EXPECT_DOUBLE_EQ(p.settings.music_volume, 0.125);
-  EXPECT_EQ(p.settings.tts_settings, (SpeechSettings{0, 230, 1.0}));
+  EXPECT_DOUBLE_EQ(session.settings.music_volume, 0.125);
+  EXPECT_EQ(session.settings, (PlayerSettings{0.125, 0, 230, 1.0}));
   EXPECT_FALSE(p.goal.has_value());
 }
 
