@@ -14,7 +14,8 @@
 
 namespace zw {
 
-void speech_settings_menu(Session& session, PlayerSettings& s) {
+void speech_settings_menu(Session& session) {
+  PlayerSettings s = session.settings();
   const MenuPrompt prompt = MenuPrompt::not_repeated(
       /* TRANSLATORS: the blank before "?" is English's on purpose; write your language correctly. */
       _("What would you like to do ?"));
@@ -22,6 +23,7 @@ void speech_settings_menu(Session& session, PlayerSettings& s) {
     list_menu(session, {_("Enable self-voicing")}, true, prompt);
     // Back to the engine's first voice, whichever was chosen before.
     s.voice = 0;
+    session.change_settings(s);
     speak_line(session, _("Self-voicing enabled."));
     return;
   }
@@ -36,29 +38,31 @@ void speech_settings_menu(Session& session, PlayerSettings& s) {
   };
   switch (ask_menu(session, menu, true, prompt)) {
     case Choice::rate:
-      adjust_speech(session, s, Property::rate);
+      adjust_speech(session, Property::rate);
       break;
     case Choice::volume:
-      adjust_speech(session, s, Property::volume);
+      adjust_speech(session, Property::volume);
       break;
     case Choice::voice:
-      choose_voice(session, s);
+      choose_voice(session);
       break;
     case Choice::screen_reader:
       s.voice = std::nullopt;
+      session.change_settings(s);
       speak_line(session, _("Self-voicing disabled."));  // already through the screen reader
       break;
   }
 }
 
-void adjust_speech(Session& session, PlayerSettings& s, Property p) {
+void adjust_speech(Session& session, Property p) {
   show_menu_window(session);
   speak_line(session, p == Property::rate ? _("Use the up and down keys to adjust the TTS engine's rate")
                                           : _("Use the up and down keys to adjust the TTS engine's volume"));
-  adjust_until_confirmed(session, [&session, &s, p](Direction d) { step_speech_setting(session, s, p, d); });
+  adjust_until_confirmed(session, [&session, p](Direction d) { step_speech_setting(session, p, d); });
 }
 
-void step_speech_setting(Session& session, PlayerSettings& s, Property p, Direction d) {
+void step_speech_setting(Session& session, Property p, Direction d) {
+  PlayerSettings s = session.settings();
   if (p == Property::rate) {
     // The announcement is still heard at the old rate.
     if (d == Direction::up) {
@@ -68,6 +72,7 @@ void step_speech_setting(Session& session, PlayerSettings& s, Property p, Direct
       speak_line(session, _("Decreasing the TTS speaking rate."));
       s.speaking_rate = std::max(s.speaking_rate - 10, slowest_speaking_rate);
     }
+    session.change_settings(s);
     speak_line(session, tr("The TTS engine will now speak at {rate} words per minute.", arg("rate", s.speaking_rate)));
   } else {
     double v = s.speech_volume;
@@ -84,16 +89,17 @@ void step_speech_setting(Session& session, PlayerSettings& s, Property p, Direct
       }
     }
     s.speech_volume = v;
+    session.change_settings(s);
     /* TRANSLATORS: {volume} is a percentage, 0 to 100. */
     speak_line(session, tr("The TTS engine's new volume level is {volume}%", arg("volume", static_cast<int>(v * 100))));
     speak_line(session, _("This is how the TTS engine sounds now."));
   }
   // Keys pressed while these lines were spoken are not taken as more steps.
-  session.platform.input.discard_events();
+  session.platform().input.discard_events();
 }
 
-void choose_voice(Session& session, PlayerSettings& s) {
-  std::vector<Voice> voices = session.platform.speech.voices();
+void choose_voice(Session& session) {
+  std::vector<Voice> voices = session.platform().speech.voices();
   if (voices.empty()) {
     // A list menu needs entries; the voice stays as it was.
     play_error_sound(session);
@@ -103,8 +109,10 @@ void choose_voice(Session& session, PlayerSettings& s) {
   std::vector<std::string> names;
   for (const auto& v : voices) names.push_back(v.name);
   int n = list_menu(session, names, false, MenuPrompt::not_repeated(_("Whose voice would you like to hear?")));
+  PlayerSettings s = session.settings();
   s.voice = n - 1;
   s.voice_chosen = true;
+  session.change_settings(s);
   /* TRANSLATORS: {voice} is the name of a voice of the speech engine. */
   speak_line(session, tr("You have selected {voice}.", arg("voice", names[static_cast<std::size_t>(n - 1)])));
 }

@@ -2,7 +2,6 @@
 #pragma once
 #include "settings/arrow_adjusting.h"
 #include "output/session.h"
-#include "state/player_settings.h"
 
 namespace zw {
 
@@ -10,12 +9,12 @@ enum class Property { rate, volume };
 
 // The speech settings menu: the game's voice, its rate and volume, or the
 // screen reader instead. Every change is heard at once.
-void speech_settings_menu(Session& session, PlayerSettings& s);
+void speech_settings_menu(Session& session);
 // The adjusting loop of the rate or the volume.
-void adjust_speech(Session& session, PlayerSettings& s, Property p);
+void adjust_speech(Session& session, Property p);
 // One step of the rate or the volume, announced.
-void step_speech_setting(Session& session, PlayerSettings& s, Property p, Direction d);
+void step_speech_setting(Session& session, Property p, Direction d);
 // The voice menu.
-void choose_voice(Session& session, PlayerSettings& s);
+void choose_voice(Session& session);
 
 }  // namespace zw

@@ -97,8 +97,10 @@ TEST_F(VoiceLanguageTest, OnlyAVoiceNotChosenFollowsTheLanguage) {
       catalogue.emplace(folder.path() / c.language, c.language);
       ASSERT_TRUE(catalogue->compiled());
     }
-    session.settings.voice = c.voice;
-    session.settings.voice_chosen = c.chosen;
+    change_settings([&](PlayerSettings& s) {
+      s.voice = c.voice;
+      s.voice_chosen = c.chosen;
+    });
     EXPECT_EQ(voice_of_a_line(), c.heard);
   }
 }
@@ -120,7 +122,7 @@ TEST_F(VoiceLanguageTest, ChoosingTheFirstVoiceInTheMenuKeepsItAndTheMenuOffersE
               ::testing::ElementsAre("English (America), male", "English (America), female",
                                      "English (Great Britain)", "English (America), male",
                                      "You have selected English (America), male."));
-  EXPECT_EQ(session.settings.voice, 0);
+  EXPECT_EQ(session.settings().voice, 0);
   EXPECT_EQ(voice_of_a_line(), "en-us");
 }
 

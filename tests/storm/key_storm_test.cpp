@@ -246,7 +246,7 @@ class KeyStorm {
     const std::ptrdiff_t depth = stack_bytes_below(base_);
     deepest_ = std::max(deepest_, depth);
     if (depth > deepest_stack) fault_ = "the stack is " + std::to_string(depth) + " bytes deep";
-    if (std::string why = out_of_range(game_, session_->settings, sp_); !why.empty()) fault_ = "out of range: " + why;
+    if (std::string why = out_of_range(game_, session_->settings(), sp_); !why.empty()) fault_ = "out of range: " + why;
     if (!fault_.empty() || static_cast<int>(sent_.size()) >= keys) return;
     StormKey k = keyboard_.next();
     sent_.push_back(k.name);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ struct FreshSession {
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override;
+  // Changes some of the player's settings, as the options would.
+  void change_settings(const std::function<void(PlayerSettings&)>& change);
 
   ScratchFolder folder;
   ScriptedPlatform sp;

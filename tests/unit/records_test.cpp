@@ -15,7 +15,7 @@ TEST_F(TabletDrawTest, FreshRecordsHoldTheirStartingValues) {
   game.tablet.orders = {{9, "cups", 10, 1.5}};
   // Without a settings file the player's settings start again from the first
   // ones, a voice chosen in the game forgotten.
-  session.settings = {0.5, 2, 300, 0.25, true};
+  session.change_settings({0.5, 2, 300, 0.25, true});
   // Coupon roll below 51, then sunny.
   sp.queue_random({10, 1});
   make_fresh_records(session, game);
@@ -23,11 +23,11 @@ TEST_F(TabletDrawTest, FreshRecordsHoldTheirStartingValues) {
   EXPECT_EQ(game.tablet.daily_weather, Weather::sunny);
   EXPECT_FALSE(game.tablet.sale.has_value());
   const Stand& p = game.stand;
-  EXPECT_EQ(session.repeat_line, "Unknown");
+  EXPECT_EQ(session.repeat_line(), "Unknown");
   EXPECT_DOUBLE_EQ(p.cash, 25.0);
   EXPECT_EQ(p.day, 1);
-  EXPECT_DOUBLE_EQ(session.settings.music_volume, 0.125);
-  EXPECT_EQ(session.settings, (PlayerSettings{0.125, 0, 230, 1.0}));
+  EXPECT_DOUBLE_EQ(session.settings().music_volume, 0.125);
+  EXPECT_EQ(session.settings(), (PlayerSettings{0.125, 0, 230, 1.0}));
   EXPECT_FALSE(p.goal.has_value());
 }
 
