@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   std::string folder = argv[1];
   write(folder, "dsave", zw::settings_map({}));
   zw::SavedSettings quiet;
-  quiet.tts_settings.voice.reset();
+  quiet.voice.reset();
   write(folder, "dsave-no-voice", zw::settings_map(quiet));
   write(folder, "psave", zw::game_map(game_in_progress()));
   zw::SavedGame fresh;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The player's stand: stock, money, days, the goal and the player's settings.
+// The player's stand: stock, money, days and the goal.
 // Plain data; the screens and the rules of the business work on it.
 #include <optional>
 #include <string>
@@ -33,29 +33,6 @@ struct Goal {
   bool operator==(const Goal&) const = default;
 };
 
-// The speaking rates the options can set, in words per minute: the slowest
-// step down, and a fastest far beyond any voice's.
-inline constexpr int slowest_speaking_rate = 50;
-inline constexpr int fastest_speaking_rate = largest_count;
-
-struct SpeechSettings {
-  std::optional<int> voice = 0;  // no value: self-voicing off, the screen reader speaks
-  int rate = 230;
-  double volume = 1.0;
-  // Picked in the voice menu since the game started. The settings file keeps
-  // only the voice's number, so a first voice read from it counts as not
-  // chosen: a translated game then speaks with a voice of its language.
-  bool voice_chosen = false;
-  bool operator==(const SpeechSettings&) const = default;
-};
-
-// What the settings file keeps: the music volume and the game's voice.
-struct Settings {
-  double music_volume = 0.125;
-  SpeechSettings tts_settings;
-  bool operator==(const Settings&) const = default;
-};
-
 // Today's figure and the total of all days already ended.
 template <class T>
 struct DayFigure {
@@ -82,7 +59,6 @@ struct Stand {
   Difficulty difficulty = Difficulty::easy;
   bool speed_play = false;
   std::vector<CartItem> cart;
-  Settings settings;
   bool operator==(const Stand&) const = default;
 };
 

@@ -40,10 +40,10 @@ int list_menu(Session& session, const std::vector<std::string>& entries, bool es
   // The game's own menus always have entries; a list without any has no
   // number to give back.
   if (entries.empty()) throw std::invalid_argument("a list menu needs at least one entry");
-  if (prompt.repeated()) session.repeat_line = *prompt.line();
+  if (prompt.repeated()) session.remember_for_repeat(*prompt.line());
 
-  Input& input = session.platform.input;
-  const Sounds& sounds = session.sounds;
+  Input& input = session.platform().input;
+  const Sounds& sounds = session.sounds();
   show_menu_window(session);
   input.discard_events();
   play_effect(session, sounds.menu_appear, 1, 1);
@@ -62,15 +62,15 @@ int list_menu(Session& session, const std::vector<std::string>& entries, bool es
     }
     if (e.key == key::f4) throw QuitRequested{};
     if (e.text == "r" || e.text == "R") {
-      speak_lines(session, session.repeat_line);
+      speak_lines(session, session.repeat_line());
       speak_lines(session, entries[current]);
     } else if (e.key == key::escape) {
       if (escape_allowed) {
-        session.repeat_line = "";
+        session.remember_for_repeat("");
         throw GoToMainMenu{};
       }
     } else if (is_choose_key(e.key)) {
-      session.repeat_line = "";
+      session.remember_for_repeat("");
       play_effect(session, sounds.menu_command, 1, 1);
       return static_cast<int>(current) + 1;
     } else if (is_next_key(e.key)) {
@@ -86,17 +86,17 @@ int list_menu(Session& session, const std::vector<std::string>& entries, bool es
 }
 
 bool ask_yes_or_no(Session& session, const std::string& question) {
-  session.platform.input.discard_events();
+  session.platform().input.discard_events();
   return list_menu(session, {_("Yes"), _("No")}, false, question) == 1;
 }
 
 namespace {
 void wait_in_menu_window(Session& session, bool with_prompt) {
-  Input& input = session.platform.input;
+  Input& input = session.platform().input;
   input.discard_events();
   show_menu_window(session);
   if (with_prompt) {
-    play_effect(session, session.sounds.story_sound, 1, 1);
+    play_effect(session, session.sounds().story_sound, 1, 1);
     speak_lines(session, _("Press any key to continue."));
   }
   while (!input.wait_event().is_key_down()) {

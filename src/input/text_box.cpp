@@ -66,9 +66,9 @@ void erase_last_character(std::string& text) {
 class Box {
  public:
   Box(Session& session, const std::string& prompt, Mode mode)
-      : session_(session), platform_(session.platform), prompt_(prompt), mode_(mode) {
+      : session_(session), platform_(session.platform()), prompt_(prompt), mode_(mode) {
     platform_.window.set_size(640, 480);
-    font_ = platform_.window.open_font(data_file_path(session_.folders, font_file), 32);
+    font_ = platform_.window.open_font(data_file_path(session_.folders(), font_file), 32);
     speak_lines(session_, prompt_);
   }
 
@@ -120,7 +120,7 @@ class Box {
       say(prompt_);
     }
     if (e.key == key::escape) {
-      play_effect(session_, session_.sounds.menu_clear, 0.05, 0.05);
+      play_effect(session_, session_.sounds().menu_clear, 0.05, 0.05);
       say(_("Entry cleared."));
       entry_.clear();
     }
@@ -144,7 +144,7 @@ class Box {
       play_error_sound(session_);
       return;
     }
-    play_effect(session_, session_.sounds.menu_back, 0.05, 0.05);
+    play_effect(session_, session_.sounds().menu_back, 0.05, 0.05);
     erase_last_character(entry_);
     // Nothing left to hear is still a message: the menu window comes back
     // and keys pressed meanwhile are dropped.
@@ -156,7 +156,7 @@ class Box {
     std::string character = e.key == key::escape ? "" : e.text;
     bool own_handling = e.key == key::f1 || e.key == key::f2 || e.key == key::escape;
     if (!character.empty()) {
-      play_effect(session_, choose(platform_.random, session_.sounds.kb_keys), 1, 1);
+      play_effect(session_, choose(platform_.random, session_.sounds().kb_keys), 1, 1);
     } else if (!own_handling) {
       play_error_sound(session_);
     }
@@ -173,7 +173,7 @@ class Box {
       return Outcome::start_over;
     }
     say(entry_);
-    play_effect(session_, session_.sounds.menu_command, 0.05, 0.05);
+    play_effect(session_, session_.sounds().menu_command, 0.05, 0.05);
     /* TRANSLATORS: {value} is the name, number or amount the player typed, as the game read it. */
     if (!ask_yes_or_no(session_, tr("You entered, {value}. Is this ok?", arg("value", value_text(*value)))))
       return Outcome::start_over;

@@ -3,6 +3,6 @@
 
 namespace zw {
 
-Session::Session(Platform& p, GameFolders f, ErrorLog& log) : platform(p), folders(std::move(f)), error_log(log) {}
+Session::Session(Platform& p, GameFolders f, ErrorLog& log) : platform_(p), folders_(std::move(f)), error_log_(log) {}
 
 }  // namespace zw

@@ -9,12 +9,13 @@
 // one, so nothing carries over between them.
 #include <memory>
 #include <string>
+#include <utility>
 
-#include "business/stand.h"
 #include "output/sounds.h"
 #include "platform/platform.h"
 #include "state/error_log.h"
 #include "state/game_folders.h"
+#include "state/player_settings.h"
 
 namespace zw {
 
@@ -27,16 +28,41 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  Platform& platform;
-  const GameFolders folders;
-  ErrorLog& error_log;
-  Sounds sounds;                       // empty until load_sounds
-  const Settings* settings = nullptr;  // none: the fresh settings
+  // The platform and the error log are not the session's own: a session
+  // that is only read still plays and reports on them.
+  Platform& platform() const { return platform_; }
+  const GameFolders& folders() const { return folders_; }
+  ErrorLog& error_log() const { return error_log_; }
+
+  // Empty until load_sounds hands them over.
+  const Sounds& sounds() const { return sounds_; }
+  void keep_sounds(Sounds loaded) { sounds_ = std::move(loaded); }
+
+  // The first settings until the settings file is read for a fresh stand. A
+  // change is heard from the next line spoken and the next track started.
+  const PlayerSettings& settings() const { return settings_; }
+  void change_settings(const PlayerSettings& changed) { settings_ = changed; }
+
   // The line R repeats in a list menu before the current entry. A menu keeps
   // its prompt here when it opens; choosing an entry or Escape empties it.
-  std::string repeat_line = repeat_line_before_any_menu;
-  bool transcript_failure_told = false;
-  std::shared_ptr<const Bytes> loading_track;  // kept alive until its fade ends
+  const std::string& repeat_line() const { return repeat_line_; }
+  void remember_for_repeat(std::string line) { repeat_line_ = std::move(line); }
+
+  // True the first time only: a transcript that cannot be written is told once.
+  bool first_transcript_failure() { return !std::exchange(transcript_failure_told_, true); }
+
+  // The loading screen's track, kept alive until its fade ends.
+  void keep_loading_track(std::shared_ptr<const Bytes> track) { loading_track_ = std::move(track); }
+
+ private:
+  Platform& platform_;
+  const GameFolders folders_;
+  ErrorLog& error_log_;
+  Sounds sounds_;
+  PlayerSettings settings_;
+  std::string repeat_line_ = repeat_line_before_any_menu;
+  bool transcript_failure_told_ = false;
+  std::shared_ptr<const Bytes> loading_track_;
 };
 
 }  // namespace zw

@@ -8,7 +8,6 @@
 #include <iostream>
 
 #include "build_settings.h"
-#include "output/player_settings.h"
 #include "output/session.h"
 #include "output/word_wrap.h"
 #include "state/error_log.h"
@@ -28,24 +27,23 @@ std::string gamename() { return std::string(title) + " " + build::version; }
 
 void append_transcript(Session& session, const std::string& text) {
   const std::string line = text + "\n";
-  const std::string transcript = data_file_path(session.folders, transcript_file);
+  const std::string transcript = data_file_path(session.folders(), transcript_file);
   std::FILE* out = std::fopen(transcript.c_str(), "ab");
   bool written = out && std::fwrite(line.data(), 1, line.size(), out) == line.size();
   if (out && std::fclose(out) != 0) written = false;
   // A transcript that cannot be written (a read-only folder) costs the
   // player nothing they hear: the game plays on, and says why once.
   const int reason = errno;
-  if (written || session.transcript_failure_told) return;
-  session.transcript_failure_told = true;
+  if (written || !session.first_transcript_failure()) return;
   const std::string failure =
       "cannot append to " + transcript + ": " + std::strerror(reason) + "; the game goes on without its transcript";
-  if (session.error_log.append(failure)) std::cerr << stamped(failure) << std::endl;
+  if (session.error_log().append(failure)) std::cerr << stamped(failure) << std::endl;
 }
 
 void show_menu_window(Session& session) { show_menu_window(session, gamename()); }
 
 void show_menu_window(Session& session, const std::string& caption) {
-  Window& w = session.platform.window;
+  Window& w = session.platform().window;
   w.set_size(500, 500);
   w.set_caption(caption);
   w.fill(menu_blue);
@@ -53,8 +51,8 @@ void show_menu_window(Session& session, const std::string& caption) {
 }
 
 void show_text(Session& session, const std::string& text) {
-  Window& w = session.platform.window;
-  auto font = w.open_font(data_file_path(session.folders, font_file), 40);
+  Window& w = session.platform().window;
+  auto font = w.open_font(data_file_path(session.folders(), font_file), 40);
   w.set_size(1240, 340);
   w.set_caption(gamename());
   int n = 0;
@@ -71,12 +69,12 @@ void show_text(Session& session, const std::string& text) {
 
 std::string language_voice(Session& session) {
   const std::string language = translation_language();
-  return language.empty() ? std::string() : session.platform.speech.voice_for_language(language);
+  return language.empty() ? std::string() : session.platform().speech.voice_for_language(language);
 }
 
 void send_to_screen_reader(Session& session, const std::string& text) {
   show_text(session, text);
-  session.platform.reader.say(text);
+  session.platform().reader.say(text);
   append_transcript(session, text);
 }
 
@@ -85,29 +83,29 @@ namespace {
 // Sets the engine to the player's speech settings; false when self-voicing is
 // off (or the engine has no voice) and the screen reader speaks instead.
 bool own_voice_set(Session& session) {
-  const SpeechSettings& tts = player_settings(session).tts_settings;
-  SpeechEngine& engine = session.platform.speech;
+  const PlayerSettings& settings = session.settings();
+  SpeechEngine& engine = session.platform().speech;
   auto voices = engine.voices();
-  if (voices.empty() || !tts.voice) return false;
+  if (voices.empty() || !settings.voice) return false;
   // A voice index past the end of the list (a settings file written where more
   // voices were installed) falls back to the engine's first voice.
-  std::size_t index = static_cast<std::size_t>(*tts.voice);
-  if (*tts.voice < 0 || index >= voices.size()) index = 0;
+  std::size_t index = static_cast<std::size_t>(*settings.voice);
+  if (*settings.voice < 0 || index >= voices.size()) index = 0;
   std::string voice = voices[index].id;
-  if (index == 0 && !tts.voice_chosen) {
+  if (index == 0 && !settings.voice_chosen) {
     // The first voice is the default, not a choice: the language's voice speaks instead.
     if (std::string own = language_voice(session); !own.empty()) voice = own;
   }
   engine.set_voice(voice);
-  engine.set_rate(tts.rate);
-  engine.set_volume(tts.volume);
+  engine.set_rate(settings.speaking_rate);
+  engine.set_volume(settings.speech_volume);
   return true;
 }
 
 // Lets the voice start before the window is drawn: drawing takes longer than
 // the voice takes to be heard, and the player is waiting for the voice.
 void voice_line_early(Session& session, const std::string& text) {
-  if (own_voice_set(session)) session.platform.speech.speak_soon(text);
+  if (own_voice_set(session)) session.platform().speech.speak_soon(text);
 }
 
 }  // namespace
@@ -121,7 +119,7 @@ void speak_line(Session& session, const std::string& text) {
   }
   // The braille display, if the screen reader spoke before, goes back to
   // the player while the game's own voice speaks.
-  Platform& p = session.platform;
+  Platform& p = session.platform();
   p.reader.hand_back();
   p.speech.speak(text);
   append_transcript(session, text);
@@ -132,7 +130,7 @@ void speak_lines(Session& session, const Message& message) {
   Lines lines = std::holds_alternative<std::string>(message)
                     ? word_wrap(std::get<std::string>(message), message_width)
                     : std::get<Lines>(message);
-  Platform& p = session.platform;
+  Platform& p = session.platform();
   // Keys pressed before the message never skip it.
   p.input.discard_events();
   if (!lines.empty()) voice_line_early(session, lines.front());

@@ -39,12 +39,12 @@ void announce_day_change(Session& session, const DayChange& change) {
 }  // namespace
 
 void finish_day_change(Session& session, Game& game) {
-  GameRandom random(session.platform.random);
+  GameRandom random(session.platform().random);
   announce_poster_damage(session, finish_day_change(game, random));
 }
 
 void end_day(Session& session, Game& game) {
-  GameRandom random(session.platform.random);
+  GameRandom random(session.platform().random);
   const DayChange change = end_the_day(game, random);
   speak_lines(session, _("The day comes to a close and a new day begins."));
   announce_day_change(session, change);

@@ -8,10 +8,12 @@
 namespace zw {
 
 void make_fresh_records(Session& session, Game& game) {
-  GameRandom random(session.platform.random);
+  GameRandom random(session.platform().random);
   game.tablet = fresh_tablet(random);
   game.stand = Stand{};
-  read_settings_into(session.folders, session.error_log, game.stand.settings);
+  PlayerSettings settings;
+  read_settings_into(session.folders(), session.error_log(), settings);
+  session.change_settings(settings);
 }
 
 }  // namespace zw

@@ -12,20 +12,20 @@
 namespace zw {
 
 void announce_outcome(Session& session, const Stand& stand, Outcome outcome) {
-  session.platform.audio.stop_effects();  // the music track keeps playing
+  session.platform().audio.stop_effects();  // the music track keeps playing
   // A named argument refers to its value: the text must outlive it.
   const std::string goal_amount = format_cash(stand.goal->amount);
   const auto amount = arg("amount", goal_amount);
   const auto days = arg("days", stand.goal->days);
   if (outcome == Outcome::won) {
-    play_effect(session, session.sounds.win_sound, 1, 1);
+    play_effect(session, session.sounds().win_sound, 1, 1);
     /* TRANSLATORS: {name} is the name the player typed. */
     speak_lines(session, tr("Congratulations to you, {name}!", arg("name", stand.name)));
     speak_lines(session, tr("You met your goal of earning {amount} in {days} days!", amount, days));
     /* TRANSLATORS: "it" starts with a small letter in English on purpose; write your language correctly. */
     speak_lines(session, tr("it took you {days} days to achieve your goal.", arg("days", stand.day)));
   } else {
-    play_effect(session, session.sounds.lose_sound, 1, 1);
+    play_effect(session, session.sounds().lose_sound, 1, 1);
     /* TRANSLATORS: {name} is the name the player typed; "tough" starts with a small letter in English on purpose. */
     speak_lines(session, tr("tough luck {name}!", arg("name", stand.name)));
     speak_lines(session, tr("You failed to meet your goal of earning {amount} in {days} days.", amount, days));

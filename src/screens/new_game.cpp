@@ -42,7 +42,7 @@ const char* const INTRO1[] = {
 }  // namespace
 
 void set_up_new_game(Session& session, Stand& stand) {
-  play_music(session, session.sounds.credits_music, -1);
+  play_music(session, session.sounds().credits_music, -1);
   Lines intro;
   for (const char* line : INTRO1) intro.emplace_back(_(line));
   speak_lines(session, intro);

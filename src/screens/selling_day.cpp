@@ -91,13 +91,13 @@ std::optional<SellingPlan> set_up(Session& session, const Stand& stand) {
 }
 
 void rained_out(Session& session) {
-  session.platform.audio.stop_effects();  // the music plays on
-  play_effect(session, session.sounds.thunder, 0.125, 0.125);
-  session.platform.clock.sleep_ms(3000);
-  session.platform.input.discard_events();
+  session.platform().audio.stop_effects();  // the music plays on
+  play_effect(session, session.sounds().thunder, 0.125, 0.125);
+  session.platform().clock.sleep_ms(3000);
+  session.platform().input.discard_events();
   speak_lines(session, _("Oh no! It is raining. You will not sell any lemonade today."));
   press_any_key(session);
-  session.platform.audio.stop_effects();
+  session.platform().audio.stop_effects();
 }
 
 void ran_out_of_supplies(Session& session) {
@@ -109,7 +109,7 @@ void ran_out_of_supplies(Session& session) {
 void tell_the_day(Session& session, const SellingDayResult& result, const Stand& stand) {
   const SellingDay& day = result.day;
   for (const Gallon& gallon : result.gallons) {
-    session.platform.clock.sleep_ms(50);
+    session.platform().clock.sleep_ms(50);
     speak_lines(session,
                 /* TRANSLATORS: the English says "lemons" and "cups" even for 1, on purpose. */
                 tr("You prepare a gallon of lemonade using water, ice, {lemons} lemons and {sugar} cups of sugar.",
@@ -119,10 +119,10 @@ void tell_the_day(Session& session, const SellingDayResult& result, const Stand&
   }
   switch (result.ending) {
     case DayEnding::rained_out:
-      session.platform.clock.sleep_ms(50);
+      session.platform().clock.sleep_ms(50);
       return rained_out(session);
     case DayEnding::out_of_supplies:
-      session.platform.clock.sleep_ms(50);
+      session.platform().clock.sleep_ms(50);
       return ran_out_of_supplies(session);
     case DayEnding::out_of_cups: return ran_out_of_supplies(session);
     case DayEnding::no_more_customers: return;
@@ -172,19 +172,19 @@ void tell_visit(Session& session, const Visit& v, const SellingDay& day, const S
   if (!speed_play) {
     /* TRANSLATORS: {buyer} is a passer-by ("an old lady"). */
     speak_lines(session, tr("You sell a glass of lemonade to {buyer}", arg("buyer", buyer)));
-    play_effect(session, session.sounds.money_sound, 1, 1);
+    play_effect(session, session.sounds().money_sound, 1, 1);
     speak_lines(session, tr("You earned {price}!", arg("price", format_cash(day.price))));
   }
   tell_taste(session, buyer, v.tasted, stand);
   if (v.tasted.taste == Taste::second_glass && !speed_play) {
-    play_effect(session, session.sounds.money_sound, 1, 1);
+    play_effect(session, session.sounds().money_sound, 1, 1);
     speak_lines(session, tr("You earned an additional {price}!", arg("price", format_cash(day.price))));
   }
   if (v.next == Serving::no_more_customers) {
     speak_lines(session, _("Hmm, it doesn't look like any more customers are showing up today."));
     press_any_key(session);
   }
-  if (v.pause_ms) session.platform.clock.sleep_ms(*v.pause_ms);
+  if (v.pause_ms) session.platform().clock.sleep_ms(*v.pause_ms);
 }
 
 std::string choose_place(Session& session) {
@@ -195,7 +195,7 @@ std::string choose_place(Session& session) {
 
 void selling_day(Session& session, Game& game) {
   const Stand& stand = game.stand;
-  GameRandom random(session.platform.random);
+  GameRandom random(session.platform().random);
   OpenedStand opened;
   do {
     std::optional<SellingPlan> plan;

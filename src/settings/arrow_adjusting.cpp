@@ -5,7 +5,7 @@ namespace zw {
 
 void adjust_until_confirmed(Session& session, const std::function<void(Direction)>& step) {
   for (;;) {
-    Event e = session.platform.input.wait_event();
+    Event e = session.platform().input.wait_event();
     if (!e.is_key_down()) continue;
     if (e.key == key::up || e.key == key::kp_8) {
       step(Direction::up);

@@ -9,10 +9,10 @@
 
 namespace zw {
 
-void step_music_volume(Session& session, Settings& s, Direction d) {
+void step_music_volume(Session& session, Direction d) {
   // Each step starts from what the mixer holds (whole 128ths), not from the
   // stored volume, so a louder step gains 6 steps and a quieter one loses 7.
-  double v = session.platform.audio.music_volume();
+  double v = session.platform().audio.music_volume();
   if (d == Direction::down) {
     v -= 0.05;
     if (v < 0.04) v = 0.0;
@@ -20,8 +20,10 @@ void step_music_volume(Session& session, Settings& s, Direction d) {
     v += 0.05;
     if (v > 1.0) v = 1.0;
   }
-  session.platform.audio.set_music_volume(v);
+  session.platform().audio.set_music_volume(v);
+  PlayerSettings s = session.settings();
   s.music_volume = v;
+  session.change_settings(s);
   /* TRANSLATORS: {volume} is a percentage, 0 to 100. */
   speak_lines(session, tr("The music volume is now at {volume}%", arg("volume", static_cast<int>(v * 100))));
 }

@@ -7,7 +7,7 @@
 namespace zw {
 
 // One step of the music volume, heard at once and said as a percentage.
-void step_music_volume(Session& session, Settings& s, Direction d);
+void step_music_volume(Session& session, Direction d);
 // The speed play question.
 void ask_speed_play(Session& session, Stand& stand);
 

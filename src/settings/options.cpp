@@ -13,10 +13,10 @@
 namespace zw {
 
 namespace {
-void music_volume_loop(Session& session, Settings& s) {
+void music_volume_loop(Session& session) {
   show_menu_window(session);
   speak_lines(session, _("Use the up and down keys to adjust the music volume. Press ENTER or SPACE to confirm."));
-  adjust_until_confirmed(session, [&session, &s](Direction d) { step_music_volume(session, s, d); });
+  adjust_until_confirmed(session, [&session](Direction d) { step_music_volume(session, d); });
 }
 }  // namespace
 
@@ -30,13 +30,13 @@ void options(Session& session, Stand& stand, OpenedFrom from) {
   try {
     switch (ask_menu(session, menu, false, MenuPrompt::not_repeated(_("Please choose an option.")))) {
       case Choice::music_volume:
-        music_volume_loop(session, stand.settings);
+        music_volume_loop(session);
         break;
       case Choice::speed_play:
         ask_speed_play(session, stand);
         break;
       case Choice::speech:
-        speech_settings_menu(session, stand.settings);
+        speech_settings_menu(session);
         break;
     }
   } catch (const GoToMainMenu&) {
@@ -47,7 +47,7 @@ void options(Session& session, Stand& stand, OpenedFrom from) {
     return;
   }
   // Written after every visit, also when nothing changed.
-  save_settings(session.folders, session.error_log, stand.settings);
+  save_settings(session.folders(), session.error_log(), session.settings());
   if (from == OpenedFrom::main_menu) throw GoToMainMenu{};
 }
 

@@ -10,20 +10,20 @@
 #include "output/speech.h"
 #include "settings/arrow_adjusting.h"
 #include "settings/speech_settings.h"
-#include "business/stand.h"
 #include "text/translation.h"
 
 namespace zw {
 
-void speech_settings_menu(Session& session, Settings& s) {
-  SpeechSettings& tts_settings = s.tts_settings;
+void speech_settings_menu(Session& session) {
+  PlayerSettings s = session.settings();
   const MenuPrompt prompt = MenuPrompt::not_repeated(
       /* TRANSLATORS: the blank before "?" is English's on purpose; write your language correctly. */
       _("What would you like to do ?"));
-  if (!tts_settings.voice) {
+  if (!s.voice) {
     list_menu(session, {_("Enable self-voicing")}, true, prompt);
     // Back to the engine's first voice, whichever was chosen before.
-    tts_settings.voice = 0;
+    s.voice = 0;
+    session.change_settings(s);
     speak_line(session, _("Self-voicing enabled."));
     return;
   }
@@ -38,43 +38,44 @@ void speech_settings_menu(Session& session, Settings& s) {
   };
   switch (ask_menu(session, menu, true, prompt)) {
     case Choice::rate:
-      adjust_speech(session, s, Property::rate);
+      adjust_speech(session, Property::rate);
       break;
     case Choice::volume:
-      adjust_speech(session, s, Property::volume);
+      adjust_speech(session, Property::volume);
       break;
     case Choice::voice:
-      choose_voice(session, s);
+      choose_voice(session);
       break;
     case Choice::screen_reader:
-      tts_settings.voice = std::nullopt;
+      s.voice = std::nullopt;
+      session.change_settings(s);
       speak_line(session, _("Self-voicing disabled."));  // already through the screen reader
       break;
   }
 }
 
-void adjust_speech(Session& session, Settings& s, Property p) {
+void adjust_speech(Session& session, Property p) {
   show_menu_window(session);
   speak_line(session, p == Property::rate ? _("Use the up and down keys to adjust the TTS engine's rate")
                                           : _("Use the up and down keys to adjust the TTS engine's volume"));
-  adjust_until_confirmed(session, [&session, &s, p](Direction d) { step_speech_setting(session, s, p, d); });
+  adjust_until_confirmed(session, [&session, p](Direction d) { step_speech_setting(session, p, d); });
 }
 
-void step_speech_setting(Session& session, Settings& s, Property p, Direction d) {
-  SpeechSettings& tts_settings = s.tts_settings;
+void step_speech_setting(Session& session, Property p, Direction d) {
+  PlayerSettings s = session.settings();
   if (p == Property::rate) {
     // The announcement is still heard at the old rate.
     if (d == Direction::up) {
       speak_line(session, _("Increasing the TTS speaking rate."));
-      tts_settings.rate = std::min(tts_settings.rate + 10, fastest_speaking_rate);
+      s.speaking_rate = std::min(s.speaking_rate + 10, fastest_speaking_rate);
     } else {
       speak_line(session, _("Decreasing the TTS speaking rate."));
-      tts_settings.rate = std::max(tts_settings.rate - 10, slowest_speaking_rate);
+      s.speaking_rate = std::max(s.speaking_rate - 10, slowest_speaking_rate);
     }
-    speak_line(session,
-               tr("The TTS engine will now speak at {rate} words per minute.", arg("rate", tts_settings.rate)));
+    session.change_settings(s);
+    speak_line(session, tr("The TTS engine will now speak at {rate} words per minute.", arg("rate", s.speaking_rate)));
   } else {
-    double v = tts_settings.volume;
+    double v = s.speech_volume;
     if (d == Direction::up) {
       speak_line(session, _("Increasing the TTS volume."));
       v += 0.05;
@@ -87,17 +88,18 @@ void step_speech_setting(Session& session, Settings& s, Property p, Direction d)
         play_error_sound(session);
       }
     }
-    tts_settings.volume = v;
+    s.speech_volume = v;
+    session.change_settings(s);
     /* TRANSLATORS: {volume} is a percentage, 0 to 100. */
     speak_line(session, tr("The TTS engine's new volume level is {volume}%", arg("volume", static_cast<int>(v * 100))));
     speak_line(session, _("This is how the TTS engine sounds now."));
   }
   // Keys pressed while these lines were spoken are not taken as more steps.
-  session.platform.input.discard_events();
+  session.platform().input.discard_events();
 }
 
-void choose_voice(Session& session, Settings& s) {
-  std::vector<Voice> voices = session.platform.speech.voices();
+void choose_voice(Session& session) {
+  std::vector<Voice> voices = session.platform().speech.voices();
   if (voices.empty()) {
     // A list menu needs entries; the voice stays as it was.
     play_error_sound(session);
@@ -107,8 +109,10 @@ void choose_voice(Session& session, Settings& s) {
   std::vector<std::string> names;
   for (const auto& v : voices) names.push_back(v.name);
   int n = list_menu(session, names, false, MenuPrompt::not_repeated(_("Whose voice would you like to hear?")));
-  s.tts_settings.voice = n - 1;
-  s.tts_settings.voice_chosen = true;
+  PlayerSettings s = session.settings();
+  s.voice = n - 1;
+  s.voice_chosen = true;
+  session.change_settings(s);
   /* TRANSLATORS: {voice} is the name of a voice of the speech engine. */
   speak_line(session, tr("You have selected {voice}.", arg("voice", names[static_cast<std::size_t>(n - 1)])));
 }

@@ -67,10 +67,10 @@ Lines credits_list() {
 }
 
 void play_credits(Session& session) {
-  session.platform.audio.stop_effects();
+  session.platform().audio.stop_effects();
   show_menu_window(session);
   speak_lines(session, std::string(title));
-  play_music(session, session.sounds.credits_music, -1);
+  play_music(session, session.sounds().credits_music, -1);
   speak_lines(session, credits_list());
   press_any_key(session);
 }

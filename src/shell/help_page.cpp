@@ -14,21 +14,21 @@ namespace zw {
 
 void show_help(Session& session, OpenedFrom from) {
   show_menu_window(session);
-  const std::string page = translated_help_page(data_file_path(session.folders, help_file)).string();
+  const std::string page = translated_help_page(data_file_path(session.folders(), help_file)).string();
   std::error_code unknown;
   if (!std::filesystem::exists(page, unknown) && !unknown) {
     // A browser handed a missing file shows only its own error page.
-    session.error_log.append("the help page " + page + " is missing");
+    session.error_log().append("the help page " + page + " is missing");
     play_error_sound(session);
     speak_lines(session, _("The help page is missing, so it cannot be shown."));
   } else {
     /* TRANSLATORS: "displaying" starts with a small letter in English on purpose. */
     speak_lines(session, _("displaying help in your web browser."));
     // Whether a browser opened is not looked at: the player may have it elsewhere.
-    session.platform.browser.open_file(page);
+    session.platform().browser.open_file(page);
     speak_lines(session, _("Press ENTER, RETURN or SPACE to continue."));
     for (;;) {
-      Event e = session.platform.input.wait_event();
+      Event e = session.platform().input.wait_event();
       if (e.is_key_down() && (e.key == key::enter || e.key == key::space || e.key == key::kp_enter)) break;
     }
   }

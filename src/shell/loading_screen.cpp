@@ -28,11 +28,11 @@ const std::array<const char*, 12> loading_tracks = {
 // The loading line has a voice rule of its own: the player's speech settings
 // do not exist yet, and it is always spoken by the engine.
 void loading_talk(Session& session, const std::string& text) {
-  SpeechEngine& engine = session.platform.speech;
+  SpeechEngine& engine = session.platform().speech;
   auto voices = engine.voices();
   if (voices.empty()) {
     // No voice to speak with: the screen reader carries it instead.
-    session.platform.reader.say(text);
+    session.platform().reader.say(text);
   } else {
     // No voice is chosen yet, so a translated game speaks in its language's voice.
     std::string voice = language_voice(session);
@@ -41,20 +41,20 @@ void loading_talk(Session& session, const std::string& text) {
     engine.speak(text);
   }
   append_transcript(session, text);
-  session.platform.clock.sleep_ms(1);
+  session.platform().clock.sleep_ms(1);
 }
 }  // namespace
 
 void loading_screen(Session& session) {
-  Platform& platform = session.platform;
+  Platform& platform = session.platform();
   // The screen reader speaks the game's lines in their language; in the game's
   // own English it is told nothing and keeps the user's voice.
   if (std::string language = translation_language(); !language.empty()) platform.reader.set_language(language);
   platform.audio.set_channel_count(16);
   // Read before the log exists: a damaged settings file is reported on
   // standard error.
-  double music_vol = loading_music_volume(session.folders, session.error_log);
-  open_diagnostics(session.error_log);
+  double music_vol = loading_music_volume(session.folders(), session.error_log());
+  open_diagnostics(session.error_log());
 
   platform.speech.set_rate(230);
 
@@ -65,9 +65,9 @@ void loading_screen(Session& session) {
   w.present();
 
   std::string entry = choose(platform.random, loading_tracks);
-  std::shared_ptr<const Bytes>& track = session.loading_track;
-  track = std::make_shared<const Bytes>(
-      platform.archive.read_entry(data_file_path(session.folders, archive_file), entry, build::archive_password));
+  auto track = std::make_shared<const Bytes>(
+      platform.archive.read_entry(data_file_path(session.folders(), archive_file), entry, build::archive_password));
+  session.keep_loading_track(track);
   platform.audio.load_music(track, entry);
   platform.audio.play_music(-1);
   platform.audio.set_music_volume(music_vol);

@@ -21,7 +21,7 @@ namespace {
 enum class StartChoice { new_game, continue_game, help, credits, options, quit };
 
 StartChoice ask_start_menu(Session& session) {
-  bool saved = file_exists(session.folders, save_file);
+  bool saved = file_exists(session.folders(), save_file);
   if (saved) {
     static const std::vector<StartChoice> choices = {StartChoice::new_game, StartChoice::continue_game,
                                                      StartChoice::help,     StartChoice::credits,
@@ -43,14 +43,14 @@ StartChoice ask_start_menu(Session& session) {
 
 void start_menu(Session& session, Game& game) {
   for (;;) {
-    play_music(session, session.sounds.menu_music, -1);
+    play_music(session, session.sounds().menu_music, -1);
     switch (ask_start_menu(session)) {
       case StartChoice::new_game:
         game.stand.name = ask_name(session);
         set_up_new_game(session, game.stand);
         return;
       case StartChoice::continue_game:
-        if (restore_game(session.folders, session.error_log, game)) return;
+        if (restore_game(session.folders(), session.error_log(), game)) return;
         // A damaged save file is logged; the player hears why and chooses again.
         play_error_sound(session);
         speak_lines(session, _("Your saved game could not be read, so it cannot be continued."));

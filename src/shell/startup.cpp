@@ -22,14 +22,13 @@ namespace zw {
 namespace {
 // The game unit: sounds, records, title, greeting, start menu, main loop.
 [[noreturn]] void game_unit(Session& session, Game& game) {
-  session.platform.audio.set_channel_count(16);
+  session.platform().audio.set_channel_count(16);
   load_sounds(session);  // the loading music plays on meanwhile
   make_fresh_records(session, game);
-  session.settings = &game.stand.settings;
-  session.platform.audio.fade_out_music(2000);
-  session.platform.clock.sleep_ms(2000);
+  session.platform().audio.fade_out_music(2000);
+  session.platform().clock.sleep_ms(2000);
   title_sequence(session);
-  if (auto name = saved_name(session.folders, session.error_log))
+  if (auto name = saved_name(session.folders(), session.error_log()))
     /* TRANSLATORS: {name} is the name the player typed. */
     speak_line(session, tr("Welcome back {name}!", arg("name", *name)));
   start_menu(session, game);
@@ -44,11 +43,6 @@ int play_game(Session& session) {
 }
 
 int play_game(Session& session, Game& game) {
-  // Speech and music follow the game's settings while it runs.
-  struct Uninstall {
-    Session& session;
-    ~Uninstall() { session.settings = nullptr; }
-  } uninstall{session};
   try {
     loading_screen(session);
     try {
@@ -59,7 +53,7 @@ int play_game(Session& session, Game& game) {
   } catch (const ProgramEnds& end) {
     return end.status;
   } catch (const std::exception& e) {
-    report_failure(session.error_log, e.what());
+    report_failure(session.error_log(), e.what());
     return 1;
   }
 }

@@ -142,7 +142,7 @@ Map unpack(const GameFolders& folders, const std::string& data_path) {
   }
 }
 
-void read_settings_into(const GameFolders& folders, ErrorLog& errors, Settings& s) {
+void read_settings_into(const GameFolders& folders, ErrorLog& errors, PlayerSettings& s) {
   auto settings = read_settings(folders, errors, "the music volume and speech settings keep their first values", true);
   if (settings) s = *settings;
 }
@@ -163,7 +163,7 @@ std::optional<std::string> saved_name(const GameFolders& folders, ErrorLog& erro
   }
 }
 
-void save_settings(const GameFolders& folders, ErrorLog& errors, const Settings& s) {
+void save_settings(const GameFolders& folders, ErrorLog& errors, const PlayerSettings& s) {
   try {
     pack(folders, settings_map(s), settings_file);
   } catch (const DataFileError& e) {

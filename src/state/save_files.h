@@ -12,7 +12,7 @@
 namespace zw {
 
 struct Game;
-struct Settings;
+struct PlayerSettings;
 
 // A data file that cannot be read, is damaged or cannot be written. The
 // message names the file and the fault, as in
@@ -32,16 +32,16 @@ Map unpack(const GameFolders& folders, const std::string& data_path);
 // naming the file and the fault to the error log and goes on as if the file
 // were absent.
 
-// For every fresh stand: music volume and speech settings from the settings
-// file, when there is one.
-void read_settings_into(const GameFolders& folders, ErrorLog& errors, Settings& s);
+// For every fresh stand: the player's music volume and speech settings from
+// the settings file, when there is one.
+void read_settings_into(const GameFolders& folders, ErrorLog& errors, PlayerSettings& s);
 // The loading screen's music volume: the settings file's, else 0.25.
 double loading_music_volume(const GameFolders& folders, ErrorLog& errors);
 // The name in the save file, for the greeting; none without a save file.
 std::optional<std::string> saved_name(const GameFolders& folders, ErrorLog& errors);
 
 // A settings file that cannot be written is logged and the game goes on.
-void save_settings(const GameFolders& folders, ErrorLog& errors, const Settings& s);
+void save_settings(const GameFolders& folders, ErrorLog& errors, const PlayerSettings& s);
 // Writes the save file. False, with a line in data/Errors.log, when it
 // cannot be written (the old file then stays as it was).
 bool save_game(const GameFolders& folders, ErrorLog& errors, const Game& game);

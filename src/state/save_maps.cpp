@@ -162,9 +162,9 @@ Weather weather_of(const std::string& word) {
 }  // namespace
 
 Map settings_map(const SavedSettings& s) {
-  const SpeechSettings& t = s.tts_settings;
-  Value voice = t.voice ? Value(*t.voice) : Value(NoValue{});
-  return {{"music_volume", volume(s.music_volume)}, {"tts_settings", List{voice, whole(t.rate), volume(t.volume)}}};
+  Value voice = s.voice ? Value(*s.voice) : Value(NoValue{});
+  return {{"music_volume", volume(s.music_volume)},
+          {"tts_settings", List{voice, whole(s.speaking_rate), volume(s.speech_volume)}}};
 }
 
 SavedSettings settings_from_map(const Map& m, std::vector<std::string>* corrected) {
@@ -172,11 +172,11 @@ SavedSettings settings_from_map(const Map& m, std::vector<std::string>* correcte
   s.music_volume = read_lenient_volume(at(m, "music_volume"), "music_volume", corrected);
   const List& tts = read_list_of(at(m, "tts_settings"), "tts_settings", 3);
   if (tts[0].as<NoValue>())
-    s.tts_settings.voice.reset();
+    s.voice.reset();
   else
-    s.tts_settings.voice = read_whole_in(tts[0], "tts_settings[0]", 0, std::numeric_limits<int>::max());
-  s.tts_settings.rate = read_lenient_rate(tts[1], "tts_settings[1]", corrected);
-  s.tts_settings.volume = read_lenient_volume(tts[2], "tts_settings[2]", corrected);
+    s.voice = read_whole_in(tts[0], "tts_settings[0]", 0, std::numeric_limits<int>::max());
+  s.speaking_rate = read_lenient_rate(tts[1], "tts_settings[1]", corrected);
+  s.speech_volume = read_lenient_volume(tts[2], "tts_settings[2]", corrected);
   return s;
 }
 

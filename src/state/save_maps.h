@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Which fields of the game records go into the save and settings maps, and
-// back. Reading checks the whole map before anything is handed out, so a
-// damaged file never half-fills a record.
+// Which fields of the game records and of the player's settings go into the
+// save and settings maps, and back. Reading checks the whole map before
+// anything is handed out, so a damaged file never half-fills a record.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "business/game.h"
+#include "state/player_settings.h"
 #include "state/save_format.h"
 
 namespace zw {
 
-using SavedSettings = Settings;
+using SavedSettings = PlayerSettings;
 
 // The fields of both records that a saved game holds, as the file spells
 // them: the difficulty as 1 to 3, rain and speed play as 0 or 1, the weather

@@ -209,7 +209,7 @@ class GameEndTest : public DayCycleTest {
     game.stand.day = 3;
     game.stand.posters = 5;
     game.stand.goal = Goal{250_dollars, 30};
-    save_game(session.folders, session.error_log, game);
+    save_game(session.folders(), session.error_log(), game);
     make_fresh_records(session, game);
     sp.record.clear();
   }

@@ -88,7 +88,7 @@ TEST_F(HubMenusTest, ContinueRestoresTheSavedGameAndHandsBack) {
   game.stand.name = "Zo\u00eb";
   game.stand.day = 7;
   game.stand.goal = Goal{400_dollars, 60};
-  save_game(session.folders, session.error_log, game);
+  save_game(session.folders(), session.error_log(), game);
   make_fresh_records(session, game);
   sp.record.clear();
   sp.press(ev::letter('c'));

@@ -35,7 +35,7 @@ TEST_F(ListMenuTest, OpensWithMenuWindowCuePromptAndFirstEntry) {
   ASSERT_FALSE(sp.record.empty());
   EXPECT_EQ(sp.record[0].kind, "size");
   EXPECT_EQ(sp.record[0].x, 500);
-  EXPECT_EQ(session.repeat_line, "");  // emptied by Enter
+  EXPECT_EQ(session.repeat_line(), "");  // emptied by Enter
 }
 
 TEST_F(ListMenuTest, KeysMoveAndChoose) {
@@ -76,11 +76,11 @@ TEST_F(ListMenuTest, KeysMoveAndChoose) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     sp.record.clear();
-    session.repeat_line = "Choose.";
+    session.remember_for_repeat("Choose.");
     for (const auto& k : c.keys) sp.press(k);
     EXPECT_EQ(list_menu(session, c.entries, false, std::nullopt), c.chosen);
     EXPECT_THAT(after_opening(), ElementsAreArray(c.after_opening));
-    EXPECT_EQ(session.repeat_line, c.keeps_last_msg ? "Choose." : "");
+    EXPECT_EQ(session.repeat_line(), c.keeps_last_msg ? "Choose." : "");
   }
 }
 
@@ -106,7 +106,7 @@ TEST_F(ListMenuTest, RSpeaksTheLastPromptThenTheCurrentEntry) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.last_msg);
     sp.record.clear();
-    session.repeat_line = c.last_msg;
+    session.remember_for_repeat(c.last_msg);
     sp.press(ev::key(key::down));
     sp.press(c.key);
     sp.press(ev::enter());
@@ -138,19 +138,19 @@ TEST_F(ListMenuTest, RRepeatsTheMenusOwnPromptUnlessItIsNotRepeated) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     sp.record.clear();
-    session.repeat_line = "Earlier line.";
+    session.remember_for_repeat("Earlier line.");
     sp.press(ev::letter('r'));
     sp.press(ev::letter('a'));
     EXPECT_EQ(list_menu(session, fruits, false, c.prompt), 1);
     EXPECT_THAT(heard_and_played(sp), ElementsAreArray(c.heard));
-    EXPECT_EQ(session.repeat_line, c.line_kept);
+    EXPECT_EQ(session.repeat_line(), c.line_kept);
   }
 }
 
 TEST_F(ListMenuTest, EscapeWhereAllowedEmptiesLastMsgAndGoesToMainMenu) {
   sp.press(ev::escape());
   EXPECT_THROW(list_menu(session, fruits, true, "Where to?"), GoToMainMenu);
-  EXPECT_EQ(session.repeat_line, "");
+  EXPECT_EQ(session.repeat_line(), "");
   EXPECT_THAT(heard_and_played(sp), ElementsAre("<menu appear 1/1>", "Where to?", "Apples"));
 }
 
@@ -172,13 +172,13 @@ TEST_F(ListMenuTest, KeyPressedDuringAnAnnouncementIsConsumed) {
 }
 
 TEST_F(ListMenuTest, YesOrNoAsksTheQuestionAndRRepeatsIt) {
-  session.repeat_line = "Something else.";
+  session.remember_for_repeat("Something else.");
   sp.press(ev::letter('r'));
   sp.press(ev::letter('N'));
   EXPECT_FALSE(ask_yes_or_no(session, "Buy it?"));
   EXPECT_THAT(heard_and_played(sp), ElementsAre("<menu appear 1/1>", "Buy it?", "Yes", "Buy it?", "Yes", "No",
                                                 "<menu command 1/1>"));
-  EXPECT_EQ(session.repeat_line, "Buy it?");
+  EXPECT_EQ(session.repeat_line(), "Buy it?");
 
   sp.press(ev::letter('y'));
   EXPECT_TRUE(ask_yes_or_no(session, "Sure?"));
@@ -189,17 +189,17 @@ TEST_F(ListMenuTest, HoldupWithPromptNeedsAKeyAfterThePrompt) {
   sp.press({ev::close(), ev::escape()});
   press_any_key(session);
   EXPECT_THAT(heard_and_played(sp), ElementsAre("<story_sound 1/1>", "Press any key to continue."));
-  EXPECT_THROW(session.platform.input.wait_event(), ScriptEnded);  // the Escape batch was needed
+  EXPECT_THROW(session.platform().input.wait_event(), ScriptEnded);  // the Escape batch was needed
 }
 
 TEST_F(ListMenuTest, HoldupWithoutPromptWaitsSilentlyInTheMenuWindow) {
   sp.press_at_next_sleep({ev::letter('x')});
-  session.platform.clock.sleep_ms(10);  // a key before the wait does not end it
+  session.platform().clock.sleep_ms(10);  // a key before the wait does not end it
   sp.press({ev::close(), ev::key(key::f4)});
   wait_for_any_key(session);
   EXPECT_THAT(heard_and_played(sp), IsEmpty());
   EXPECT_EQ(sp.window_width(), 500);
-  EXPECT_THROW(session.platform.input.wait_event(), ScriptEnded);
+  EXPECT_THROW(session.platform().input.wait_event(), ScriptEnded);
 }
 
 }  // namespace

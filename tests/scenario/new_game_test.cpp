@@ -130,9 +130,9 @@ TEST_F(NewGameTest, CustomGoalBeyondAnyGamesMoneyIsRefusedAndTheLargestCanBeCont
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "value must be at most $1000000000000.00"), 2);
   ASSERT_TRUE(game.stand.goal.has_value());
   EXPECT_EQ(*game.stand.goal, (Goal{largest_amount, 15}));
-  ASSERT_TRUE(save_game(session.folders, session.error_log, game));
+  ASSERT_TRUE(save_game(session.folders(), session.error_log(), game));
   Game continued;
-  ASSERT_TRUE(restore_game(session.folders, session.error_log, continued));
+  ASSERT_TRUE(restore_game(session.folders(), session.error_log(), continued));
   EXPECT_EQ(continued.stand.goal, game.stand.goal);
 }
 

@@ -47,9 +47,9 @@ class OptionsTest : public GameTest {
     return it == spoken.end() ? std::vector<Happening>{} : std::vector<Happening>(it + 1, spoken.end());
   }
   // What fresh settings read back from the settings file.
-  Settings from_settings_file() {
-    Settings s;
-    read_settings_into(session.folders, session.error_log, s);
+  PlayerSettings from_settings_file() {
+    PlayerSettings s;
+    read_settings_into(session.folders(), session.error_log(), s);
     return s;
   }
   int error_sounds() const {
@@ -90,7 +90,7 @@ TEST_F(OptionsTest, MusicVolumeStepsStartFromTheMixerAndStopAtTheirBounds) {
     SCOPED_TRACE(c.name);
     make_fresh_records(session, game);
     sp.record.clear();
-    session.platform.audio.set_music_volume(c.mixer_before);
+    session.platform().audio.set_music_volume(c.mixer_before);
     sp.press(ev::letter('a'));
     press_each(c.steps);
     sp.press(ev::key(key::kp_enter));
@@ -102,7 +102,7 @@ TEST_F(OptionsTest, MusicVolumeStepsStartFromTheMixerAndStopAtTheirBounds) {
     ASSERT_EQ(heard.size(), static_cast<std::size_t>(arrow_steps));  // one line per step, none for other keys
     EXPECT_THAT(std::vector<std::string>(heard.end() - static_cast<long>(c.last_lines.size()), heard.end()),
                 ElementsAreArray(c.last_lines));
-    EXPECT_DOUBLE_EQ(game.stand.settings.music_volume, c.stored);
+    EXPECT_DOUBLE_EQ(session.settings().music_volume, c.stored);
     EXPECT_EQ(static_cast<int>(sp.music_level() * 128), c.mixer_steps);
     EXPECT_EQ(error_sounds(), 0);
     EXPECT_DOUBLE_EQ(from_settings_file().music_volume, c.stored);
@@ -112,13 +112,13 @@ TEST_F(OptionsTest, MusicVolumeStepsStartFromTheMixerAndStopAtTheirBounds) {
 // The menu leaves the repeat line alone; the instructions are a message,
 // wrapped at 70 columns, spoken after the menu window is set.
 TEST_F(OptionsTest, TheMusicLoopSpeaksItsInstructionsInTheMenuWindow) {
-  session.repeat_line = "Select an available option.";
+  session.remember_for_repeat("Select an available option.");
   press_each({ev::letter('a'), ev::space()});
   visit(true);
   EXPECT_THAT(sp.heard(), ElementsAre("Please choose an option.", "Adjust music volume", "Adjust music volume",
                                       "Use the up and down keys to adjust the music volume. Press ENTER or",
                                       "SPACE to confirm."));
-  EXPECT_EQ(session.repeat_line, "Select an available option.");
+  EXPECT_EQ(session.repeat_line(), "Select an available option.");
   auto sizes = sp.of_kind("size");
   EXPECT_TRUE(std::any_of(sizes.begin(), sizes.end(), [](const Happening& h) { return h.x == 500; }));
 }
@@ -139,7 +139,7 @@ TEST_F(OptionsTest, SpeedPlayIsAskedYesOrNo) {
     sp.press(ev::letter(c.key));
     EXPECT_EQ(visit(false), Ending::returned);
     EXPECT_EQ(game.stand.speed_play, c.after == 1);
-    EXPECT_EQ(session.repeat_line, question);
+    EXPECT_EQ(session.repeat_line(), question);
     EXPECT_THAT(heard_after("Set speed play mode"),
                 ElementsAre(question, "Yes", c.key == 'y' ? "Yes" : "No", c.line));
   }
@@ -174,7 +174,7 @@ TEST_F(OptionsTest, RateStepsAreSpokenAtTheOldRateThenTheNewOne) {
     SCOPED_TRACE(c.before);
     make_fresh_records(session, game);
     sp.record.clear();
-    game.stand.settings.tts_settings.rate = c.before;
+    change_settings([&](PlayerSettings& s) { s.speaking_rate = c.before; });
     choose_tts_property(sp, Property::rate);
     sp.press(c.step);
     sp.press(ev::enter());
@@ -185,7 +185,7 @@ TEST_F(OptionsTest, RateStepsAreSpokenAtTheOldRateThenTheNewOne) {
     EXPECT_EQ(spoken[0].rate, c.before);
     EXPECT_EQ(spoken[1].text, "The TTS engine will now speak at " + std::to_string(c.after) + " words per minute.");
     EXPECT_EQ(spoken[1].rate, c.after);
-    EXPECT_EQ(from_settings_file().tts_settings.rate, c.after);
+    EXPECT_EQ(from_settings_file().speaking_rate, c.after);
     EXPECT_EQ(error_sounds(), 0);
   }
 }
@@ -208,7 +208,7 @@ TEST_F(OptionsTest, VolumeStepsDriftAndTheFloorSoundsAnError) {
     SCOPED_TRACE(c.name);
     make_fresh_records(session, game);
     sp.record.clear();
-    game.stand.settings.tts_settings.volume = c.before;
+    change_settings([&](PlayerSettings& s) { s.speech_volume = c.before; });
     choose_tts_property(sp, Property::volume);
     press_each(c.steps);
     sp.press(ev::space());
@@ -226,8 +226,8 @@ TEST_F(OptionsTest, VolumeStepsDriftAndTheFloorSoundsAnError) {
       EXPECT_EQ(step[2].left, step[1].left);
       old_volume = step[1].left;
     }
-    EXPECT_EQ(game.stand.settings.tts_settings.volume, old_volume);
-    EXPECT_EQ(from_settings_file().tts_settings.volume, old_volume);
+    EXPECT_EQ(session.settings().speech_volume, old_volume);
+    EXPECT_EQ(from_settings_file().speech_volume, old_volume);
     EXPECT_EQ(error_sounds(), c.errors);
   }
 }
@@ -237,7 +237,7 @@ TEST_F(OptionsTest, KeysPressedDuringAStepAreDiscardedAndEscapeDoesNothing) {
   sp.press_during("Increasing the TTS speaking rate.", {up, up});
   press_each({up, ev::escape(), ev::key(key::f4), ev::enter()});
   EXPECT_EQ(visit(true), Ending::to_main_menu);
-  EXPECT_EQ(game.stand.settings.tts_settings.rate, 240);
+  EXPECT_EQ(session.settings().speaking_rate, 240);
 }
 
 TEST_F(OptionsTest, ChoosingAVoiceSpeaksInTheNewVoice) {
@@ -255,7 +255,7 @@ TEST_F(OptionsTest, ChoosingAVoiceSpeaksInTheNewVoice) {
     SCOPED_TRACE(c.voice);
     make_fresh_records(session, game);
     sp.record.clear();
-    game.stand.settings.tts_settings.voice = 2 - c.voice;
+    change_settings([&](PlayerSettings& s) { s.voice = 2 - c.voice; });
     press_each({ev::letter('c'), ev::letter('c')});
     press_each(c.keys);
     EXPECT_EQ(visit(false), Ending::returned);
@@ -263,18 +263,18 @@ TEST_F(OptionsTest, ChoosingAVoiceSpeaksInTheNewVoice) {
     ASSERT_FALSE(spoken.empty());
     EXPECT_EQ(spoken.back().text, "You have selected " + c.name + ".");
     EXPECT_EQ(spoken.back().voice, c.id);
-    EXPECT_EQ(from_settings_file().tts_settings.voice, c.voice);
+    EXPECT_EQ(from_settings_file().voice, c.voice);
   }
 }
 
 TEST_F(OptionsTest, SelfVoicingOffGoesToTheScreenReaderAndOnReturnsToTheFirstVoice) {
-  game.stand.settings.tts_settings = {2, 180, 0.5};
+  session.change_settings({0.125, 2, 180, 0.5});
   press_each({ev::letter('c'), ev::letter('d')});
   EXPECT_EQ(visit(true), Ending::to_main_menu);
-  EXPECT_EQ(game.stand.settings.tts_settings.voice, std::nullopt);
+  EXPECT_EQ(session.settings().voice, std::nullopt);
   ASSERT_FALSE(sp.of_kind("reader").empty());
   EXPECT_EQ(sp.of_kind("reader").back().text, "Self-voicing disabled.");
-  EXPECT_EQ(from_settings_file().tts_settings.voice, std::nullopt);
+  EXPECT_EQ(from_settings_file().voice, std::nullopt);
 
   sp.record.clear();
   press_each({ev::letter('c'), ev::enter()});
@@ -293,7 +293,7 @@ TEST_F(OptionsTest, SelfVoicingOffGoesToTheScreenReaderAndOnReturnsToTheFirstVoi
   EXPECT_EQ(spoken[0].voice, "en-us");
   EXPECT_EQ(spoken[0].rate, 180);
   EXPECT_EQ(spoken[0].left, 0.5);
-  EXPECT_EQ(from_settings_file().tts_settings, (SpeechSettings{0, 180, 0.5}));
+  EXPECT_EQ(from_settings_file(), (PlayerSettings{0.125, 0, 180, 0.5}));
 }
 
 TEST_F(OptionsTest, WithoutVoicesTheVoiceMenuIsRefusedAndNothingChanges) {
@@ -302,7 +302,7 @@ TEST_F(OptionsTest, WithoutVoicesTheVoiceMenuIsRefusedAndNothingChanges) {
   EXPECT_EQ(visit(false), Ending::returned);
   EXPECT_THAT(heard_after("change the TTS voice"), ElementsAre("There are no voices to choose from."));
   EXPECT_EQ(error_sounds(), 1);
-  EXPECT_EQ(game.stand.settings.tts_settings.voice, 0);
+  EXPECT_EQ(session.settings().voice, 0);
 }
 
 TEST_F(OptionsTest, EveryVisitWritesTheSettingsFileExceptAnEscapedOne) {

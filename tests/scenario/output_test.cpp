@@ -21,12 +21,12 @@ TEST_F(OutputTest, KeyDuringFirstLineEndsMessageAfterThatLine) {
   ASSERT_EQ(sp.of_kind("draw").size(), 1u);
   EXPECT_EQ(sp.of_kind("draw")[0].text, "one");
   // The key was taken by the message: nothing is left for the next wait.
-  EXPECT_THAT(session.platform.input.poll_events(), IsEmpty());
+  EXPECT_THAT(session.platform().input.poll_events(), IsEmpty());
 }
 
 TEST_F(OutputTest, KeyPressedBeforeMessageDoesNotSkipIt) {
   sp.press_at_next_sleep({ev::letter('x')});
-  session.platform.clock.sleep_ms(200);  // the key arrives during a pause before the message
+  session.platform().clock.sleep_ms(200);  // the key arrives during a pause before the message
   speak_lines(session, Lines{"one", "two"});
   EXPECT_THAT(sp.heard(), ElementsAre("one", "two"));
 }
@@ -43,17 +43,21 @@ TEST_F(OutputTest, TextIsWrappedAtSeventyAndListIsNot) {
 
 TEST_F(OutputTest, EmptyTextSetsMenuWindowAndDeliversNothing) {
   sp.press_at_next_sleep({ev::letter('x')});
-  session.platform.clock.sleep_ms(1);
+  session.platform().clock.sleep_ms(1);
   speak_lines(session, std::string("   "));
   EXPECT_THAT(sp.heard(), IsEmpty());
   EXPECT_THAT(folder.transcript(), IsEmpty());
   EXPECT_EQ(sp.window_width(), 500);
   EXPECT_EQ(sp.caption(), "Zestwick 1.1.0");
-  EXPECT_THAT(session.platform.input.poll_events(), IsEmpty());  // pending keys were still discarded
+  EXPECT_THAT(session.platform().input.poll_events(), IsEmpty());  // pending keys were still discarded
 }
 
 TEST_F(OutputTest, LineIsDrawnInTextWindowSpokenWithSettingsAndTranscribed) {
-  game.stand.settings.tts_settings = {1, 300, 0.5};
+  change_settings([](PlayerSettings& s) {
+    s.voice = 1;
+    s.speaking_rate = 300;
+    s.speech_volume = 0.5;
+  });
   speak_line(session, "The sun is shining.");
   auto spoken = sp.of_kind("speak");
   ASSERT_EQ(spoken.size(), 1u);
@@ -80,9 +84,9 @@ TEST_F(OutputTest, LongLineIsDrawnFiftyColumnsALine) {
 }
 
 TEST_F(OutputTest, ScreenReaderSpeaksWhenSelfVoicingIsOffOrNoVoiceExists) {
-  game.stand.settings.tts_settings.voice.reset();
+  change_settings([](PlayerSettings& s) { s.voice.reset(); });
   speak_line(session, "first");
-  game.stand.settings.tts_settings.voice = 0;
+  change_settings([](PlayerSettings& s) { s.voice = 0; });
   sp.voices.clear();
   speak_line(session, "second");
   EXPECT_TRUE(sp.of_kind("speak").empty());
@@ -93,7 +97,7 @@ TEST_F(OutputTest, ScreenReaderSpeaksWhenSelfVoicingIsOffOrNoVoiceExists) {
 }
 
 TEST_F(OutputTest, VoiceIndexPastTheListFallsBackToFirstVoice) {
-  game.stand.settings.tts_settings.voice = 7;
+  change_settings([](PlayerSettings& s) { s.voice = 7; });
   speak_line(session, "Still heard.");
   auto spoken = sp.of_kind("speak");
   ASSERT_EQ(spoken.size(), 1u);
@@ -102,9 +106,9 @@ TEST_F(OutputTest, VoiceIndexPastTheListFallsBackToFirstVoice) {
 }
 
 TEST_F(OutputTest, EffectsPlayOnManyChannelsAtTheirLevels) {
-  play_effect(session, session.sounds.menu_appear, 1.0, 1.0);
+  play_effect(session, session.sounds().menu_appear, 1.0, 1.0);
   play_error_sound(session);
-  EXPECT_EQ(session.platform.audio.channel_count(), 10000);
+  EXPECT_EQ(session.platform().audio.channel_count(), 10000);
   auto played = sp.of_kind("effect");
   ASSERT_EQ(played.size(), 2u);
   EXPECT_EQ(played[1].text, "sfx/error.ogg");
@@ -114,12 +118,12 @@ TEST_F(OutputTest, EffectsPlayOnManyChannelsAtTheirLevels) {
 
 TEST_F(OutputTest, NoFreeChannelPlaysNothingAndSaysNothing) {
   sp.no_free_channel = true;
-  EXPECT_NO_THROW(play_effect(session, session.sounds.money_sound, 1.0, 1.0));
+  EXPECT_NO_THROW(play_effect(session, session.sounds().money_sound, 1.0, 1.0));
   EXPECT_THAT(sp.heard(), IsEmpty());
 }
 
 TEST_F(OutputTest, MusicStartsAtThePlayersVolume) {
-  game.stand.settings.music_volume = 0.33;
+  change_settings([](PlayerSettings& s) { s.music_volume = 0.33; });
   play_random_track(session);
   EXPECT_EQ(sp.music_label().substr(0, 5), "sfx/r");
   EXPECT_DOUBLE_EQ(sp.music_level(), 42 / 128.0);

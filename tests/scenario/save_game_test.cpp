@@ -147,8 +147,7 @@ class SaveGameTest : public GameTest {
 
 TEST_F(SaveGameTest, SavingSpeaksPlaysWaitsAndWritesTheSaveFileThenTheSettings) {
   play_into_day_nine(game.stand, game.tablet);
-  game.stand.settings.tts_settings = {std::nullopt, 300, 0.5};
-  game.stand.settings.music_volume = 0.75;
+  session.change_settings({0.75, std::nullopt, 300, 0.5});
   save_progress(session, game);
 
   EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Gamed Saved."));
@@ -164,14 +163,14 @@ TEST_F(SaveGameTest, SavingSpeaksPlaysWaitsAndWritesTheSaveFileThenTheSettings) 
   EXPECT_LT(wait, position("reader", "Gamed Saved."));
 
   EXPECT_EQ(folder.read("data/psave"), day_nine_save_file());
-  EXPECT_EQ(settings_from_map(decode(folder.read("data/dsave"))), (SavedSettings{0.75, {std::nullopt, 300, 0.5}}));
+  EXPECT_EQ(settings_from_map(decode(folder.read("data/dsave"))), (SavedSettings{0.75, std::nullopt, 300, 0.5}));
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "data/psave.new"));
   EXPECT_THAT(error_log(), IsEmpty());
 }
 
 TEST_F(SaveGameTest, PythonReadsTheSaveFileAsTheGameMeantIt) {
   play_into_day_nine(game.stand, game.tablet);
-  save_game(session.folders, session.error_log, game);
+  save_game(session.folders(), session.error_log(), game);
   std::ofstream("read_save.py") << "import json, pickle\n"
                                    "print(json.dumps(pickle.load(open('data/psave', 'rb'))))\n";
   ASSERT_EQ(std::system("timeout 60 python3 read_save.py > read_save.out 2>&1"), 0) << folder.read("read_save.out");
@@ -197,23 +196,21 @@ TEST_F(SaveGameTest, ARestoreInANewRunGivesBackEveryFieldAndNothingElse) {
     game.tablet.sale.reset();
     if (under_way) game.tablet.sale = Coupon{"$1 discount on sugar", 1_dollars, "sugar"};
     const SavedGame saved = saved_now();
-    save_game(session.folders, session.error_log, game);
+    save_game(session.folders(), session.error_log(), game);
     const std::string file = folder.read("data/psave");
 
     make_fresh_records(session, game);  // the next launch
-    session.repeat_line = "Please choose an option.";
-    game.stand.settings.music_volume = 0.5;
-    game.stand.settings.tts_settings = {2, 180, 0.25};
+    session.remember_for_repeat("Please choose an option.");
+    session.change_settings({0.5, 2, 180, 0.25});
     sp.record.clear();
-    ASSERT_TRUE(restore_game(session.folders, session.error_log, game));
+    ASSERT_TRUE(restore_game(session.folders(), session.error_log(), game));
 
     EXPECT_EQ(saved_now(), saved) << under_way;
-    EXPECT_EQ(session.repeat_line, "Please choose an option.");
-    EXPECT_EQ(game.stand.settings.music_volume, 0.5);
-    EXPECT_EQ(game.stand.settings.tts_settings, (SpeechSettings{2, 180, 0.25}));
+    EXPECT_EQ(session.repeat_line(), "Please choose an option.");
+    EXPECT_EQ(session.settings(), (PlayerSettings{0.5, 2, 180, 0.25}));
     EXPECT_THAT(sp.heard(), IsEmpty());
     // Saved again, the game writes the same bytes.
-    save_game(session.folders, session.error_log, game);
+    save_game(session.folders(), session.error_log(), game);
     EXPECT_EQ(folder.read("data/psave"), file);
   }
 }
@@ -232,18 +229,18 @@ TEST_F(SaveGameTest, SettingsAreReadByTheLoadingScreenAndEveryNewStand) {
     SavedSettings stand_settings;
     std::vector<std::string> log;
   } cases[] = {
-      {std::nullopt, 0.25, {0.125, {0, 230, 1.0}}, {}},
-      {encode(settings_map({0.5, {std::nullopt, 300, 0.8}})), 0.5, {0.5, {std::nullopt, 300, 0.8}}, {}},
-      {python_settings, 1.0, {1.0, {1, 200, 1.0}}, {}},
+      {std::nullopt, 0.25, {0.125, 0, 230, 1.0}, {}},
+      {encode(settings_map({0.5, std::nullopt, 300, 0.8})), 0.5, {0.5, std::nullopt, 300, 0.8}, {}},
+      {python_settings, 1.0, {1.0, 1, 200, 1.0}, {}},
       {bytes("80 03 7D 99 2E"),
        0.25,
-       {0.125, {0, 230, 1.0}},
+       {0.125, 0, 230, 1.0},
        {"data/dsave is damaged: unknown code (code 0x99 at offset 3); the loading music plays at 0.25",
         "data/dsave is damaged: unknown code (code 0x99 at offset 3); the music volume and speech settings keep "
         "their first values"}},
       {encode({{"music_volume", 0.5}}),
        0.25,
-       {0.125, {0, 230, 1.0}},
+       {0.125, 0, 230, 1.0},
        {"data/dsave is damaged: the key \"tts_settings\" is missing; the loading music plays at 0.25",
         "data/dsave is damaged: the key \"tts_settings\" is missing; the music volume and speech settings keep "
         "their first values"}},
@@ -252,9 +249,9 @@ TEST_F(SaveGameTest, SettingsAreReadByTheLoadingScreenAndEveryNewStand) {
     std::filesystem::remove(folder.path() / "data/dsave");
     std::filesystem::remove(folder.path() / "data/Errors.log");
     if (c.file) folder.write("data/dsave", *c.file);
-    EXPECT_EQ(loading_music_volume(session.folders, session.error_log), c.loading_volume);
+    EXPECT_EQ(loading_music_volume(session.folders(), session.error_log()), c.loading_volume);
     make_fresh_records(session, game);
-    EXPECT_EQ((SavedSettings{game.stand.settings.music_volume, game.stand.settings.tts_settings}), c.stand_settings);
+    EXPECT_EQ(session.settings(), c.stand_settings);
     EXPECT_EQ(error_log(), c.log);
   }
 }
@@ -280,7 +277,7 @@ TEST_F(SaveGameTest, TheGreetingTakesTheNameFromTheSaveFile) {
     std::filesystem::remove(folder.path() / "data/psave");
     std::filesystem::remove(folder.path() / "data/Errors.log");
     if (c.file) folder.write("data/psave", *c.file);
-    EXPECT_EQ(saved_name(session.folders, session.error_log), c.name);
+    EXPECT_EQ(saved_name(session.folders(), session.error_log()), c.name);
     EXPECT_EQ(error_log(), c.log);
   }
 }
@@ -308,7 +305,7 @@ TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndLeavesTheRecordsAlone) {
   for (const auto& c : cases) {
     std::filesystem::remove(folder.path() / "data/Errors.log");
     folder.write("data/psave", c.file);
-    EXPECT_FALSE(restore_game(session.folders, session.error_log, game));
+    EXPECT_FALSE(restore_game(session.folders(), session.error_log(), game));
     EXPECT_EQ(saved_now(), before);
     EXPECT_THAT(error_log(), ElementsAre(c.log));
   }
@@ -316,7 +313,7 @@ TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndLeavesTheRecordsAlone) {
   std::filesystem::remove(folder.path() / "data/psave");
   std::filesystem::create_directory(folder.path() / "data/psave");
   std::filesystem::remove(folder.path() / "data/Errors.log");
-  EXPECT_FALSE(restore_game(session.folders, session.error_log, game));
+  EXPECT_FALSE(restore_game(session.folders(), session.error_log(), game));
   EXPECT_THAT(error_log(),
               ElementsAre("data/psave could not be read: Is a directory; the saved game was not restored"));
   EXPECT_THAT(sp.heard(), IsEmpty());
@@ -352,10 +349,10 @@ TEST_F(SaveGameTest, AFileThatCannotBeWrittenIsLoggedAndTheOldOneStays) {
   EXPECT_THAT(temporary_files(), IsEmpty());
   // The save file alone: written quietly, the outcome handed back.
   sp.record.clear();
-  EXPECT_TRUE(save_game(session.folders, session.error_log, game));
+  EXPECT_TRUE(save_game(session.folders(), session.error_log(), game));
   std::filesystem::remove(folder.path() / "data/psave");
   std::filesystem::create_directory(folder.path() / "data/psave");
-  EXPECT_FALSE(save_game(session.folders, session.error_log, game));
+  EXPECT_FALSE(save_game(session.folders(), session.error_log(), game));
   EXPECT_TRUE(sp.record.empty());
 }
 
@@ -363,11 +360,11 @@ TEST_F(SaveGameTest, AFileThatCannotBeWrittenIsLoggedAndTheOldOneStays) {
 // brought to the slowest the options allow, everything else stays, and the
 // log says what was corrected, once.
 TEST_F(SaveGameTest, ASettingsFileWithAStrangeRateKeepsTheRestAndSaysWhatWasCorrected) {
-  folder.write("data/dsave", encode(settings_map(Settings{0.75, {std::nullopt, 0, 0.5}})));
-  EXPECT_EQ(loading_music_volume(session.folders, session.error_log), 0.75);
-  Settings read;
-  read_settings_into(session.folders, session.error_log, read);
-  EXPECT_EQ(read, (Settings{0.75, {std::nullopt, 50, 0.5}}));
+  folder.write("data/dsave", encode(settings_map(PlayerSettings{0.75, std::nullopt, 0, 0.5})));
+  EXPECT_EQ(loading_music_volume(session.folders(), session.error_log()), 0.75);
+  PlayerSettings read;
+  read_settings_into(session.folders(), session.error_log(), read);
+  EXPECT_EQ(read, (PlayerSettings{0.75, std::nullopt, 50, 0.5}));
   EXPECT_THAT(error_log(), ElementsAre("data/dsave: tts_settings[1] was 0, outside 50 to 100000000; it is taken as 50"));
 }
 
@@ -502,7 +499,7 @@ TEST_F(SaveGameTest, ASaveTheDiskRefusesLeavesTheOldFilesAndTheGameGoesOn) {
         continue;
       }
       save_progress(session, game);
-      save_settings(session.folders, session.error_log, game.stand.settings);  // as after a visit to the options
+      save_settings(session.folders(), session.error_log(), session.settings());  // as after a visit to the options
       speak_lines(session, std::string("The game goes on."));
       c.undo();
     }

@@ -117,7 +117,7 @@ TEST_F(TabletMenuTest, TheGreetingNamesTheWeekdayAndTheOrdinalDayAndEscapeLeaves
     EXPECT_TRUE(play());
     EXPECT_THAT(sp.heard(), ElementsAre("Hello Zo\u00eb!", std::string("Today is ") + c.weekday + ".", c.day_line,
                                         "Main Menu", "Weather"));
-    EXPECT_EQ(session.repeat_line, "");
+    EXPECT_EQ(session.repeat_line(), "");
   }
 }
 

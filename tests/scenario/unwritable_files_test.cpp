@@ -29,10 +29,10 @@ TEST_F(UnwritableFilesTest, TheGamePlaysOnAndSaysWhyOnceOnStandardError) {
   std::filesystem::create_directory(folder.path() / "data/text output.txt");
   std::filesystem::create_directory(folder.path() / "data/Errors.log");
   ::testing::internal::CaptureStderr();
-  open_diagnostics(session.error_log);
+  open_diagnostics(session.error_log());
   speak_lines(session, Lines{"Quillmoor is proud to bring you...", "Zestwick"});
   speak_lines(session, "Please choose an option.");
-  report_failure(session.error_log, "the music stopped");
+  report_failure(session.error_log(), "the music stopped");
   const std::string said = ::testing::internal::GetCapturedStderr();
 
   EXPECT_THAT(sp.heard(), ElementsAre("Quillmoor is proud to bring you...", "Zestwick", "Please choose an option."));
@@ -45,7 +45,7 @@ TEST_F(UnwritableFilesTest, TheGamePlaysOnAndSaysWhyOnceOnStandardError) {
 TEST_F(UnwritableFilesTest, AMissingDataFolderStillEndsTheGameWithTheSystemsReason) {
   std::filesystem::remove_all(folder.path() / "data");
   try {
-    open_diagnostics(session.error_log);
+    open_diagnostics(session.error_log());
     FAIL() << "the game started without its data folder";
   } catch (const std::runtime_error& e) {
     EXPECT_THAT(e.what(), HasSubstr("/data/Errors.log for appending: No such file or directory"));

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "input/transitions.h"
-#include "output/player_settings.h"
 #include "output/speech.h"
 #include "settings/options.h"
 #include "shell/startup.h"
@@ -98,8 +97,10 @@ TEST_F(VoiceLanguageTest, OnlyAVoiceNotChosenFollowsTheLanguage) {
       catalogue.emplace(folder.path() / c.language, c.language);
       ASSERT_TRUE(catalogue->compiled());
     }
-    game.stand.settings.tts_settings.voice = c.voice;
-    game.stand.settings.tts_settings.voice_chosen = c.chosen;
+    change_settings([&](PlayerSettings& s) {
+      s.voice = c.voice;
+      s.voice_chosen = c.chosen;
+    });
     EXPECT_EQ(voice_of_a_line(), c.heard);
   }
 }
@@ -121,7 +122,7 @@ TEST_F(VoiceLanguageTest, ChoosingTheFirstVoiceInTheMenuKeepsItAndTheMenuOffersE
               ::testing::ElementsAre("English (America), male", "English (America), female",
                                      "English (Great Britain)", "English (America), male",
                                      "You have selected English (America), male."));
-  EXPECT_EQ(game.stand.settings.tts_settings.voice, 0);
+  EXPECT_EQ(session.settings().voice, 0);
   EXPECT_EQ(voice_of_a_line(), "en-us");
 }
 

@@ -130,8 +130,9 @@ bool is_item_word(const std::string& s) {
 }
 bool is_money(Cents amount) { return amount >= 0_cents && amount <= largest_amount; }
 
-// What is out of range in the records, or "" when everything is in range.
-std::string out_of_range(const Game& game, const ScriptedPlatform& sp) {
+// What is out of range in the records and the player's settings, or "" when
+// everything is in range.
+std::string out_of_range(const Game& game, const PlayerSettings& settings, const ScriptedPlatform& sp) {
   const Stand& stand = game.stand;
   const Tablet& t = game.tablet;
   std::ostringstream why;
@@ -150,12 +151,10 @@ std::string out_of_range(const Game& game, const ScriptedPlatform& sp) {
   check(is_money(stand.profits.today) && is_money(stand.profits.overall), "profits");
   const int difficulty = static_cast<int>(stand.difficulty);
   check(difficulty >= 1 && difficulty <= 3, "difficulty " + std::to_string(difficulty));
-  check(stand.settings.music_volume >= 0.0 && stand.settings.music_volume <= 1.0, "music volume");
-  check(stand.settings.tts_settings.rate >= 50 && stand.settings.tts_settings.rate < 10'000'000, "speaking rate");
-  check(stand.settings.tts_settings.volume >= 0.0 && stand.settings.tts_settings.volume <= 1.0, "speaking volume");
-  check(!stand.settings.tts_settings.voice || (*stand.settings.tts_settings.voice >= 0 &&
-                                  *stand.settings.tts_settings.voice < static_cast<int>(sp.voices.size())),
-        "voice");
+  check(settings.music_volume >= 0.0 && settings.music_volume <= 1.0, "music volume");
+  check(settings.speaking_rate >= 50 && settings.speaking_rate < 10'000'000, "speaking rate");
+  check(settings.speech_volume >= 0.0 && settings.speech_volume <= 1.0, "speaking volume");
+  check(!settings.voice || (*settings.voice >= 0 && *settings.voice < static_cast<int>(sp.voices.size())), "voice");
   for (const CartItem& c : stand.cart)
     check(is_item_word(c.item) && c.quantity > 0 && is_money(c.cost) && c.cost > 0_cents, "cart entry " + c.item);
   for (const Order& o : t.orders)
@@ -176,6 +175,7 @@ class KeyStorm {
     folder.write("sfx.zip", "");
     sp_.when_script_runs_out = [this, keys] { after_key(keys); };
     FreshSession fresh_session(sp_);
+    session_ = &fresh_session.session;
     base_ = __builtin_frame_address(0);
     while (fault_.empty() && static_cast<int>(sent_.size()) < keys) {
       try {
@@ -198,6 +198,7 @@ class KeyStorm {
       collect_heard();
     }
     sp_.when_script_runs_out = nullptr;
+    session_ = nullptr;
     if (fault_.empty() && !folder.read("data/Errors.log").empty())
       fault_ = "the error log was written: " + folder.read("data/Errors.log");
     return fault_;
@@ -245,7 +246,7 @@ class KeyStorm {
     const std::ptrdiff_t depth = stack_bytes_below(base_);
     deepest_ = std::max(deepest_, depth);
     if (depth > deepest_stack) fault_ = "the stack is " + std::to_string(depth) + " bytes deep";
-    if (std::string why = out_of_range(game_, sp_); !why.empty()) fault_ = "out of range: " + why;
+    if (std::string why = out_of_range(game_, session_->settings(), sp_); !why.empty()) fault_ = "out of range: " + why;
     if (!fault_.empty() || static_cast<int>(sent_.size()) >= keys) return;
     StormKey k = keyboard_.next();
     sent_.push_back(k.name);
@@ -256,6 +257,7 @@ class KeyStorm {
   RandomKeyboard keyboard_;
   ScriptedPlatform sp_;
   Game game_;
+  const Session* session_ = nullptr;  // the storm's, while it runs
   const void* base_ = nullptr;
   std::vector<std::string> sent_;
   std::vector<std::string> heard_;

@@ -60,11 +60,16 @@ std::vector<std::string> heard_and_played(const ScriptedPlatform& sp) {
   return out;
 }
 
+void GameTest::change_settings(const std::function<void(PlayerSettings&)>& change) {
+  PlayerSettings s = session.settings();
+  change(s);
+  session.change_settings(s);
+}
+
 void GameTest::SetUp() {
   folder.write("sfx.zip", "");
   load_sounds(session);
   make_fresh_records(session, game);
-  session.settings = &game.stand.settings;
   sp.record.clear();
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,11 +48,13 @@ struct FreshSession {
 };
 
 // A game on the scripted platform: the folder holds a (dummy) sfx.zip, the
-// sounds are loaded, both records are fresh and speech and music follow the
-// game's settings.
+// sounds are loaded, both records are fresh and the player's settings are
+// the first ones.
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override;
+  // Changes some of the player's settings, as the options would.
+  void change_settings(const std::function<void(PlayerSettings&)>& change);
 
   ScratchFolder folder;
   ScriptedPlatform sp;

@@ -35,7 +35,6 @@ std::ptrdiff_t stack_bytes_below(const void* base) {
 LongGame::LongGame(ScriptedPlatform& sp) : sp_(sp), fresh_session_(sp) {
   load_sounds(session_);
   make_fresh_records(session_, game_);
-  session_.settings = &game_.stand.settings;
   Stand& stand = game_.stand;
   stand.name = "Al";
   stand.lemons = stand.sugar_bags = stand.cups = 1'000'000;

@@ -70,7 +70,7 @@ const std::string example_settings_end = "4B E6 47 3F F0 00 00 00 00 00 00 65 75
 TEST(SettingsFile, IsWrittenAndReadByteForByte) {
   SavedSettings speaking;
   SavedSettings quiet;
-  quiet.tts_settings.voice.reset();
+  quiet.voice.reset();
   struct Case {
     SavedSettings settings;
     std::string file;
@@ -202,7 +202,7 @@ print(sum(op.name == "BINGET" for op, _, _ in pickletools.genops(open("psave", "
   EXPECT_EQ(g.orders, (std::vector<Order>{{3, "cups", 100, 2_dollars}}));
   EXPECT_EQ(g.cart, (std::vector<CartItem>{{"poster board", 1, 25_cents}, {"poster board", 2, 50_cents}}));
   EXPECT_EQ(g.day_list.front(), "Monday");
-  EXPECT_EQ(settings_from_map(decode(read_file("dsave"))), (SavedSettings{1.0, {std::nullopt, 300, 0.0}}));
+  EXPECT_EQ(settings_from_map(decode(read_file("dsave"))), (SavedSettings{1.0, std::nullopt, 300, 0.0}));
 }
 
 // A list that holds itself, or one copied into itself over and over, must end
@@ -382,17 +382,17 @@ TEST(SaveMaps, SettingsOutOfRangeAreBroughtIntoRangeAndTheRestKept) {
   struct Case {
     double music_volume;
     Value rate, volume;
-    Settings read;
+    SavedSettings read;
     std::vector<std::string> corrected;
   } cases[] = {
-      {0.5, 0, 0.75, {0.5, {3, 50, 0.75}}, {"tts_settings[1] was 0, outside 50 to 100000000; it is taken as 50"}},
-      {0.5, 49, 0.75, {0.5, {3, 50, 0.75}}, {"tts_settings[1] was 49, outside 50 to 100000000; it is taken as 50"}},
-      {0.5, std::int64_t{1} << 40, 0.75, {0.5, {3, 100000000, 0.75}},
+      {0.5, 0, 0.75, {0.5, 3, 50, 0.75}, {"tts_settings[1] was 0, outside 50 to 100000000; it is taken as 50"}},
+      {0.5, 49, 0.75, {0.5, 3, 50, 0.75}, {"tts_settings[1] was 49, outside 50 to 100000000; it is taken as 50"}},
+      {0.5, std::int64_t{1} << 40, 0.75, {0.5, 3, 100000000, 0.75},
        {"tts_settings[1] was 1099511627776, outside 50 to 100000000; it is taken as 100000000"}},
-      {1.5, 230, -0.25, {1.0, {3, 230, 0.0}},
+      {1.5, 230, -0.25, {1.0, 3, 230, 0.0},
        {"music_volume was 1.5, outside 0 to 1; it is taken as 1",
         "tts_settings[2] was -0.25, outside 0 to 1; it is taken as 0"}},
-      {0.0, 50, 1, {0.0, {3, 50, 1.0}}, {}},
+      {0.0, 50, 1, {0.0, 3, 50, 1.0}, {}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> corrected;
