@@ -2,15 +2,13 @@
 #include "output/speech.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <iostream>
 
 #include "build_settings.h"
 #include "output/player_settings.h"
 #include "output/session.h"
 #include "output/word_wrap.h"
+#include "state/appended_file.h"
 #include "state/error_log.h"
 #include "state/files.h"
 #include "text/language.h"
@@ -29,16 +27,14 @@ std::string gamename() { return std::string(title) + " " + build::version; }
 void append_transcript(Session& session, const std::string& text) {
   const std::string line = text + "\n";
   const std::string transcript = data_file_path(session.folders, transcript_file);
-  std::FILE* out = std::fopen(transcript.c_str(), "ab");
-  bool written = out && std::fwrite(line.data(), 1, line.size(), out) == line.size();
-  if (out && std::fclose(out) != 0) written = false;
-  // A transcript that cannot be written (a read-only folder) costs the
-  // player nothing they hear: the game plays on, and says why once.
-  const int reason = errno;
-  if (written || session.transcript_failure_told) return;
+  AppendedFile out(transcript);
+  // A transcript that cannot be written (a read-only folder, a link in its
+  // place) costs the player nothing they hear: the game plays on, and says
+  // why once.
+  if ((out.append(line) && out.close()) || session.transcript_failure_told) return;
   session.transcript_failure_told = true;
   const std::string failure =
-      "cannot append to " + transcript + ": " + std::strerror(reason) + "; the game goes on without its transcript";
+      "cannot append to " + transcript + ": " + out.why() + "; the game goes on without its transcript";
   if (session.error_log.append(failure)) std::cerr << stamped(failure) << std::endl;
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "state/appended_file.h"
 #include "state/files.h"
 #include "business/game.h"
 #include "state/save_maps.h"
@@ -24,19 +25,6 @@ constexpr std::size_t largest_file = std::size_t{16} << 20;
 
 // "/data/psave" names the file as "data/psave" in messages.
 std::string shown(const std::string& data_path) { return data_path.substr(data_path.starts_with('/') ? 1 : 0); }
-
-// 0, or the errno of the failed write.
-int write_all(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return EIO;
-    done += static_cast<std::size_t>(n);
-  }
-  return 0;
-}
 
 // The permissions a file created with mode 0644 would get: what the umask leaves.
 mode_t created_file_mode() {
