@@ -36,6 +36,7 @@ class Session {
   // it when they open a menu; choosing an entry or Escape empties it.
   std::string repeat_line = repeat_line_before_any_menu;
   bool transcript_failure_told = false;
+  bool missing_voice_told = false;  // the settings' voice is past the engine's list
   std::shared_ptr<const Bytes> loading_track;  // kept alive until its fade ends
 };
 

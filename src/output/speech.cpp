@@ -86,9 +86,18 @@ bool own_voice_set(Session& session) {
   auto voices = engine.voices();
   if (voices.empty() || !tts.voice) return false;
   // A voice index past the end of the list (a settings file written where more
-  // voices were installed) falls back to the engine's first voice.
+  // voices were installed) falls back to the engine's first voice, as the log
+  // says once.
   std::size_t index = static_cast<std::size_t>(*tts.voice);
-  if (*tts.voice < 0 || index >= voices.size()) index = 0;
+  if (*tts.voice < 0 || index >= voices.size()) {
+    index = 0;
+    if (!session.missing_voice_told) {
+      session.missing_voice_told = true;
+      session.error_log.append("the settings name voice " + std::to_string(*tts.voice) +
+                               ", but the speech engine has " + std::to_string(voices.size()) + " voices (0 to " +
+                               std::to_string(voices.size() - 1) + "); its first voice speaks instead");
+    }
+  }
   std::string voice = voices[index].id;
   if (index == 0 && !tts.voice_chosen) {
     // The first voice is the default, not a choice: the language's voice speaks instead.

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -33,12 +35,30 @@ mode_t created_file_mode() {
   return 0644 & ~mask;
 }
 
+// The copies that a save killed part-way left beside the file
+// ("psave.new-Ab12Cd"): each save clears them away before it makes its own.
+void remove_stale_copies(const std::string& path) {
+  const std::filesystem::path file(path);
+  const std::string prefix = file.filename().string() + ".new-";
+  std::error_code unreadable;  // a folder that cannot be listed leaves them: the save goes on
+  for (std::filesystem::directory_iterator entry(file.parent_path(), unreadable), end; !unreadable && entry != end;
+       entry.increment(unreadable)) {
+    const std::string name = entry->path().filename().string();
+    // mkostemp's six letters and digits, and nothing else, are the save's own.
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+    if (std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+      ::unlink(entry->path().c_str());
+  }
+}
+
 // The new content goes to a file beside the old one and takes its name only
 // once it is complete on disk. That file is always a new one with a name of
 // its own (created exclusively, so a link planted beside the save is never
 // followed and no existing file is ever written into). 0, or the errno of the
 // step that failed.
 int replace_file(const std::string& path, const std::string& bytes) {
+  remove_stale_copies(path);
   std::string fresh = path + ".new-XXXXXX";
   int fd = ::mkostemp(fresh.data(), O_CLOEXEC);
   if (fd < 0) return errno;
