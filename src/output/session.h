@@ -50,6 +50,8 @@ class Session {
 
   // True the first time only: a transcript that cannot be written is told once.
   bool first_transcript_failure() { return !std::exchange(transcript_failure_told_, true); }
+  // True the first time only: a voice past the engine's list is told once.
+  bool first_missing_voice() { return !std::exchange(missing_voice_told_, true); }
 
   // The loading screen's track, kept alive until its fade ends.
   void keep_loading_track(std::shared_ptr<const Bytes> track) { loading_track_ = std::move(track); }
@@ -62,6 +64,7 @@ class Session {
   PlayerSettings settings_;
   std::string repeat_line_ = repeat_line_before_any_menu;
   bool transcript_failure_told_ = false;
+  bool missing_voice_told_ = false;
   std::shared_ptr<const Bytes> loading_track_;
 };
 

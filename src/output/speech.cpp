@@ -2,14 +2,12 @@
 #include "output/speech.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <iostream>
 
 #include "build_settings.h"
 #include "output/session.h"
 #include "output/word_wrap.h"
+#include "state/appended_file.h"
 #include "state/error_log.h"
 #include "state/files.h"
 #include "text/language.h"
@@ -28,15 +26,13 @@ std::string gamename() { return std::string(title) + " " + build::version; }
 void append_transcript(Session& session, const std::string& text) {
   const std::string line = text + "\n";
   const std::string transcript = data_file_path(session.folders(), transcript_file);
-  std::FILE* out = std::fopen(transcript.c_str(), "ab");
-  bool written = out && std::fwrite(line.data(), 1, line.size(), out) == line.size();
-  if (out && std::fclose(out) != 0) written = false;
-  // A transcript that cannot be written (a read-only folder) costs the
-  // player nothing they hear: the game plays on, and says why once.
-  const int reason = errno;
-  if (written || !session.first_transcript_failure()) return;
+  AppendedFile out(transcript);
+  // A transcript that cannot be written (a read-only folder, a link in its
+  // place) costs the player nothing they hear: the game plays on, and says
+  // why once.
+  if ((out.append(line) && out.close()) || !session.first_transcript_failure()) return;
   const std::string failure =
-      "cannot append to " + transcript + ": " + std::strerror(reason) + "; the game goes on without its transcript";
+      "cannot append to " + transcript + ": " + out.why() + "; the game goes on without its transcript";
   if (session.error_log().append(failure)) std::cerr << stamped(failure) << std::endl;
 }
 
@@ -88,9 +84,16 @@ bool own_voice_set(Session& session) {
   auto voices = engine.voices();
   if (voices.empty() || !settings.voice) return false;
   // A voice index past the end of the list (a settings file written where more
-  // voices were installed) falls back to the engine's first voice.
+  // voices were installed) falls back to the engine's first voice, as the log
+  // says once.
   std::size_t index = static_cast<std::size_t>(*settings.voice);
-  if (*settings.voice < 0 || index >= voices.size()) index = 0;
+  if (*settings.voice < 0 || index >= voices.size()) {
+    index = 0;
+    if (session.first_missing_voice())
+      session.error_log().append("the settings name voice " + std::to_string(*settings.voice) +
+                                 ", but the speech engine has " + std::to_string(voices.size()) + " voices (0 to " +
+                                 std::to_string(voices.size() - 1) + "); its first voice speaks instead");
+  }
   std::string voice = voices[index].id;
   if (index == 0 && !settings.voice_chosen) {
     // The first voice is the default, not a choice: the language's voice speaks instead.

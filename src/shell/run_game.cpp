@@ -17,9 +17,10 @@
 namespace zw {
 
 namespace {
-// A screen reader's or braille server's trouble, a missing clipboard helper
-// or icon is worth one line in the error log, never the end of the game: a
-// log that cannot be written leaves it on standard error.
+// A screen reader's or braille server's trouble, a damaged catalogue, a
+// missing clipboard helper or icon is worth one line in the error log, never
+// the end of the game: a log that cannot be written leaves it on standard
+// error.
 void log_trouble(ErrorLog& error_log, const std::string& line) {
   try {
     error_log.append(line);
@@ -66,9 +67,9 @@ int run_game() {
     GameFolders folders = settle_folders();
     error_log.emplace(folders);
     if (!folders.problem.empty()) report_folder_problem(*error_log, folders);
-    start_translation(folders.locale);
-    auto real = RealPlatform::open([&log = *error_log](const std::string& line) { log_trouble(log, line); },
-                                   folders.icon.string());
+    auto trouble = [&log = *error_log](const std::string& line) { log_trouble(log, line); };
+    start_translation(folders.locale, trouble);
+    auto real = RealPlatform::open(trouble, folders.icon.string());
     Session session(real->platform(), folders, *error_log);
     return play_game(session);
   } catch (const std::exception& e) {

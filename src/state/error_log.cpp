@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "state/error_log.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <iostream>
 
+#include "state/appended_file.h"
 #include "state/files.h"
 
 namespace zw {
@@ -22,16 +20,12 @@ std::string stamped(const std::string& line) {
 
 bool ErrorLog::append(const std::string& line) {
   const std::string text = stamped(line) + "\n";
-  std::FILE* log = std::fopen(file_.c_str(), "ab");
-  bool written = log && std::fwrite(text.data(), 1, text.size(), log) == text.size();
-  if (log && std::fclose(log) != 0) written = false;
-  if (written) return true;
-  const int reason = errno;
+  AppendedFile log(file_);
+  if (log.append(text) && log.close()) return true;
   // The reason once: it does not change from line to line.
   if (!reason_told_) {
     reason_told_ = true;
-    std::cerr << stamped("cannot write " + file_ + ": " + std::strerror(reason) +
-                         "; its lines go to standard error instead")
+    std::cerr << stamped("cannot write " + file_ + ": " + log.why() + "; its lines go to standard error instead")
               << std::endl;
   }
   std::cerr << text << std::flush;

@@ -19,8 +19,8 @@ class ErrorLog {
   const std::string& file() const { return file_; }
 
   // Appends one line with the time. When the log cannot be written (a
-  // read-only folder, say) the line goes to standard error instead, the first
-  // time with the system's reason; false then.
+  // read-only folder, a link in its place) the line goes to standard error
+  // instead, the first time with the reason; false then.
   bool append(const std::string& line);
 
   // Whether the failures that end the program are written here: the shell

@@ -5,12 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
+#include "state/appended_file.h"
 #include "state/files.h"
 #include "business/game.h"
 #include "state/save_maps.h"
@@ -25,24 +28,28 @@ constexpr std::size_t largest_file = std::size_t{16} << 20;
 // "/data/psave" names the file as "data/psave" in messages.
 std::string shown(const std::string& data_path) { return data_path.substr(data_path.starts_with('/') ? 1 : 0); }
 
-// 0, or the errno of the failed write.
-int write_all(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return EIO;
-    done += static_cast<std::size_t>(n);
-  }
-  return 0;
-}
-
 // The permissions a file created with mode 0644 would get: what the umask leaves.
 mode_t created_file_mode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0644 & ~mask;
+}
+
+// The copies that a save killed part-way left beside the file
+// ("psave.new-Ab12Cd"): each save clears them away before it makes its own.
+void remove_stale_copies(const std::string& path) {
+  const std::filesystem::path file(path);
+  const std::string prefix = file.filename().string() + ".new-";
+  std::error_code unreadable;  // a folder that cannot be listed leaves them: the save goes on
+  for (std::filesystem::directory_iterator entry(file.parent_path(), unreadable), end; !unreadable && entry != end;
+       entry.increment(unreadable)) {
+    const std::string name = entry->path().filename().string();
+    // mkostemp's six letters and digits, and nothing else, are the save's own.
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+    if (std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+      ::unlink(entry->path().c_str());
+  }
 }
 
 // The new content goes to a file beside the old one and takes its name only
@@ -51,6 +58,7 @@ mode_t created_file_mode() {
 // followed and no existing file is ever written into). 0, or the errno of the
 // step that failed.
 int replace_file(const std::string& path, const std::string& bytes) {
+  remove_stale_copies(path);
   std::string fresh = path + ".new-XXXXXX";
   int fd = ::mkostemp(fresh.data(), O_CLOEXEC);
   if (fd < 0) return errno;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <unordered_map>
@@ -269,6 +270,40 @@ class Reader {
     push_kind(Node::Kind::whole);
     nodes_.back().whole = v;
   }
+  // A whole number of more than eight bytes, two's complement, little-endian.
+  // One that fits the game's whole numbers is read as such. A larger one no
+  // field can hold: it is kept as the double nearest it (infinite beyond the
+  // doubles), for the record it should fill to refuse or bring into range.
+  void push_wide_whole(std::string_view bytes) {
+    std::vector<unsigned char> b(bytes.begin(), bytes.end());
+    const bool negative = (b.back() & 0x80) != 0;
+    const unsigned char sign_fill = negative ? 0xFF : 0x00;
+    if (std::all_of(b.begin() + 8, b.end(), [&](unsigned char c) { return c == sign_fill; }) &&
+        (b[7] & 0x80) == (sign_fill & 0x80)) {
+      std::uint64_t v = 0;
+      for (std::size_t i = 8; i-- > 0;) v = (v << 8) | b[i];
+      push_whole(static_cast<std::int64_t>(v));
+      return;
+    }
+    if (negative) {  // the magnitude: every bit flipped, plus one
+      bool carry = true;
+      for (unsigned char& c : b) {
+        c = static_cast<unsigned char>(~c + (carry ? 1 : 0));
+        carry = carry && c == 0;
+      }
+    }
+    // Its highest eight bytes, rounded once to a double: the bytes below
+    // them only say whether anything was cut off.
+    std::size_t high = b.size() - 1;
+    while (high > 7 && b[high] == 0) --high;
+    std::uint64_t top = 0;
+    for (std::size_t i = high + 1; i-- > high - 7;) top = (top << 8) | b[i];
+    if (std::any_of(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(high - 7), [](unsigned char c) { return c; }))
+      top |= 1;
+    const double magnitude = std::ldexp(static_cast<double>(top), static_cast<int>(8 * (high - 7)));
+    push_kind(Node::Kind::real);
+    nodes_.back().real = negative ? -magnitude : magnitude;
+  }
   std::size_t pop() {
     if (stack().empty()) fail("no value to take from the stack");
     std::size_t n = stack().back();
@@ -323,7 +358,10 @@ class Reader {
         break;
       case code::long_number: {
         auto width = static_cast<std::size_t>(little_endian(1));
-        if (width > 8) fail("a whole number of " + std::to_string(width) + " bytes is too large");
+        if (width > 8) {
+          push_wide_whole(take(width));
+          break;
+        }
         std::uint64_t v = little_endian(width);
         if (width > 0 && width < 8 && (v >> (8 * width - 1)) != 0) v |= ~std::uint64_t{0} << (8 * width);
         push_whole(static_cast<std::int64_t>(v));

@@ -44,6 +44,8 @@ std::string item_place(const std::string& where, std::size_t i) { return where +
 
 int read_whole(const Value& v, const std::string& where) {
   const auto* n = v.as<std::int64_t>();
+  // A whole number too large for the game's arithmetic is held as a double.
+  if (const auto* d = v.as<double>(); d && std::fabs(*d) >= 0x1p63) wrong(where, "is out of range");
   if (!n) wrong(where, "is not a whole number");
   if (*n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) wrong(where, "is out of range");
   return static_cast<int>(*n);
@@ -107,16 +109,68 @@ T brought_into_range(T value, T lowest, T highest, const std::string& where, std
   return kept;
 }
 
-double read_lenient_volume(const Value& v, const std::string& where, std::vector<std::string>* corrected) {
-  return brought_into_range(read_double(v, where), 0.0, 1.0, where, corrected);
+// A value of the settings file that is missing, of the wrong kind or not a
+// finite number: its first value is taken instead, and said so in `corrected`.
+template <class T>
+T replaced(const std::string& where, const std::string& fault, T first, std::vector<std::string>* corrected) {
+  if (corrected) {
+    std::ostringstream said;
+    said << where << " " << fault << "; it is taken as " << first;
+    corrected->push_back(said.str());
+  }
+  return first;
 }
 
-int read_lenient_rate(const Value& v, const std::string& where, std::vector<std::string>* corrected) {
+double read_lenient_volume(const Value& v, const std::string& where, double first,
+                           std::vector<std::string>* corrected) {
+  double d;
+  if (const auto* n = v.as<std::int64_t>())
+    d = static_cast<double>(*n);
+  else if (const auto* r = v.as<double>())
+    d = *r;
+  else
+    return replaced(where, "is not a number", first, corrected);
+  if (!std::isfinite(d)) return replaced(where, "is not a finite number", first, corrected);
+  return brought_into_range(d, 0.0, 1.0, where, corrected);
+}
+
+int read_lenient_rate(const Value& v, const std::string& where, int first, std::vector<std::string>* corrected) {
   // Any whole number the file can hold is brought into the range.
-  const auto* rate = v.as<std::int64_t>();
-  if (!rate) wrong(where, "is not a whole number");
-  return static_cast<int>(brought_into_range<std::int64_t>(*rate, slowest_speaking_rate, fastest_speaking_rate, where,
-                                                           corrected));
+  if (const auto* rate = v.as<std::int64_t>())
+    return static_cast<int>(brought_into_range<std::int64_t>(*rate, slowest_speaking_rate, fastest_speaking_rate,
+                                                             where, corrected));
+  // So is a whole number written as a double, or one too large for a whole
+  // number of the game (10^30), which the file holds as a double.
+  const auto* d = v.as<double>();
+  if (!d) return replaced(where, "is not a whole number", first, corrected);
+  if (!std::isfinite(*d)) return replaced(where, "is not a finite number", first, corrected);
+  if (*d != std::trunc(*d)) {
+    std::ostringstream fault;
+    fault << "is " << *d << ", not a whole number";
+    return replaced(where, fault.str(), first, corrected);
+  }
+  if (*d >= slowest_speaking_rate && *d <= fastest_speaking_rate) return static_cast<int>(*d);
+  const int kept = *d < slowest_speaking_rate ? slowest_speaking_rate : fastest_speaking_rate;
+  if (corrected) {
+    std::ostringstream said;
+    said << where << " was " << *d << ", outside " << slowest_speaking_rate << " to " << fastest_speaking_rate
+         << "; it is taken as " << kept;
+    corrected->push_back(said.str());
+  }
+  return kept;
+}
+
+// A voice number, or no value when self-voicing is off. Whether the engine
+// has that many voices is only known when it speaks.
+std::optional<int> read_lenient_voice(const Value& v, const std::string& where, int first,
+                                      std::vector<std::string>* corrected) {
+  if (v.as<NoValue>()) return std::nullopt;
+  const auto* n = v.as<std::int64_t>();
+  if (!n) return replaced(where, "is neither a whole number nor no value", first, corrected);
+  if (*n < 0 || *n > std::numeric_limits<int>::max())
+    return replaced(where, "is " + std::to_string(*n) + ", not 0 to " + std::to_string(std::numeric_limits<int>::max()),
+                    first, corrected);
+  return static_cast<int>(*n);
 }
 
 std::string read_text(const Value& v, const std::string& where) {
@@ -168,15 +222,29 @@ Map settings_map(const SavedSettings& s) {
 }
 
 SavedSettings settings_from_map(const Map& m, std::vector<std::string>* corrected) {
+  const Value* music = find(m, "music_volume");
+  const Value* tts = find(m, "tts_settings");
+  if (!music && !tts) throw DamagedData("it holds neither \"music_volume\" nor \"tts_settings\"");
+  const SavedSettings first;
   SavedSettings s;
-  s.music_volume = read_lenient_volume(at(m, "music_volume"), "music_volume", corrected);
-  const List& tts = read_list_of(at(m, "tts_settings"), "tts_settings", 3);
-  if (tts[0].as<NoValue>())
-    s.voice.reset();
-  else
-    s.voice = read_whole_in(tts[0], "tts_settings[0]", 0, std::numeric_limits<int>::max());
-  s.speaking_rate = read_lenient_rate(tts[1], "tts_settings[1]", corrected);
-  s.speech_volume = read_lenient_volume(tts[2], "tts_settings[2]", corrected);
+  s.music_volume = music ? read_lenient_volume(*music, "music_volume", first.music_volume, corrected)
+                         : replaced("the key \"music_volume\"", "is missing", first.music_volume, corrected);
+  // The three speech settings are told apart only by their places in the list.
+  const List* speech = tts ? tts->as<List>() : nullptr;
+  std::string fault;
+  if (!tts)
+    fault = "the key \"tts_settings\" is missing";
+  else if (!speech)
+    fault = "tts_settings is not a list";
+  else if (speech->size() != 3)
+    fault = "tts_settings holds " + std::to_string(speech->size()) + " elements, not 3";
+  if (!fault.empty()) {
+    if (corrected) corrected->push_back(fault + "; the speech settings keep their first values");
+    return s;
+  }
+  s.voice = read_lenient_voice((*speech)[0], "tts_settings[0]", first.voice.value_or(0), corrected);
+  s.speaking_rate = read_lenient_rate((*speech)[1], "tts_settings[1]", first.speaking_rate, corrected);
+  s.speech_volume = read_lenient_volume((*speech)[2], "tts_settings[2]", first.speech_volume, corrected);
   return s;
 }
 

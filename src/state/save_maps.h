@@ -43,10 +43,12 @@ struct SavedGame {
 };
 
 Map settings_map(const SavedSettings& s);
-// Throws DamagedData naming the key that is missing or of the wrong kind. A
-// speaking rate outside the options' range or a volume outside 0.0..1.0 is
-// brought into range instead, and the rest of the file kept: each value so
-// corrected is described in `corrected`, when given.
+// Reads each of the four settings on its own: one that is missing, of the
+// wrong kind or not a finite number takes its first value; a speaking rate
+// outside the options' range or a volume outside 0.0..1.0 is brought into
+// range. The rest of the file is kept, and each value so corrected is
+// described in `corrected`, when given. Throws DamagedData only for a map
+// that holds no setting at all.
 SavedSettings settings_from_map(const Map& m, std::vector<std::string>* corrected = nullptr);
 
 Map game_map(const SavedGame& g);

@@ -5,6 +5,8 @@
 
 #include <cctype>
 
+#include "text/translation.h"
+
 namespace zw {
 
 std::string language_of_header(std::string_view header) {
@@ -31,6 +33,8 @@ std::string language_of_header(std::string_view header) {
 }
 
 std::string translation_language() {
+  // A damaged catalogue is never handed to gettext.
+  if (translation_refused()) return {};
   // Without a catalogue, the empty message is its own (empty) text.
   return language_of_header(dgettext(text_domain, ""));
 }

@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #ifndef N_
@@ -25,12 +26,20 @@
 
 namespace zw {
 
+// Where the translation's faults are told: one line each, for the error log.
+using TranslationReport = std::function<void(const std::string&)>;
+
 // Follows the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) with the
 // catalogues in locale_folder/<language>/LC_MESSAGES/zestwick.mo. Numbers stay
 // in the "C" locale, so reading and writing them never depends on the language.
-void start_translation(const std::filesystem::path& locale_folder);
+// Every catalogue gettext could read is checked first: when one is damaged,
+// none is used, the game speaks English and `report` says which file and why.
+// A translated message whose arguments do not match is reported too, once.
+void start_translation(const std::filesystem::path& locale_folder, TranslationReport report = {});
 // Back to English: every message is its own text again.
 void stop_translation();
+// Whether start_translation found a damaged catalogue and left the game in English.
+bool translation_refused();
 
 const char* _(const char* message);
 // A text marked with N_ elsewhere (a word of the business's tables), looked up now.
@@ -40,7 +49,8 @@ const char* P_(const char* one, const char* many, unsigned long count);
 using fmt::arg;
 
 // Fills the named arguments into a translated message. A translation whose
-// arguments do not match the English ones is not used: the English is.
+// arguments do not match the English ones is not used: the English is, and
+// the report of start_translation says so once for each such message.
 std::string fill_in(const char* english, const char* translation, fmt::format_args args);
 
 template <class... Args>

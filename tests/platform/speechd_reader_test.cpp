@@ -232,12 +232,20 @@ TEST(SpeechdReaderTest, AServerThatKeepsQuietCostsTheGameNothing) {
     ASSERT_TRUE(server.listening());
     EnvironmentVariable address("SPEECHD_ADDRESS", "unix_socket:" + (folder.path() / "mute.sock").string());
 
-    auto reader = real::make_speechd_reader();
+    std::vector<std::string> logged;
+    auto reader = real::make_speechd_reader([&](const std::string& line) { logged.push_back(line); });
     auto longest = longest_say(*reader, std::vector<std::string>(21, "Please choose an option."));
     ASSERT_TRUE(longest) << "the game froze on a server that does not answer";
     EXPECT_LT(longest->count(), 50);
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(server.connections(), 1);
+    // A line that waits behind the unanswered one is dropped once stale, and
+    // the log says so once, as for a server that answers wrongly.
+    reader->say("Still waiting.");
+    std::this_thread::sleep_for(5500ms);
+    reader->say("Long after.");
+    reader->say("Longer after.");
+    EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("dropped")));
     auto closing = time_of([&] { reader.reset(); });
     ASSERT_TRUE(closing) << "closing froze on a server that does not answer";
     EXPECT_LT(closing->count(), 6500);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the player hears, sees and finds in the transcript for a message.
+#include <algorithm>
+
 #include "output/sounds.h"
 #include "output/speech.h"
 #include "business/game.h"
@@ -96,13 +98,21 @@ TEST_F(OutputTest, ScreenReaderSpeaksWhenSelfVoicingIsOffOrNoVoiceExists) {
   EXPECT_THAT(folder.transcript(), ElementsAre("first", "second"));
 }
 
-TEST_F(OutputTest, VoiceIndexPastTheListFallsBackToFirstVoice) {
+// A settings file written where more voices were installed: the first voice
+// speaks, and the log says why once, not at every line.
+TEST_F(OutputTest, VoiceIndexPastTheListFallsBackToFirstVoiceAndTheLogSaysSoOnce) {
   change_settings([](PlayerSettings& s) { s.voice = 7; });
   speak_line(session, "Still heard.");
+  speak_line(session, "Heard again.");
   auto spoken = sp.of_kind("speak");
-  ASSERT_EQ(spoken.size(), 1u);
+  ASSERT_EQ(spoken.size(), 2u);
   EXPECT_EQ(spoken[0].voice, "en-us");
   EXPECT_EQ(spoken[0].text, "Still heard.");
+  EXPECT_EQ(spoken[1].voice, "en-us");
+  const std::string log = folder.read("data/Errors.log");
+  EXPECT_THAT(log, ::testing::EndsWith(" the settings name voice 7, but the speech engine has 3 voices (0 to 2); its "
+                                       "first voice speaks instead\n"));
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
 }
 
 TEST_F(OutputTest, EffectsPlayOnManyChannelsAtTheirLevels) {

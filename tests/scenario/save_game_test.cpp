@@ -239,11 +239,9 @@ TEST_F(SaveGameTest, SettingsAreReadByTheLoadingScreenAndEveryNewStand) {
         "data/dsave is damaged: unknown code (code 0x99 at offset 3); the music volume and speech settings keep "
         "their first values"}},
       {encode({{"music_volume", 0.5}}),
-       0.25,
-       {0.125, 0, 230, 1.0},
-       {"data/dsave is damaged: the key \"tts_settings\" is missing; the loading music plays at 0.25",
-        "data/dsave is damaged: the key \"tts_settings\" is missing; the music volume and speech settings keep "
-        "their first values"}},
+       0.5,
+       {0.5, 0, 230, 1.0},
+       {"data/dsave: the key \"tts_settings\" is missing; the speech settings keep their first values"}},
   };
   for (const auto& c : cases) {
     std::filesystem::remove(folder.path() / "data/dsave");
@@ -366,6 +364,81 @@ TEST_F(SaveGameTest, ASettingsFileWithAStrangeRateKeepsTheRestAndSaysWhatWasCorr
   read_settings_into(session.folders(), session.error_log(), read);
   EXPECT_EQ(read, (PlayerSettings{0.75, std::nullopt, 50, 0.5}));
   EXPECT_THAT(error_log(), ElementsAre("data/dsave: tts_settings[1] was 0, outside 50 to 100000000; it is taken as 50"));
+}
+
+// A settings file edited by hand or by another program, with one value that
+// no option gives: that value alone takes its first value (or is brought
+// into range), the log names it, and every other setting is kept, so a
+// player who turned self-voicing off keeps it off. Only a file that holds no
+// settings at all is set aside whole.
+TEST_F(SaveGameTest, ASettingsFileWithOneBadValueLosesOnlyThatValue) {
+  struct Case {
+    const char* python;  // the file's content, as Python writes it
+    PlayerSettings read;       // self-voicing stays off unless the voice itself is bad
+    const char* logged;
+  } cases[] = {
+      {"{'music_volume': 'loud', 'tts_settings': [None, 300, 0.8]}", {0.125, std::nullopt, 300, 0.8},
+       "data/dsave: music_volume is not a number; it is taken as 0.125"},
+      {"{'music_volume': float('nan'), 'tts_settings': [None, 300, 0.8]}", {0.125, std::nullopt, 300, 0.8},
+       "data/dsave: music_volume is not a finite number; it is taken as 0.125"},
+      {"{'music_volume': 3, 'tts_settings': [None, 300, 0.8]}", {1.0, std::nullopt, 300, 0.8},
+       "data/dsave: music_volume was 3, outside 0 to 1; it is taken as 1"},
+      {"{'tts_settings': [None, 300, 0.8]}", {0.125, std::nullopt, 300, 0.8},
+       "data/dsave: the key \"music_volume\" is missing; it is taken as 0.125"},
+      {"{'music_volume': 0.5, 'tts_settings': ['Alex', 300, 0.8]}", {0.5, 0, 300, 0.8},
+       "data/dsave: tts_settings[0] is neither a whole number nor no value; it is taken as 0"},
+      {"{'music_volume': 0.5, 'tts_settings': [-2, 300, 0.8]}", {0.5, 0, 300, 0.8},
+       "data/dsave: tts_settings[0] is -2, not 0 to 2147483647; it is taken as 0"},
+      {"{'music_volume': 0.5, 'tts_settings': [None, '300', 0.8]}", {0.5, std::nullopt, 230, 0.8},
+       "data/dsave: tts_settings[1] is not a whole number; it is taken as 230"},
+      {"{'music_volume': 0.5, 'tts_settings': [None, 1e300, 0.8]}", {0.5, std::nullopt, 100000000, 0.8},
+       "data/dsave: tts_settings[1] was 1e+300, outside 50 to 100000000; it is taken as 100000000"},
+      {"{'music_volume': 0.5, 'tts_settings': [None, 10**30, 0.8]}", {0.5, std::nullopt, 100000000, 0.8},
+       "data/dsave: tts_settings[1] was 1e+30, outside 50 to 100000000; it is taken as 100000000"},
+      {"{'music_volume': 0.5, 'tts_settings': [None, float('inf'), 0.8]}", {0.5, std::nullopt, 230, 0.8},
+       "data/dsave: tts_settings[1] is not a finite number; it is taken as 230"},
+      {"{'music_volume': 0.5, 'tts_settings': [None, 300, float('nan')]}", {0.5, std::nullopt, 300, 1.0},
+       "data/dsave: tts_settings[2] is not a finite number; it is taken as 1"},
+      {"{'music_volume': 0.5, 'tts_settings': [None, 300, 'loud']}", {0.5, std::nullopt, 300, 1.0},
+       "data/dsave: tts_settings[2] is not a number; it is taken as 1"},
+      {"{'music_volume': 0.5, 'tts_settings': [None, 300]}", {0.5, 0, 230, 1.0},
+       "data/dsave: tts_settings holds 2 elements, not 3; the speech settings keep their first values"},
+      {"{'pname': 'Ana'}", {0.125, 0, 230, 1.0},
+       "data/dsave is damaged: it holds neither \"music_volume\" nor \"tts_settings\"; the music volume and "
+       "speech settings keep their first values"},
+      {"[0.5, [None, 300, 0.8]]", {0.125, 0, 230, 1.0},
+       "data/dsave is damaged: the content is not a map (code 0x2E at offset 34); the music volume and speech "
+       "settings keep their first values"},
+  };
+  {
+    std::ofstream script("write.py");
+    script << "import pickle\n";
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+      script << "open('settings" << i << "', 'wb').write(pickle.dumps(" << cases[i].python << ", protocol=3))\n";
+  }
+  ASSERT_EQ(std::system("timeout 60 python3 write.py"), 0);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.python);
+    std::filesystem::remove(folder.path() / "data/Errors.log");
+    folder.write("data/dsave", folder.read("settings" + std::to_string(i)));
+    make_fresh_records(session, game);
+    EXPECT_EQ(session.settings(), c.read);
+    EXPECT_THAT(error_log(), ElementsAre(c.logged));
+  }
+}
+
+// The copies that saves killed part-way left behind are cleared by the next
+// save; names that are not a save's own copy stay.
+TEST_F(SaveGameTest, ASaveClearsTheCopiesThatKilledSavesLeftBehind) {
+  const auto data = folder.path() / "data";
+  for (const char* name : {"psave.new-Ab12Cd", "psave.new-000000", "dsave.new-x9Y8z7", "psave.new-Ab12",
+                           "psave.new-Ab12Cd.txt", "psave.new-Ab-2Cd", "notes.new-Ab12Cd"})
+    folder.write("data/" + std::string(name), "left behind");
+  save_progress(session, game);
+  EXPECT_THAT(temporary_files(), ::testing::UnorderedElementsAre("psave.new-Ab12", "psave.new-Ab12Cd.txt",
+                                                                 "psave.new-Ab-2Cd", "notes.new-Ab12Cd"));
+  EXPECT_EQ(folder.read("data/psave"), encode(game_map(saved_now())));
 }
 
 // A link planted beside the save, at a name a new save could be written

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "output/sounds.h"
 #include "output/speech.h"
+#include "screens/fresh_records.h"
+#include "screens/save_progress.h"
 #include "shell/diagnostics.h"
 #include "support/game_fixture.h"
 
@@ -40,6 +43,79 @@ TEST_F(UnwritableFilesTest, TheGamePlaysOnAndSaysWhyOnceOnStandardError) {
   EXPECT_EQ(count_of(said, "cannot append to " + folder.path().string() + "/data/text output.txt: Is a directory"), 1)
       << said;
   EXPECT_THAT(said, HasSubstr("the music stopped"));
+}
+
+// A link planted where the game writes one of its files, leading to a file
+// of the player's, a folder or a device, or a second name of a file: nothing
+// is ever written through it. The transcript and the error log refuse it and
+// say why once; a save puts a new file in the link's place. The game plays on.
+TEST(PlantedLinksTest, NothingIsWrittenThroughALinkWhereTheGameWritesItsFiles) {
+  namespace fs = std::filesystem;
+  struct Target {
+    const char* what;
+    const char* path;  // in the game folder, or absolute
+    bool second_name;  // a hard link, else a symbolic one
+  };
+  const Target targets[] = {
+      {"a link to a file of the player's", "notes.txt", false},
+      {"a link to a folder", "a folder", false},
+      {"a link to a full device", "/dev/full", false},
+      {"a second name of a file of the player's", "notes.txt", true},
+  };
+  for (const char* file : {"data/text output.txt", "data/Errors.log", "data/psave", "data/dsave"}) {
+    for (const Target& target : targets) {
+      SCOPED_TRACE(std::string(file) + ": " + target.what);
+      ScratchFolder folder;
+      ScriptedPlatform sp;
+      FreshSession fresh(sp);
+      Session& session = fresh.session;
+      Game game;
+      folder.write("sfx.zip", "");
+      load_sounds(session);
+      make_fresh_records(session, game);
+      folder.write("notes.txt", "the player's own notes\n");
+      fs::create_directory(folder.path() / "a folder");
+      const fs::path planted = folder.path() / file;
+      if (target.second_name)
+        fs::create_hard_link(folder.path() / target.path, planted);
+      else
+        fs::create_symlink(target.path, planted);
+
+      ::testing::internal::CaptureStderr();
+      open_diagnostics(session.error_log());
+      speak_lines(session, "Please choose an option.");
+      speak_lines(session, "Still here.");
+      report_failure(session.error_log(), "the music stopped");
+      save_progress(session, game);
+      const std::string said = ::testing::internal::GetCapturedStderr();
+
+      EXPECT_THAT(sp.heard(), ::testing::IsSupersetOf({"Please choose an option.", "Still here.", "Gamed Saved."}));
+      EXPECT_EQ(folder.read("notes.txt"), "the player's own notes\n");
+      EXPECT_TRUE(fs::is_empty(folder.path() / "a folder"));
+      const std::string why = target.second_name ? "it has other names (hard links), and the game never writes "
+                                                   "through one"
+                                                 : "it is a link, and the game never writes through one";
+      // Where the log itself is the planted link, reading it would read its target (/dev/full never ends).
+      const std::string log = std::string(file) == "data/Errors.log" ? "" : folder.read("data/Errors.log");
+      if (std::string(file) == "data/text output.txt") {
+        const std::string told = "cannot append to " + planted.string() + ": " + why;
+        EXPECT_EQ(count_of(said, told), 1) << said;
+        EXPECT_EQ(count_of(log, told), 1) << log;
+        EXPECT_THAT(log, HasSubstr("the music stopped"));
+      } else if (std::string(file) == "data/Errors.log") {
+        EXPECT_EQ(count_of(said, "cannot write " + planted.string() + ": " + why), 1) << said;
+        EXPECT_THAT(said, HasSubstr("the music stopped"));
+        EXPECT_THAT(folder.transcript(), ::testing::IsSupersetOf({"Please choose an option.", "Gamed Saved."}));
+      } else {
+        // The save's new file took the link's place.
+        EXPECT_FALSE(fs::is_symlink(planted));
+        EXPECT_TRUE(fs::is_regular_file(planted));
+        EXPECT_EQ(fs::hard_link_count(planted), 1u);
+        EXPECT_EQ(said, "");
+        EXPECT_THAT(log, HasSubstr("the music stopped"));
+      }
+    }
+  }
 }
 
 TEST_F(UnwritableFilesTest, AMissingDataFolderStillEndsTheGameWithTheSystemsReason) {

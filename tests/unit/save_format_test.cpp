@@ -165,6 +165,12 @@ TEST(ByteFormat, ReaderTakesEveryEncodingTheFormatAllows) {
        "80 03 7D 28 58 01 00 00 00 6E 4E 58 01 00 00 00 64 47 BF F8 00 00 00 00 00 00 75 2E 99 99",
        {{"n", NoValue{}}, {"d", -1.5}}},
       {"values left below the content", "80 03 4B 01 28 7D 2E", {}},
+      // As Python writes -1 with more bytes than needed, 10^30, -10^30 and 2^63.
+      {"whole numbers of more than eight bytes: the game's own as such, larger ones as the nearest double",
+       "80 03 7D 58 01 00 00 00 77 5D 28 8A 09 FF FF FF FF FF FF FF FF FF "
+       "8A 0D 00 00 00 40 EA ED 74 46 D0 9C 2C 9F 0C 8A 0D 00 00 00 C0 15 12 8B B9 2F 63 D3 60 F3 "
+       "8A 09 00 00 00 00 00 00 00 80 00 65 73 2E",
+       {{"w", List{-1, 1e30, -1e30, 9223372036854775808.0}}}},
   };
   for (const auto& c : cases) {
     try {
@@ -234,7 +240,7 @@ TEST(ByteFormat, ReaderRefusesEverythingElseAsDamaged) {
       {"80 03 58 FF FF FF FF 2E", "truncated operand (code 0x58 at offset 2)"},
       {"80 03 7D 72 00 00", "truncated operand (code 0x72 at offset 3)"},
       {"80 03 8A 04 00 00", "truncated operand (code 0x8A at offset 2)"},
-      {"80 03 8A 09 00 00 00 00 00 00 00 00 01 7D 2E", "a whole number of 9 bytes is too large"},
+      {"80 03 8A 0D 00 00 00 40 EA ED 2E", "truncated operand (code 0x8A at offset 2)"},
       {"80 03 58 02 00 00 00 C3 28 7D 2E", "a text that is not UTF-8 (code 0x58 at offset 2)"},
       {"80 03 58 03 00 00 00 ED A0 80 7D 2E", "a text that is not UTF-8"},
       {"80 03 58 02 00 00 00 C0 80 7D 2E", "a text that is not UTF-8"},
@@ -355,23 +361,22 @@ TEST(SaveMaps, RefuseValuesThatDoNotFitTheRecords) {
   EXPECT_EQ(game_from_map(game_with("posters", 100000000)).posters, 100000000);
   EXPECT_EQ(game_from_map(game_with("lemons", 0)).lemons, 0);
 
-  struct SettingsCase {
-    Map map;
-    const char* message;
-  } settings_cases[] = {
-      {{{"music_volume", 0.5}}, "the key \"tts_settings\" is missing"},
-      {{{"music_volume", 0.5}, {"tts_settings", List{0, 230}}}, "tts_settings holds 2 elements, not 3"},
-      {{{"music_volume", 0.5}, {"tts_settings", List{-1, 230, 1.0}}}, "tts_settings[0] is -1, not 0 to 2147483647"},
-      {{{"music_volume", 0.5}, {"tts_settings", List{0, 230, "loud"}}}, "tts_settings[2] is not a number"},
-      {{{"music_volume", 0.5}, {"tts_settings", List{0, 230.0, 1.0}}}, "tts_settings[1] is not a whole number"},
-  };
-  for (const auto& c : settings_cases) {
+  // Only a map with no setting in it is no settings file: anything less is
+  // corrected value by value (SettingsOutOfRangeAreBroughtIntoRangeAndTheRestKept).
+  for (const Map& m : {Map{}, Map{{"pname", "Ana"}}}) {
     try {
-      settings_from_map(c.map);
-      ADD_FAILURE() << c.message << ": read without complaint";
+      settings_from_map(m);
+      ADD_FAILURE() << "a map without settings read without complaint";
     } catch (const DamagedData& e) {
-      EXPECT_EQ(std::string(e.what()), c.message);
+      EXPECT_STREQ(e.what(), "it holds neither \"music_volume\" nor \"tts_settings\"");
     }
+  }
+  // A save file's whole number too large for the game is held as a double.
+  try {
+    game_from_map(game_with("lemons", 1e30));
+    ADD_FAILURE() << "10^30 lemons read without complaint";
+  } catch (const DamagedData& e) {
+    EXPECT_STREQ(e.what(), "lemons is out of range");
   }
 }
 
@@ -393,12 +398,76 @@ TEST(SaveMaps, SettingsOutOfRangeAreBroughtIntoRangeAndTheRestKept) {
        {"music_volume was 1.5, outside 0 to 1; it is taken as 1",
         "tts_settings[2] was -0.25, outside 0 to 1; it is taken as 0"}},
       {0.0, 50, 1, {0.0, 3, 50, 1.0}, {}},
+      // A whole number written as a double is still one.
+      {0.5, 230.0, 0.75, {0.5, 3, 230, 0.75}, {}},
+      {0.5, 1e300, 0.75, {0.5, 3, 100000000, 0.75},
+       {"tts_settings[1] was 1e+300, outside 50 to 100000000; it is taken as 100000000"}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> corrected;
     Map m{{"music_volume", c.music_volume}, {"tts_settings", List{3, c.rate, c.volume}}};
     EXPECT_EQ(settings_from_map(m, &corrected), c.read);
     EXPECT_EQ(corrected, c.corrected);
+  }
+}
+
+// A value of the wrong kind, one that is not finite, or a missing one takes
+// its first value; the others are kept, and each replacement is said.
+TEST(SaveMaps, SettingsOfTheWrongKindTakeTheirFirstValuesAndTheRestIsKept) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const List speech{2, 300, 0.75};
+  auto with_speech = [](Value voice, Value rate, Value volume) {
+    return Map{{"music_volume", 0.5}, {"tts_settings", List{std::move(voice), std::move(rate), std::move(volume)}}};
+  };
+  struct Case {
+    Map map;
+    PlayerSettings read;
+    const char* corrected;
+  } cases[] = {
+      {{{"music_volume", "loud"}, {"tts_settings", speech}},
+       {0.125, 2, 300, 0.75},
+       "music_volume is not a number; it is taken as 0.125"},
+      {{{"music_volume", nan}, {"tts_settings", speech}},
+       {0.125, 2, 300, 0.75},
+       "music_volume is not a finite number; it is taken as 0.125"},
+      {{{"tts_settings", speech}},
+       {0.125, 2, 300, 0.75},
+       "the key \"music_volume\" is missing; it is taken as 0.125"},
+      {with_speech(-1, 300, 0.75),
+       {0.5, 0, 300, 0.75},
+       "tts_settings[0] is -1, not 0 to 2147483647; it is taken as 0"},
+      {with_speech(std::int64_t{1} << 40, 300, 0.75),
+       {0.5, 0, 300, 0.75},
+       "tts_settings[0] is 1099511627776, not 0 to 2147483647; it is taken as 0"},
+      {with_speech("Alex", 300, 0.75),
+       {0.5, 0, 300, 0.75},
+       "tts_settings[0] is neither a whole number nor no value; it is taken as 0"},
+      {with_speech(NoValue{}, "fast", 0.75),
+       {0.5, std::nullopt, 230, 0.75},
+       "tts_settings[1] is not a whole number; it is taken as 230"},
+      {with_speech(NoValue{}, 300.5, 0.75),
+       {0.5, std::nullopt, 230, 0.75},
+       "tts_settings[1] is 300.5, not a whole number; it is taken as 230"},
+      {with_speech(NoValue{}, -inf, 0.75),
+       {0.5, std::nullopt, 230, 0.75},
+       "tts_settings[1] is not a finite number; it is taken as 230"},
+      {with_speech(2, 300, "loud"), {0.5, 2, 300, 1.0}, "tts_settings[2] is not a number; it is taken as 1"},
+      {with_speech(2, 300, nan), {0.5, 2, 300, 1.0}, "tts_settings[2] is not a finite number; it is taken as 1"},
+      // The three speech settings are known only by their places.
+      {{{"music_volume", 0.5}}, {0.5, 0, 230, 1.0},
+       "the key \"tts_settings\" is missing; the speech settings keep their first values"},
+      {{{"music_volume", 0.5}, {"tts_settings", List{NoValue{}, 300}}},
+       {0.5, 0, 230, 1.0},
+       "tts_settings holds 2 elements, not 3; the speech settings keep their first values"},
+      {{{"music_volume", 0.5}, {"tts_settings", "off"}},
+       {0.5, 0, 230, 1.0},
+       "tts_settings is not a list; the speech settings keep their first values"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> corrected;
+    EXPECT_EQ(settings_from_map(c.map, &corrected), c.read) << c.corrected;
+    EXPECT_THAT(corrected, ::testing::ElementsAre(c.corrected));
   }
 }
 
@@ -483,6 +552,10 @@ TEST(DataFile, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
     EXPECT_TRUE(read_back == versions[0] || read_back == versions[1]);
   }
   EXPECT_EQ(kills, 40) << "every child was still saving when it was killed";
+  // What the killed saves left beside the file is cleared by the next one.
+  pack(here, versions[0], save_file);
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "data"))
+    EXPECT_EQ(entry.path().filename().string().find(".new-"), std::string::npos) << entry.path();
 }
 
 }  // namespace

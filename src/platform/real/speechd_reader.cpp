@@ -220,18 +220,27 @@ class SpeechdReader final : public ScreenReader {
   }
 
   bool connect(Clock::time_point deadline) {
-    bool reached = false;
+    {
+      std::lock_guard lock(mutex_);
+      server_there_ = false;
+    }
     connection_ = SsipConnection::open(
         deadline, give_up_,
         [this] {
           std::lock_guard lock(mutex_);
           last_heard_ = Clock::now();
         },
-        &reached);
+        // Known at once, not when the introduction ends: a server that takes
+        // the connection and never answers keeps the sender waiting for the
+        // whole answer limit, and its dropped lines are worth the log's line
+        // all that while.
+        [this] {
+          std::lock_guard lock(mutex_);
+          server_there_ = true;
+        });
     told_language_.clear();  // a new connection starts in the server's language
     std::lock_guard lock(mutex_);
     connected_ = connection_ != nullptr;
-    server_there_ = reached;
     return connection_ != nullptr;
   }
 

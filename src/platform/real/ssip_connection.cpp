@@ -106,10 +106,10 @@ std::string as_data(const std::string& utf8) {
 }  // namespace
 
 std::unique_ptr<SsipConnection> SsipConnection::open(Deadline deadline, int give_up, std::function<void()> answered,
-                                                     bool* reached) {
+                                                     const std::function<void()>& reached) {
   int s = connect_to_server(deadline, give_up);
-  if (reached) *reached = s >= 0;
   if (s < 0) return nullptr;
+  if (reached) reached();
   std::unique_ptr<SsipConnection> connection(new SsipConnection(s, give_up, std::move(answered)));
   if (!connection->command("SET SELF CLIENT_NAME " + user_name() + ":zestwick:main", deadline)) return nullptr;
   // Message priority: lines queue in order instead of cutting each other off.

@@ -22,9 +22,11 @@ class SsipConnection {
   // can be read, every wait of this connection ends at once as a failure:
   // that is how a game that closes stops waiting for a server. `answered`,
   // when given, is called at every reply: a slow server is still there.
-  // `reached`, when given, says whether a server took the connection at all.
+  // `reached`, when given, is called as soon as a server takes the
+  // connection, before it has answered anything.
   static std::unique_ptr<SsipConnection> open(Deadline deadline, int give_up = -1,
-                                              std::function<void()> answered = {}, bool* reached = nullptr);
+                                              std::function<void()> answered = {},
+                                              const std::function<void()>& reached = {});
   ~SsipConnection();
   SsipConnection(const SsipConnection&) = delete;
   SsipConnection& operator=(const SsipConnection&) = delete;
