@@ -12,6 +12,9 @@ trap 'rm -rf "$work"' EXIT
 # Inputs that fail are kept here for a rerun: unpack_fuzzer FILE
 artifacts="${FUZZ_ARTIFACTS:-${TMPDIR:-/tmp}/zestwick-fuzz-artifacts}"
 mkdir -p "$artifacts" "$work/corpus"
+# The same leaks are forgiven as in the other sanitizer runs (none of the
+# fuzzer's libraries has one today).
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 
 # The fuzzer's own build tree, configured with clang and ZW_FUZZER.
 build="$root/build-fuzz"
