@@ -17,7 +17,6 @@ class AppendedFile {
   AppendedFile(const AppendedFile&) = delete;
   AppendedFile& operator=(const AppendedFile&) = delete;
 
-  bool is_open() const { return fd_ >= 0; }
   // Writes the bytes whole at the end of the file; false when it is not open
   // or the write failed.
   bool append(std::string_view bytes);

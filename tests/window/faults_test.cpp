@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "build_settings.h"
+#include "support/build_paths.h"
 #include "support/environment_variable.h"
 #include "support/mute_speech_server.h"
 #include "support/slow_speech_server.h"
@@ -93,6 +95,32 @@ TEST(GameFaults, AScreenReaderServerThatAnswersSlowlyGetsEveryLineInOrder) {
   EXPECT_EQ(server.said(), sent);
   EXPECT_EQ(sent.back(), "See you next time.");
   EXPECT_EQ(game.read("data/Errors.log"), "");
+}
+
+// A Spanish catalogue cut to 100 bytes crashed gettext before the game's
+// window opened. Checked first, it is not used: the game plays in English and
+// the log says which file and why.
+TEST(GameFaults, ADamagedCatalogueLeavesTheGameInEnglishAndTheLogSaysWhy) {
+  GameProcess game;
+  const auto catalogue = game.folder() / "locale/es/LC_MESSAGES/zestwick.mo";
+  std::filesystem::create_directories(catalogue.parent_path());
+  std::filesystem::copy_file(built_game_folder() / "locale/es/LC_MESSAGES/zestwick.mo", catalogue);
+  std::filesystem::resize_file(catalogue, 100);
+  game.use_language("es");
+  game.start();
+  TranscriptOnFailure on_failure(game);
+
+  auto at = game.wait_for_line("Press any key to start.");
+  ASSERT_TRUE(at) << "the game did not reach its title in English";
+  std::size_t i = game.press_until("space", "Please choose an option.", *at);
+  game.press_until("F4", "Thank you for playing!", i);
+  auto status = game.wait_for_exit(30s);
+  ASSERT_TRUE(status) << "the game never ended";
+  EXPECT_EQ(*status, 0);
+  const std::string log = game.read("data/Errors.log");
+  EXPECT_THAT(log, HasSubstr("locale/es/LC_MESSAGES/zestwick.mo is not used: "));
+  EXPECT_THAT(log, HasSubstr("runs past the end of the file (100 bytes); the game speaks English\n"));
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
 }
 
 // The game's record of its spoken lines (ZW_LATENCY_LOG), read while the

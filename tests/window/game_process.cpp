@@ -99,6 +99,7 @@ void GameProcess::start(bool read_only_data) {
     fs::create_directories(folder_ / "no-programs");
     env.push_back("PATH=" + (folder_ / "no-programs").string());
   }
+  if (!language_.empty()) env.push_back("LANGUAGE=" + language_);
   env.push_back("SDL_AUDIODRIVER=dummy");
   if (!real_waits_) env.push_back("ZW_TEST_TIME_SCALE=0.1");
   // The game's record tells when it waits for a key; a test that keeps a

@@ -40,6 +40,8 @@ class GameProcess {
   // Starts the game with a PATH where no program is found (no xclip, no
   // xdg-open), as on a machine that lacks them.
   void hide_programs() { hide_programs_ = true; }
+  // Starts the game with LANGUAGE set to this ("es"), instead of in English.
+  void use_language(const std::string& language) { language_ = language; }
   // Starts the game from a folder of its own, never the game folder. A game
   // that has ended may be started again. With read_only_data the game finds
   // its data folder there but cannot write in it: a read-only mount of its
@@ -87,6 +89,7 @@ class GameProcess {
   // The game's record (ZW_LATENCY_LOG): it says when the game waits for a key.
   std::filesystem::path record_;
   bool hide_programs_ = false;
+  std::string language_;
   std::filesystem::path program_;
   std::filesystem::path transcript_;  // relative to folder_
   bool installed_ = false;
