@@ -96,7 +96,8 @@ TEST(PlantedLinksTest, NothingIsWrittenThroughALinkWhereTheGameWritesItsFiles) {
       const std::string why = target.second_name ? "it has other names (hard links), and the game never writes "
                                                    "through one"
                                                  : "it is a link, and the game never writes through one";
-      const std::string log = folder.read("data/Errors.log");
+      // Read only where it is the game's own file: a link to /dev/full reads without end.
+      const std::string log = std::string(file) == "data/Errors.log" ? "" : folder.read("data/Errors.log");
       if (std::string(file) == "data/text output.txt") {
         const std::string told = "cannot append to " + planted.string() + ": " + why;
         EXPECT_EQ(count_of(said, told), 1) << said;
