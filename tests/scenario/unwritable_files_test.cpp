@@ -95,7 +95,7 @@ TEST(PlantedLinksTest, NothingIsWrittenThroughALinkWhereTheGameWritesItsFiles) {
       const std::string why = target.second_name ? "it has other names (hard links), and the game never writes "
                                                    "through one"
                                                  : "it is a link, and the game never writes through one";
-      // Where the log itself is the planted link, reading it would read its target (/dev/full never ends).
+      // Read only where it is the game's own file: a link to /dev/full reads without end.
       const std::string log = std::string(file) == "data/Errors.log" ? "" : folder.read("data/Errors.log");
       if (std::string(file) == "data/text output.txt") {
         const std::string told = "cannot append to " + planted.string() + ": " + why;
