@@ -58,15 +58,18 @@ int read_whole_in(const Value& v, const std::string& where, int low, int high) {
   return n;
 }
 
-// Money and volumes are doubles, but a whole-number code serves as well.
+// Money and volumes are doubles, but a whole-number code serves as well;
+// none when the value is no number at all.
+std::optional<double> number_in(const Value& v) {
+  if (const auto* n = v.as<std::int64_t>()) return static_cast<double>(*n);
+  if (const auto* r = v.as<double>()) return *r;
+  return std::nullopt;
+}
+
 double read_double(const Value& v, const std::string& where) {
-  double d;
-  if (const auto* n = v.as<std::int64_t>())
-    d = static_cast<double>(*n);
-  else if (const auto* r = v.as<double>())
-    d = *r;
-  else
-    wrong(where, "is not a number");
+  const std::optional<double> number = number_in(v);
+  if (!number) wrong(where, "is not a number");
+  const double d = *number;
   if (!std::isfinite(d)) wrong(where, "is not a finite number");
   return d;
 }
@@ -123,15 +126,10 @@ T replaced(const std::string& where, const std::string& fault, T first, std::vec
 
 double read_lenient_volume(const Value& v, const std::string& where, double first,
                            std::vector<std::string>* corrected) {
-  double d;
-  if (const auto* n = v.as<std::int64_t>())
-    d = static_cast<double>(*n);
-  else if (const auto* r = v.as<double>())
-    d = *r;
-  else
-    return replaced(where, "is not a number", first, corrected);
-  if (!std::isfinite(d)) return replaced(where, "is not a finite number", first, corrected);
-  return brought_into_range(d, 0.0, 1.0, where, corrected);
+  const std::optional<double> d = number_in(v);
+  if (!d) return replaced(where, "is not a number", first, corrected);
+  if (!std::isfinite(*d)) return replaced(where, "is not a finite number", first, corrected);
+  return brought_into_range(*d, 0.0, 1.0, where, corrected);
 }
 
 int read_lenient_rate(const Value& v, const std::string& where, int first, std::vector<std::string>* corrected) {

@@ -12,6 +12,7 @@
 
 #include "shell/startup.h"
 #include "support/build_paths.h"
+#include "support/catalogue_words.h"
 #include "support/environment_variable.h"
 #include "support/game_fixture.h"
 #include "text/language.h"
@@ -32,14 +33,6 @@ std::vector<std::string> logged(const ScratchFolder& folder) {
   return lines;
 }
 
-std::uint32_t word(const std::string& mo, std::size_t at) {
-  std::uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(mo[at + static_cast<std::size_t>(i)]);
-  return v;
-}
-void set_word(std::string& mo, std::size_t at, std::uint32_t v) {
-  for (std::size_t i = 0; i < 4; ++i) mo[at + i] = static_cast<char>(v >> (8 * i));
-}
 
 // The game's translation started as the program starts it, with LANGUAGE
 // set, its faults going to the session's error log.

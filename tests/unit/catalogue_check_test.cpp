@@ -11,12 +11,15 @@
 #include <functional>
 #include <random>
 
+#include "support/catalogue_words.h"
 #include "support/game_fixture.h"
 
 namespace zw {
 namespace {
 
 namespace fs = std::filesystem;
+using test::set_word;
+using test::word;
 using ::testing::HasSubstr;
 
 // A catalogue of a few messages, one with plural forms, compiled by msgfmt
@@ -37,15 +40,6 @@ std::string compiled(const test::ScratchFolder& folder, const std::string& optio
   return folder.read("es.mo");
 }
 
-// The catalogue's words, in the byte order msgfmt wrote on this machine.
-std::uint32_t word(const std::string& mo, std::size_t at) {
-  std::uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(mo[at + static_cast<std::size_t>(i)]);
-  return v;
-}
-void set_word(std::string& mo, std::size_t at, std::uint32_t v) {
-  for (std::size_t i = 0; i < 4; ++i) mo[at + i] = static_cast<char>(v >> (8 * i));
-}
 constexpr std::size_t count_at = 8, originals_at = 12, translations_at = 16, hash_size_at = 20, hash_at = 24;
 
 TEST(CatalogueCheck, TakesWhatMsgfmtWritesInEitherByteOrder) {

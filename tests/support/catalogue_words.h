@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Reading and writing the 32-bit words of a compiled catalogue, as msgfmt
+// writes them on this machine (little-endian), so a test can damage one.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace zw::test {
+
+inline std::uint32_t word(const std::string& mo, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(mo[at + static_cast<std::size_t>(i)]);
+  return v;
+}
+
+inline void set_word(std::string& mo, std::size_t at, std::uint32_t v) {
+  for (std::size_t i = 0; i < 4; ++i) mo[at + i] = static_cast<char>(v >> (8 * i));
+}
+
+}  // namespace zw::test
