@@ -90,10 +90,10 @@ TEST(ChooseFolders, ReadOnlyFilesComeFromTheGameFolderOrTheInstall) {
     fs::path sound_archive, help_page, font, icon, saves, locale;
   };
   const Case cases[] = {
-      {"the built game folder, wherever it is started from", "/work/zw/build/game", true, false,
-       FolderMode::portable, "/work/zw/build/game/sfx.zip", "/work/zw/build/game/data/help.html",
-       "/work/zw/build/game/data/Cascadia.ttf", "/work/zw/build/game/data/zestwick.png", "/work/zw/build/game/data",
-       "/work/zw/build/game/locale"},
+      {"the built game folder, wherever it is started from", "/home/zoe/zestwick/build/game", true, false,
+       FolderMode::portable, "/home/zoe/zestwick/build/game/sfx.zip", "/home/zoe/zestwick/build/game/data/help.html",
+       "/home/zoe/zestwick/build/game/data/Cascadia.ttf", "/home/zoe/zestwick/build/game/data/zestwick.png", "/home/zoe/zestwick/build/game/data",
+       "/home/zoe/zestwick/build/game/locale"},
       {"a game folder wins over an install beside it", "/opt/zw/games", true, true, FolderMode::portable,
        "/opt/zw/games/sfx.zip", "/opt/zw/games/data/help.html", "/opt/zw/games/data/Cascadia.ttf",
        "/opt/zw/games/data/zestwick.png", "/opt/zw/games/data", "/opt/zw/games/locale"},
