@@ -99,12 +99,19 @@ start_session_bus() {
   wait_for_socket "$1/runtime/bus"
 }
 
+has_owner() {
+  dbus-send --system --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q "boolean true"
+}
+
 # rtkit as on a desktop, on a system bus of the benchmark's own: rtkit-daemon
 # grants what polkit allows (an active session there; root here, while the
 # game itself runs without the right to raise its priority).
 start_rtkit() {
   local dir="$work/rtkit"
   mkdir -p "$dir"
+  # polkitd reaches the bus after it has become its own user.
+  chmod 755 "$work" "$dir"
   cat >"$dir/bus.conf" <<CONF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
@@ -127,6 +134,8 @@ CONF
   export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$dir/system_bus"
   /usr/lib/polkit-1/polkitd --no-debug >"$dir/polkitd.log" 2>&1 &
   server_pids+=($!)
+  for _ in $(seq 50); do has_owner org.freedesktop.PolicyKit1 && break; sleep 0.1; done
+  has_owner org.freedesktop.PolicyKit1 || { echo "polkitd did not start" >&2; return 1; }
   # rtkit-daemon limits its own files to 0 bytes: its log goes through a pipe.
   /usr/libexec/rtkit-daemon --stderr 2> >(cat >"$dir/rtkit.log") &
   server_pids+=($!)
