@@ -12,6 +12,8 @@
 #   - a storm of 2,000 keys, then 20 menu keys,
 #   - build/bench/entry_box_idle (the game's CPU in the entry box, music
 #     playing),
+#   - on PipeWire, the first two again through SDL's own PipeWire driver
+#     instead of pipewire-pulse,
 #   - and both cores busy again with rtkit running as on a desktop (a system
 #     bus of its own, polkit and rtkit-daemon), which SDL asks for the audio
 #     thread's priority.
@@ -203,6 +205,19 @@ for server in $servers; do
     fi
     run "a storm of 2000 keys, then 20 menu keys" "${ear[@]}" --storm 2000 --keys 20
     run "entry box, music playing" build/bench/entry_box_idle --sound-server "${server_pids[*]}"
+    if [ "$server" = pipewire ]; then
+      # SDL's own PipeWire driver beside pipewire-pulse, which the game uses:
+      # no queue of pipewire-pulse's between them, so quicker, but with
+      # nothing to absorb a late mix. pipewire-pulse's log knows nothing of
+      # it: the dropouts in the recording are its count.
+      native=(env SDL_AUDIODRIVER=pipewire build/bench/key_to_ear --server pipewire --sink zw_null)
+      run "SDL's own PipeWire driver: 100 menu keys, quiet machine" "${native[@]}" --keys 100
+      if [ "$long" = 1 ]; then
+        run "SDL's own PipeWire driver: 10 minutes of menu keys, both cores busy" "${native[@]}" --busy 2 --minutes 10
+      else
+        run "SDL's own PipeWire driver: 100 menu keys, both cores busy" "${native[@]}" --busy 2 --keys 100
+      fi
+    fi
     start_rtkit
     run "100 menu keys, both cores busy, rtkit running" "${ear[@]}" --busy 2 --keys 100
     stop_server

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "ear/sink_recorder.h"
+#include "ear/recording.h"
 
 namespace zw::bench {
 

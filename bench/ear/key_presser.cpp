@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "ear/monitor_recorder.h"
+#include "ear/recording.h"
 
 namespace zw::bench {
 

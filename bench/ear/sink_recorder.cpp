@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ear/sink_recorder.h"
 
-#include <time.h>
-
-#include <algorithm>
-
 #include "ear/graph_recorder.h"
 #include "ear/monitor_recorder.h"
 
@@ -13,30 +9,6 @@ namespace zw::bench {
 std::unique_ptr<SinkRecorder> record_sink(const std::string& sink, bool pipewire) {
   if (pipewire) return std::make_unique<GraphRecorder>(sink);
   return std::make_unique<MonitorRecorder>(sink + ".monitor");
-}
-
-std::int64_t steady_now_ns() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-std::int64_t Recording::time_of(std::size_t frame) const {
-  auto after = std::upper_bound(anchors.begin(), anchors.end(), frame,
-                                [](std::size_t f, const auto& anchor) { return f < anchor.first; });
-  if (after == anchors.begin()) return anchors.empty() ? 0 : anchors.front().second;
-  const auto& [first, ns] = *(after - 1);
-  return ns + static_cast<std::int64_t>(static_cast<double>(frame - first) * 1e9 / rate);
-}
-
-std::size_t Recording::frame_at(std::int64_t ns) const {
-  auto after = std::upper_bound(anchors.begin(), anchors.end(), ns,
-                                [](std::int64_t t, const auto& anchor) { return t < anchor.second; });
-  if (after == anchors.begin()) return anchors.empty() ? peak.size() : anchors.front().first;
-  const auto& [first, at] = *(after - 1);
-  const auto frame = first + static_cast<std::size_t>(static_cast<double>(ns - at) * rate / 1e9);
-  // A moment between two stretches belongs to the later one.
-  return std::min(frame, after == anchors.end() ? peak.size() : after->first);
 }
 
 }  // namespace zw::bench
