@@ -20,7 +20,7 @@
 # The game never has the right to raise its own priority. Each run prints its
 # figures with the load average at its start.
 #   bash bench/key_to_ear.sh [--long] [--servers "pipewire pulseaudio"]
-# --long runs the busy machine for 10 minutes instead of 100 keys.
+# --long runs the busy machine for 10 minutes instead of 100 keys (each time).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 long=0
@@ -219,7 +219,11 @@ for server in $servers; do
       fi
     fi
     start_rtkit
-    run "100 menu keys, both cores busy, rtkit running" "${ear[@]}" --busy 2 --keys 100
+    if [ "$long" = 1 ]; then
+      run "10 minutes of menu keys, both cores busy, rtkit running" "${ear[@]}" --busy 2 --minutes 10
+    else
+      run "100 menu keys, both cores busy, rtkit running" "${ear[@]}" --busy 2 --keys 100
+    fi
     stop_server
   )
 done

@@ -33,6 +33,9 @@ constexpr int mixer_buffer_frames = 256;
 // about 50 times less often, with key to ear at a median of 19 ms; PipeWire
 // keeps its own minimum either way (bench/key_to_ear.sh). libpulse reads
 // it from the environment, where a player's own setting stays first.
+// SDL's own PipeWire driver, which skips pipewire-pulse's queue, answered in
+// 18 ms instead of 27, but broke up 54 times in 10 busy minutes where
+// pipewire-pulse did twice: SDL's order (PulseAudio's protocol first) stays.
 constexpr const char* server_latency_ms = "20";
 
 bool open_device() {
