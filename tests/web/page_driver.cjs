@@ -83,13 +83,14 @@ async function playKeys(page, script, { started = false } = {}) {
 }
 
 // Serves the site, runs each case (name, and a function of the browser and
-// the site's address that gives the faults found) in one Chromium, prints
-// "ok" or "FAIL" with the faults, and ends the process with 1 if any failed.
-async function runCases(siteDir, cases, { after = () => {} } = {}) {
+// the site's address that gives the faults found) in one Chromium started
+// with `chromiumArgs`, prints "ok" or "FAIL" with the faults, and ends the
+// process with 1 if any failed.
+async function runCases(siteDir, cases, { after = () => {}, chromiumArgs = [] } = {}) {
   let failed = 0;
   try {
     const { server, address } = await serve(siteDir);
-    const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true });
+    const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: chromiumArgs });
     try {
       for (const [name, run] of cases) {
         let faults;

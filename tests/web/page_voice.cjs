@@ -21,8 +21,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { chromium } = require('playwright-core');
-const httpServer = require('http-server');
+const { runCases } = require('./page_driver.cjs');
 
 const [siteDir, goldenSave] = process.argv.slice(2);
 if (!siteDir || !goldenSave) {
@@ -257,38 +256,8 @@ async function browserVoicesFollowEspeaks(browser, address) {
 
 // ---- running them ------------------------------------------------------------------------------
 
-async function main() {
-  const server = httpServer.createServer({ root: siteDir, cache: -1, showDir: false, logFn: () => {} });
-  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
-  const address = `http://127.0.0.1:${server.server.address().port}/`;
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium', headless: true, args: ['--autoplay-policy=no-user-gesture-required'],
-  });
-  const cases = [
-    ['a key cuts the credits short after their first line', keyCutsTheCreditsShort],
-    ['rates below espeak-ng\'s slowest are stretched to the rate', slowRatesAreStretched],
-    ['the browser\'s voices follow espeak-ng\'s and speak the game', browserVoicesFollowEspeaks],
-  ];
-  let failed = 0;
-  try {
-    for (const [name, run] of cases) {
-      let problems;
-      try {
-        problems = await run(browser, address);
-      } catch (e) {
-        problems = [e.stack || String(e)];
-      }
-      if (problems.length) failed += 1;
-      console.log(problems.length ? `FAIL ${name}\n${problems.map(p => `  ${p}`).join('\n')}` : `ok   ${name}`);
-    }
-  } finally {
-    await browser.close();
-    server.close();
-  }
-  process.exit(failed === 0 ? 0 : 1);
-}
-
-main().catch(e => {
-  console.error(e);
-  process.exit(1);
-});
+runCases(siteDir, [
+  ['a key cuts the credits short after their first line', keyCutsTheCreditsShort],
+  ['rates below espeak-ng\'s slowest are stretched to the rate', slowRatesAreStretched],
+  ['the browser\'s voices follow espeak-ng\'s and speak the game', browserVoicesFollowEspeaks],
+], { chromiumArgs: ['--autoplay-policy=no-user-gesture-required'] });
