@@ -49,7 +49,9 @@ WEB_PACKAGES=(emscripten node-acorn nodejs chromium)
 case "$purpose" in
   play) wanted=("${PLAY_PACKAGES[@]}") tests=OFF werror=OFF ;;
   # The tests build with warnings as errors: a new warning fails the check.
-  test) wanted=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}") tests=ON werror=ON ;;
+  # The browser's packages too, since the test command builds the site: one
+  # apt call installs everything a fresh machine lacks.
+  test) wanted=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}") tests=ON werror=ON ;;
   web) wanted=("${PLAY_PACKAGES[@]}" "${WEB_PACKAGES[@]}") ;;
   *) echo "usage: bash scripts/setup.sh play|test|web" >&2; exit 2 ;;
 esac
@@ -58,7 +60,7 @@ missing=()
 for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ "$purpose" = web ] && ! command -v npm >/dev/null && missing+=(npm)
+[ "$purpose" != play ] && ! command -v npm >/dev/null && missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
   SUDO=""
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"

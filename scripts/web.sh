@@ -18,8 +18,14 @@ jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
 
 # The sound archive and the help pages are made by the game's native tools,
 # in a tree of their own, so that no desktop build folder is reconfigured.
-cmake -S . -B build-web/native -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_TESTS=OFF >/dev/null
-cmake --build build-web/native -j"$jobs" --target game_data
+# The test command hands over its desktop build instead (ZW_WEB_NATIVE_BUILD),
+# which has made them already: the game is not compiled a second time.
+native="${ZW_WEB_NATIVE_BUILD:-}"
+if [ -z "$native" ]; then
+  native=build-web/native
+  cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_TESTS=OFF >/dev/null
+fi
+cmake --build "$native" -j"$jobs" --target game_data
 
 # The page's packages and the tools that serve and test the site, exactly
 # as the lock file has them (installed again only when the lock changes).
@@ -33,7 +39,7 @@ fi
 # emscripten's JavaScript optimiser finds Debian's acorn there.
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release \
-  -DZW_WEB_GAME_DATA="$(pwd)/build-web/native/game" -DZW_WEB_NODE_MODULES="$(pwd)/$npm_dir/node_modules" \
+  -DZW_WEB_GAME_DATA="$(cd "$native" && pwd)/game" -DZW_WEB_NODE_MODULES="$(pwd)/$npm_dir/node_modules" \
   -DZW_WEB_SITE_DIR="$(pwd)/build-web/site" >/dev/null
 cmake --build build-web/wasm -j"$jobs"
 echo "The site is in build-web/site/ ($(du -sh build-web/site | cut -f1))."
