@@ -194,11 +194,11 @@ void RootClient::write(const std::wstring& text) {
   if (open_) brlapi__writeWText(reinterpret_cast<brlapi_handle_t*>(handle_.data()), BRLAPI_CURSOR_OFF, text.c_str());
 }
 
-std::vector<std::uint64_t> RootClient::keys(std::chrono::milliseconds wait) {
+std::vector<std::uint64_t> RootClient::keys(std::chrono::milliseconds first, std::chrono::milliseconds more) {
   std::vector<std::uint64_t> got;
   brlapi_keyCode_t code;
   auto* h = reinterpret_cast<brlapi_handle_t*>(handle_.data());
-  while (open_ && brlapi__readKeyWithTimeout(h, static_cast<int>(wait.count()), &code) == 1)
+  while (open_ && brlapi__readKeyWithTimeout(h, static_cast<int>((got.empty() ? first : more).count()), &code) == 1)
     got.push_back(code & (BRLAPI_KEY_TYPE_MASK | BRLAPI_KEY_CODE_MASK));
   return got;
 }
