@@ -126,11 +126,9 @@ TEST(BrlapiDisplayTest, PanningShowsEachPartAndOtherKeysStayWithBrltty) {
     brltty.press(step.key);
     EXPECT_TRUE(game.poll_until([&] { return brltty.showing() == step.then_shown; }))
         << step.key << " should show \"" << step.then_shown << "\", shows \"" << brltty.showing() << "\"";
-    game.poll_for(100ms);
   }
   // The panning keys were the game's; a line-down key is not.
   brltty.press("LNDN");
-  game.poll_for(300ms);
   EXPECT_THAT(watcher.keys(60s, 500ms), ElementsAre(std::uint64_t{BRLAPI_KEY_TYPE_CMD | BRLAPI_KEY_CMD_LNDN}));
   // A new line starts at its beginning.
   EXPECT_TRUE(game.show_and_wait("Goodbye!", brltty, "Goodbye!"));
