@@ -3,8 +3,8 @@
 // window's, as every spoken line makes it: 20 rounds of both sizes, each
 // drawn, timed five times. Run it under a virtual X display:
 //   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/window_size_changes
-// Target: the 40 changes in well under a second (a line's voice starts
-// before its window is drawn, but a slow change still holds up the next line).
+// Prints the fastest, median and slowest of the five: a line's voice starts
+// before its window is drawn, but a slow change still holds up the next line.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
