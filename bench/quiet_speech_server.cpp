@@ -2,8 +2,10 @@
 // What a screen reader's server that takes the connection and never answers
 // costs the game: a line every 100 ms for 12 seconds, as a player with
 // self-voicing off browsing a menu would send, against a server that answers
-// nothing and one that answers only the connection's set-up. Prints the time
-// the lines held the game and how often the server was tried.
+// nothing and one that answers only the connection's set-up; then the game
+// closes. Prints the time the lines held the game, how long closing took and
+// how often the server was tried. Target: no line holds the game 50 ms, and
+// closing takes no longer than the 5 s after which a server counts as quiet.
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,8 +40,11 @@ void measure(const char* what, zw::test::MuteSpeechServer::Answers answers) {
     longest_ms = std::max(longest_ms, ms);
     std::this_thread::sleep_for(100ms);
   }
-  std::printf("  %-28s first line %6.1f ms, longest %6.1f ms, all %d lines %7.1f ms, %d tries\n", what, first_ms,
-              longest_ms, lines, held_ms, server.connections());
+  const auto closing = Clock::now();
+  reader.reset();
+  const double closing_ms = std::chrono::duration<double, std::milli>(Clock::now() - closing).count();
+  std::printf("  %-28s first line %6.1f ms, longest %6.1f ms, all %d lines %7.1f ms, closing %6.1f ms, %d tries\n",
+              what, first_ms, longest_ms, lines, held_ms, closing_ms, server.connections());
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ struct GameBraille {
       {[] { return game_window; }, [this](const std::string& line) { log.push_back(line); }});
 
   // Polls as the game's keyboard loop does, until `done` or the time is up.
-  bool poll_until(const std::function<bool()>& done, std::chrono::milliseconds timeout = 5000ms) {
+  bool poll_until(const std::function<bool()>& done, std::chrono::milliseconds timeout = 60s) {
     for (auto end = std::chrono::steady_clock::now() + timeout; std::chrono::steady_clock::now() < end;) {
       display->poll();
       if (done()) return true;
@@ -47,6 +47,7 @@ struct GameBraille {
     }
     return done();
   }
+  // Polls for a while: time for a fault (a line that should not come) to show.
   void poll_for(std::chrono::milliseconds time) {
     poll_until([] { return false; }, time);
   }
@@ -125,12 +126,10 @@ TEST(BrlapiDisplayTest, PanningShowsEachPartAndOtherKeysStayWithBrltty) {
     brltty.press(step.key);
     EXPECT_TRUE(game.poll_until([&] { return brltty.showing() == step.then_shown; }))
         << step.key << " should show \"" << step.then_shown << "\", shows \"" << brltty.showing() << "\"";
-    game.poll_for(100ms);
   }
   // The panning keys were the game's; a line-down key is not.
   brltty.press("LNDN");
-  game.poll_for(300ms);
-  EXPECT_THAT(watcher.keys(500ms), ElementsAre(std::uint64_t{BRLAPI_KEY_TYPE_CMD | BRLAPI_KEY_CMD_LNDN}));
+  EXPECT_THAT(watcher.keys(60s, 500ms), ElementsAre(std::uint64_t{BRLAPI_KEY_TYPE_CMD | BRLAPI_KEY_CMD_LNDN}));
   // A new line starts at its beginning.
   EXPECT_TRUE(game.show_and_wait("Goodbye!", brltty, "Goodbye!"));
   EXPECT_THAT(game.log, IsEmpty());
@@ -153,7 +152,7 @@ TEST(BrlapiDisplayTest, TheGamesEndGivesTheDisplayBack) {
   // The server notices the closed connection in its own time; until then the
   // game's hold hides the screen reader's text, so it is written again.
   bool back = false;
-  for (int i = 0; i < 15 && !back; ++i) {
+  for (auto end = std::chrono::steady_clock::now() + 60s; !back && std::chrono::steady_clock::now() < end;) {
     screen_reader.write(L"The desktop again.");
     back = brltty.wait_until_showing("The desktop again.", 200ms);
   }
@@ -174,14 +173,15 @@ TEST(BrlapiDisplayTest, ALostServerIsOneLineInTheLogAndIsFoundAgain) {
     game.display->show(line);
     game.poll_for(300ms);
   }
+  ASSERT_TRUE(game.poll_until([&] { return !game.log.empty(); })) << "the lost server went unnoticed";
   ASSERT_THAT(game.log, ElementsAre(HasSubstr("lost the braille display's server at " + name)));
 
-  // A server under the same name again: within the 5 s between tries the
+  // A server under the same name again: at its next try (every 5 s) the
   // game finds it, and the line of the moment appears.
   brltty = std::make_unique<PrivateBrltty>(folder.path() / "second", 40, name);
   ASSERT_TRUE(brltty->running());
   game.display->show("After the restart.");
-  EXPECT_TRUE(game.poll_until([&] { return brltty->showing() == "After the restart."; }, 8000ms));
+  EXPECT_TRUE(game.poll_until([&] { return brltty->showing() == "After the restart."; }));
   EXPECT_EQ(game.log.size(), 1u);
 }
 
@@ -239,12 +239,17 @@ TEST(BrlapiDisplayTest, AServerThatHangsUpIsOneLineAndIsTriedAgainAfterFiveSecon
   EnvironmentVariable host("BRLAPI_HOST", name);
 
   GameBraille game;
+  // Before the first try: the game's 5 s count from a moment after this.
+  const auto before_first_try = std::chrono::steady_clock::now();
   game.display->show("Nobody reads this.");
-  ASSERT_TRUE(game.poll_until([&] { return !game.log.empty(); }, 2000ms));
+  ASSERT_TRUE(game.poll_until([&] { return !game.log.empty(); }));
   game.poll_for(2000ms);
-  EXPECT_EQ(server.accepted(), 1);  // no new try before 5 s
+  // A busy machine may have let 5 s go by; then a new try is allowed.
+  if (std::chrono::steady_clock::now() - before_first_try < 5s) {
+    EXPECT_EQ(server.accepted(), 1) << "tried again before 5 s";
+  }
   game.display->show("Nor this.");
-  EXPECT_TRUE(game.poll_until([&] { return server.accepted() == 2; }, 5000ms));
+  EXPECT_TRUE(game.poll_until([&] { return server.accepted() == 2; }));
   game.poll_for(300ms);
   EXPECT_THAT(game.log, ElementsAre(HasSubstr("cannot connect to the braille display's server at " + name)));
 }
@@ -258,7 +263,7 @@ TEST(BrlapiDisplayTest, AServerThatNeverAnswersIsOneLineAndTheGameGoesOn) {
   GameBraille game;
   game.display->show("Nobody reads this.");
   game.display->show("Nor this.");  // returns although the first try still waits
-  EXPECT_TRUE(game.poll_until([&] { return !game.log.empty(); }, 4000ms));
+  EXPECT_TRUE(game.poll_until([&] { return !game.log.empty(); }));
   game.poll_for(500ms);
   EXPECT_THAT(game.log, ElementsAre(HasSubstr("did not answer within 2 s")));
   EXPECT_EQ(server.accepted(), 1);

@@ -11,11 +11,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <optional>
 #include <thread>
 
 #include "platform/real/backends.h"
@@ -66,7 +64,9 @@ class PrivateSpeechServer {
     }
     if (pid_ < 0) pid_ = 0;
     // A loaded machine (the sanitizers and the package test beside it) may take seconds.
-    for (int i = 0; i < 600 && pid_ && !fs::exists(socket()); ++i) std::this_thread::sleep_for(50ms);
+    for (auto end = std::chrono::steady_clock::now() + 60s;
+         pid_ && !fs::exists(socket()) && std::chrono::steady_clock::now() < end;)
+      std::this_thread::sleep_for(50ms);
   }
 
   ~PrivateSpeechServer() { stop(); }
@@ -94,10 +94,10 @@ class PrivateSpeechServer {
     fs::remove(socket());
   }
 
-  // The lines said so far, waiting up to ten seconds for at least `count`.
+  // The lines said so far, waiting up to a minute for at least `count`.
   std::vector<std::string> said(std::size_t count) const {
     std::vector<std::string> lines;
-    for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
+    for (auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;) {
       lines.clear();
       std::ifstream in(said_file());
       // Lines that piled up reach the server as one text of several lines,
@@ -162,33 +162,39 @@ TEST(SpeechdReaderTest, NoServerMeansSilenceAndNoServerIsStarted) {
   auto reader = real::make_speechd_reader();
   reader->say("Nobody hears this.", "Nobody hears this.");
   reader->say("Nor this.", "Nor this.");
-  std::this_thread::sleep_for(200ms);  // time enough for a started command to leave its mark
+  // Closing waits until the lines have been handed over or the server found
+  // missing: by then the game has looked for it.
+  reader.reset();
   EXPECT_FALSE(fs::exists(started));
 }
 
-// Runs the calls on a thread of their own; how long they took, or none when
-// they have not come back after ten seconds (the game would be frozen).
+// Runs the calls on a thread of their own; whether they came back within half
+// a minute (else the game would be frozen). How long they take is the
+// benchmarks' business (bench/quiet_speech_server, bench/slow_speech_server).
 template <class Calls>
-std::optional<std::chrono::milliseconds> time_of(Calls calls) {
-  auto start = std::chrono::steady_clock::now();
+bool comes_back(Calls calls) {
   auto done = std::async(std::launch::async, calls);
-  if (done.wait_for(10s) != std::future_status::ready) {
+  if (done.wait_for(30s) != std::future_status::ready) {
     done.wait();  // a frozen call: wait it out all the same, the test has failed
-    return std::nullopt;
+    return false;
   }
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  return true;
 }
 
-// Every say() of the calls, the longest of them; none when one has not come
-// back after ten seconds (the game would be frozen).
-std::optional<std::chrono::milliseconds> longest_say(ScreenReader& reader, const std::vector<std::string>& lines) {
-  std::chrono::milliseconds longest{0};
-  for (const auto& line : lines) {
-    auto spent = time_of([&] { reader.say(line, line); });
-    if (!spent) return std::nullopt;
-    longest = std::max(longest, *spent);
+// Whether every say() of the lines came back.
+bool every_say_comes_back(ScreenReader& reader, const std::vector<std::string>& lines) {
+  return std::all_of(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return comes_back([&] { reader.say(line, line); }); });
+}
+
+// Says `line` every 100 ms until the log has a line, for up to a minute: the
+// lines that wait for a quiet server go stale by the game's own clock, and
+// the log hears of it at the next line said.
+void say_until_logged(ScreenReader& reader, const std::vector<std::string>& logged, const std::string& line) {
+  for (auto end = std::chrono::steady_clock::now() + 60s; logged.empty() && std::chrono::steady_clock::now() < end;) {
+    std::this_thread::sleep_for(100ms);
+    reader.say(line, line);
   }
-  return longest;
 }
 
 TEST(SpeechdReaderTest, ASlowServerGetsEveryLineInOrderWhileTheGamePlaysOn) {
@@ -202,12 +208,14 @@ TEST(SpeechdReaderTest, ASlowServerGetsEveryLineInOrderWhileTheGamePlaysOn) {
     const std::vector<std::string> lines = {"Please choose an option.", "Start game", "Continue game",
                                             ".a line that starts with a point", "Quit"};
     auto reader = real::make_speechd_reader();
-    auto longest = longest_say(*reader, lines);
-    ASSERT_TRUE(longest) << "the game froze on a slow server";
-    EXPECT_LT(longest->count(), 50) << "the game waited for the server";
-    EXPECT_EQ(server.said(lines.size(), 20s), lines);
-    std::printf("[ figures  ] %lld ms per reply: longest say %lld ms\n", static_cast<long long>(per_reply.count()),
-                static_cast<long long>(longest->count()));
+    // Every line is handed over while the server holds back every answer: a
+    // say() that waited for one would not come back, or only once the game
+    // had given the server up (it gives a server 20 s, then hangs up).
+    server.hold_replies();
+    ASSERT_TRUE(every_say_comes_back(*reader, lines)) << "the game waited for the server";
+    EXPECT_EQ(server.hang_ups(), 0) << "a line waited until the game gave the server up";
+    server.release_replies();
+    EXPECT_EQ(server.said(lines.size(), 60s), lines);
   }
 }
 
@@ -234,23 +242,20 @@ TEST(SpeechdReaderTest, AServerThatKeepsQuietCostsTheGameNothing) {
 
     std::vector<std::string> logged;
     auto reader = real::make_speechd_reader([&](const std::string& line) { logged.push_back(line); });
-    auto longest = longest_say(*reader, std::vector<std::string>(21, "Please choose an option."));
-    ASSERT_TRUE(longest) << "the game froze on a server that does not answer";
-    EXPECT_LT(longest->count(), 50);
-    std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(server.connections(), 1);
+    ASSERT_TRUE(every_say_comes_back(*reader, std::vector<std::string>(21, "Please choose an option.")))
+        << "the game froze on a server that does not answer";
+    // The game gives a server 20 s to answer before it hangs up; it has not
+    // hung up yet, so no say() waited for that.
+    EXPECT_EQ(server.hang_ups(), 0) << "a line waited until the game gave the server up";
     // A line that waits behind the unanswered one is dropped once stale, and
     // the log says so once, as for a server that answers wrongly.
     reader->say("Still waiting.", "Still waiting.");
-    std::this_thread::sleep_for(5500ms);
-    reader->say("Long after.", "Long after.");
+    say_until_logged(*reader, logged, "Long after.");
     reader->say("Longer after.", "Longer after.");
     EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("dropped")));
-    auto closing = time_of([&] { reader.reset(); });
-    ASSERT_TRUE(closing) << "closing froze on a server that does not answer";
-    EXPECT_LT(closing->count(), 6500);
-    std::printf("[ figures  ] longest say %lld ms, closing %lld ms\n", static_cast<long long>(longest->count()),
-                static_cast<long long>(closing->count()));
+    // Every line went to the one connection, still waiting.
+    EXPECT_EQ(server.connections(), 1);
+    ASSERT_TRUE(comes_back([&] { reader.reset(); })) << "closing froze on a server that does not answer";
   }
 }
 
@@ -287,7 +292,7 @@ TEST(SpeechdReaderTest, TheServerIsToldTheLanguageBeforeTheFirstTextOfEachConnec
     if (!c.language.empty()) reader->set_language(c.language);
     reader->say("Hola.", "Hola.");
     reader->say("Elige una opción.", "Elige una opción.");
-    ASSERT_EQ(server->said(2, 10s), (std::vector<std::string>{"Hola.", "Elige una opción."}));
+    ASSERT_EQ(server->said(2, 60s), (std::vector<std::string>{"Hola.", "Elige una opción."}));
 
     auto languages_in = [](const std::vector<std::string>& commands) {
       std::vector<std::string> found;
@@ -306,7 +311,7 @@ TEST(SpeechdReaderTest, TheServerIsToldTheLanguageBeforeTheFirstTextOfEachConnec
     server = std::make_unique<SlowSpeechServer>(socket, 0ms);
     ASSERT_TRUE(server->listening());
     reader->say("Otra vez.", "Otra vez.");
-    ASSERT_EQ(server->said(1, 10s), std::vector<std::string>{"Otra vez."});
+    ASSERT_EQ(server->said(1, 60s), std::vector<std::string>{"Otra vez."});
     auto again = set_ups(server->commands());
     ASSERT_FALSE(again.empty());
     EXPECT_EQ(languages_in(again[0]), c.told);
@@ -331,12 +336,12 @@ TEST(SpeechdReaderTest, TheAssembledReaderTellsTheServerTheLanguageBeforeTheFirs
                                 real::make_brlapi_display({[] { return 0x3a00007UL; }, [](const std::string&) {}}));
   reader.set_language("es");
   reader.say("Pulsa cualquier tecla.", "Pulsa cualquier tecla.");
-  ASSERT_EQ(server.said(1, 10s), std::vector<std::string>{"Pulsa cualquier tecla."});
+  ASSERT_EQ(server.said(1, 60s), std::vector<std::string>{"Pulsa cualquier tecla."});
   const auto first = set_ups(server.commands());
   ASSERT_FALSE(first.empty());
   EXPECT_NE(std::find(first[0].begin(), first[0].end(), "SET SELF LANGUAGE es"), first[0].end());
 
-  for (auto end = std::chrono::steady_clock::now() + 5s;
+  for (auto end = std::chrono::steady_clock::now() + 30s;
        std::chrono::steady_clock::now() < end && brltty.showing() != "Pulsa cualquier tecla.";) {
     reader.braille().poll();
     std::this_thread::sleep_for(10ms);
@@ -373,13 +378,13 @@ TEST(SpeechdReaderTest, AServerThatFallsQuietMidGameLosesOnlyStaleLinesAndIsFoun
     // In its place, one that takes the connection and never answers.
     MuteSpeechServer mute(server->socket(), MuteSpeechServer::Answers::nothing);
     ASSERT_TRUE(mute.listening());
-    auto longest = longest_say(*reader, {"While it hangs.", "Still hanging."});
-    ASSERT_TRUE(longest) << "the game froze on a server that does not answer";
-    EXPECT_LT(longest->count(), 50);
-    std::this_thread::sleep_for(6s);
-    reader->say("Long after.", "Long after.");
+    ASSERT_TRUE(every_say_comes_back(*reader, {"While it hangs.", "Still hanging."}))
+        << "the game froze on a server that does not answer";
+    EXPECT_EQ(mute.hang_ups(), 0) << "a line waited until the game gave the server up";
+    say_until_logged(*reader, logged, "Long after.");
   }
-  // Gone altogether for a while: what waited is stale by the time it is back.
+  // Gone altogether for longer than a line stays fresh (5 s): what waited is
+  // stale by the time it is back. A busy machine only makes the gap longer.
   std::this_thread::sleep_for(6s);
   server = std::make_unique<PrivateSpeechServer>(folder.path());
   ASSERT_TRUE(server->running());

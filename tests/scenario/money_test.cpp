@@ -14,6 +14,7 @@
 #include "business/game.h"
 #include "support/game_fixture.h"
 #include "support/shop_keys.h"
+#include "sim/print_cents.h"
 
 namespace zw::test {
 namespace {
@@ -162,7 +163,7 @@ TEST_F(MoneyTest, TheGoalWeighsCashAndProfitToTheCent) {
     Stand stand;
     stand.goal = Goal{200_dollars, 30};
     stand.day = c.day, stand.cash = c.cash, stand.profits.overall = c.profit;
-    EXPECT_EQ(judge_goal(stand), c.outcome) << c.cash.count() << " " << c.profit.count();
+    EXPECT_EQ(judge_goal(stand), c.outcome) << testing::PrintToString(c.cash) << " " << testing::PrintToString(c.profit);
   }
 }
 

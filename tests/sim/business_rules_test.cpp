@@ -201,8 +201,8 @@ TEST(ShopRules, TheCheckoutWeighsTheWholeCartWithItsShipping) {
       {{{"sugar", 5, 10_cents}, {"sugar", 5, 20_cents}}, 0_cents, 30_cents, CheckoutRefusal::none, 30_cents},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.cart.size() << " entries, fee " << c.fee.count() << ", cash "
-                                    << c.cash.count());
+    SCOPED_TRACE(testing::Message() << c.cart.size() << " entries, fee " << testing::PrintToString(c.fee)
+                                    << ", cash " << testing::PrintToString(c.cash));
     Stand stand;
     stand.cart = c.cart, stand.cash = c.cash;
     const CheckoutQuote quote = quote_checkout(stand, c.fee);

@@ -6,6 +6,7 @@
 #include "business/goal_rules.h"
 #include "business/places.h"
 #include "business/selling.h"
+#include "sim/print_cents.h"
 #include "sim/queued_random.h"
 
 namespace zw::test {
@@ -116,7 +117,7 @@ TEST(GoalTest, TheGoalIsMetWithBothFiguresAboveItAndMissedWithBothShortAtTheDead
     Stand stand;
     stand.goal = Goal{200_dollars, 30};
     stand.day = c.day, stand.cash = c.cash, stand.profits.overall = c.profit;
-    EXPECT_EQ(judge_goal(stand), c.outcome) << c.cash.count() << " " << c.profit.count();
+    EXPECT_EQ(judge_goal(stand), c.outcome) << testing::PrintToString(c.cash) << " " << testing::PrintToString(c.profit);
   }
   Stand unset;
   EXPECT_EQ(judge_goal(unset), Outcome::goes_on);

@@ -48,6 +48,7 @@ void MuteSpeechServer::serve() {
       if (n <= 0) {
         close(s);
         clients.erase(s);
+        ++hang_ups_;
         continue;
       }
       if (answers_ == Answers::nothing) continue;  // read, so the client never blocks writing

@@ -20,6 +20,9 @@ class MuteSpeechServer {
 
   bool listening() const { return listener_ >= 0; }
   int connections() const { return connections_; }
+  // How many of them the client has closed: while none has, the game is
+  // still waiting for the answer it will never get.
+  int hang_ups() const { return hang_ups_; }
 
  private:
   void serve();
@@ -28,6 +31,7 @@ class MuteSpeechServer {
   Answers answers_;
   int listener_ = -1;
   std::atomic<int> connections_{0};
+  std::atomic<int> hang_ups_{0};
   std::atomic<bool> stopping_{false};
   std::thread thread_;
 };

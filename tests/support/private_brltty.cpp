@@ -3,7 +3,9 @@
 
 #include <brlapi.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -136,9 +138,18 @@ void PrivateBrltty::kill_now() {
   // A killed server leaves its socket behind; a new one with the same name clears it.
 }
 
+// brltty takes one command line each time the socket has something to read:
+// a line sent before it has read the one before waits, unread, until
+// another arrives. So each line waits until brltty has read it (nothing is
+// left in the socket), however long a busy machine takes, up to a minute.
 void PrivateBrltty::press(const std::string& command) {
   std::string line = command + "\n";
-  if (display_ >= 0) (void)!write(display_, line.data(), line.size());
+  if (display_ < 0 || write(display_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return;
+  for (auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;) {
+    int unread = 0;
+    if (ioctl(display_, SIOCOUTQ, &unread) != 0 || unread == 0) return;
+    std::this_thread::sleep_for(5ms);
+  }
 }
 
 void PrivateBrltty::read_display() {
@@ -194,11 +205,11 @@ void RootClient::write(const std::wstring& text) {
   if (open_) brlapi__writeWText(reinterpret_cast<brlapi_handle_t*>(handle_.data()), BRLAPI_CURSOR_OFF, text.c_str());
 }
 
-std::vector<std::uint64_t> RootClient::keys(std::chrono::milliseconds wait) {
+std::vector<std::uint64_t> RootClient::keys(std::chrono::milliseconds first, std::chrono::milliseconds more) {
   std::vector<std::uint64_t> got;
   brlapi_keyCode_t code;
   auto* h = reinterpret_cast<brlapi_handle_t*>(handle_.data());
-  while (open_ && brlapi__readKeyWithTimeout(h, static_cast<int>(wait.count()), &code) == 1)
+  while (open_ && brlapi__readKeyWithTimeout(h, static_cast<int>((got.empty() ? first : more).count()), &code) == 1)
     got.push_back(code & (BRLAPI_KEY_TYPE_MASK | BRLAPI_KEY_CODE_MASK));
   return got;
 }

@@ -72,8 +72,9 @@ class RootClient {
 
   bool open() const { return open_; }
   void write(const std::wstring& text);
-  // The commands it received (flags dropped), waiting up to `wait` for each.
-  std::vector<std::uint64_t> keys(std::chrono::milliseconds wait);
+  // The commands it received (flags dropped), waiting up to `first` for the
+  // first and then up to `more` for each further one.
+  std::vector<std::uint64_t> keys(std::chrono::milliseconds first, std::chrono::milliseconds more);
 
  private:
   std::vector<unsigned char> handle_;

@@ -5,7 +5,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-
 #include "support/unix_listener.h"
 
 namespace zw::test {
@@ -56,7 +55,14 @@ void SlowSpeechServer::serve() {
   }
 }
 
-bool SlowSpeechServer::pause() {
+bool SlowSpeechServer::pause(int client) {
+  while (held_ && !stopping_) {
+    pollfd p{client, POLLRDHUP, 0};
+    if (poll(&p, 1, 5) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR))) {
+      ++hang_ups_;
+      return false;
+    }
+  }
   for (auto end = std::chrono::steady_clock::now() + per_reply_; std::chrono::steady_clock::now() < end;) {
     if (stopping_) return false;
     std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(5ms, end - std::chrono::steady_clock::now()));
@@ -65,7 +71,7 @@ bool SlowSpeechServer::pause() {
 }
 
 bool SlowSpeechServer::reply(int client, const std::string& text) {
-  if (!pause()) return false;
+  if (!pause(client)) return false;
   return send(client, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
 }
 
@@ -82,7 +88,10 @@ void SlowSpeechServer::serve_one(int client) {
       if (poll(&p, 1, 20) <= 0) continue;
       char chunk[512];
       ssize_t n = recv(client, chunk, sizeof chunk, 0);
-      if (n <= 0) return;
+      if (n <= 0) {
+        ++hang_ups_;
+        return;
+      }
       got.append(chunk, static_cast<std::size_t>(n));
       continue;
     }

@@ -29,17 +29,28 @@ class SlowSpeechServer {
   // The command lines received so far ("SET SELF PRIORITY MESSAGE", "SPEAK"),
   // the texts not included.
   std::vector<std::string> commands() const;
+  // Keeps every reply back until release_replies(), as a server that has
+  // stopped for a while does: what the game does meanwhile cannot have
+  // waited for an answer.
+  void hold_replies() { held_ = true; }
+  void release_replies() { held_ = false; }
+  // How many connections the client has closed, held replies or not.
+  int hang_ups() const { return hang_ups_; }
 
  private:
   void serve();
   void serve_one(int client);
-  bool pause();  // the reply's delay; false when the server is stopping
+  // The reply's delay; false when the server is stopping or the client has
+  // hung up meanwhile.
+  bool pause(int client);
   bool reply(int client, const std::string& text);
 
   std::filesystem::path socket_;
   std::chrono::milliseconds per_reply_;
   int listener_ = -1;
   std::atomic<bool> stopping_{false};
+  std::atomic<bool> held_{false};
+  std::atomic<int> hang_ups_{0};
   mutable std::mutex said_mutex_;
   std::vector<std::string> said_;
   std::vector<std::string> commands_;

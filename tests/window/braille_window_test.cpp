@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <algorithm>
 #include <fstream>
-#include <thread>
 
 #include "support/game_fixture.h"
 #include "support/private_brltty.h"
@@ -37,22 +36,22 @@ TEST(BrailleWindow, WithSelfVoicingOffTheGamesLinesAreOnTheDisplay) {
 
   auto at = game.wait_for_line("Press any key to start.");
   ASSERT_TRUE(at);
-  EXPECT_TRUE(brltty.wait_until_showing("Press any key to start.", 5000ms))
+  EXPECT_TRUE(brltty.wait_until_showing("Press any key to start.", 60s))
       << "the display shows \"" << brltty.showing() << "\"";
   std::size_t i = game.press_until("space", "Please choose an option.", *at);
   // Lines in quick succession may replace each other before the display
   // shows them; the one the menu waits on stays.
-  std::this_thread::sleep_for(1000ms);
+  ASSERT_TRUE(game.waits_for_a_key()) << "the menu never waited for a key";
   // What a 40-cell display shows of it: its first 40 characters.
   std::string waiting_on = game.transcript().back().substr(0, 40);
   while (!waiting_on.empty() && waiting_on.back() == ' ') waiting_on.pop_back();
-  EXPECT_TRUE(brltty.wait_until_showing(waiting_on, 5000ms)) << "the display shows \"" << brltty.showing() << "\"";
+  EXPECT_TRUE(brltty.wait_until_showing(waiting_on, 60s)) << "the display shows \"" << brltty.showing() << "\"";
   auto shown = brltty.shown();
   auto title = std::find(shown.begin(), shown.end(), "Press any key to start.");
   auto menu = std::find(title, shown.end(), waiting_on);
   EXPECT_NE(menu, shown.end()) << "the menu's line came after the title's";
   game.press_until("q", "Thank you for playing!", i);
-  EXPECT_TRUE(game.wait_for_exit(30s));
+  EXPECT_TRUE(game.wait_for_exit(60s));
   EXPECT_EQ(game.read("data/Errors.log"), "");
 }
 
@@ -67,13 +66,15 @@ TEST(BrailleWindow, WithSelfVoicingOnTheDisplayIsLeftAlone) {
   RootClient screen_reader(brltty.host());
   ASSERT_TRUE(screen_reader.open());
   ASSERT_TRUE(game.wait_for_line("Press any key to start."));
-  std::this_thread::sleep_for(500ms);
+  // Once the title waits for a key, every line so far has been given out.
+  ASSERT_TRUE(game.waits_for_a_key()) << "the title never waited for a key";
   // brltty's own texts only: its banner may still come and go on a busy machine.
   EXPECT_THAT(brltty.shown(), AllOf(Contains("no screen"), Each(AnyOf(Eq("no screen"), StartsWith("BRLTTY ")))))
       << "only brltty's own text";
   // Nor does the game hold the display: its panning keys go elsewhere.
   brltty.press("FWINRT");
-  EXPECT_THAT(screen_reader.keys(1000ms), ElementsAre(std::uint64_t{BRLAPI_KEY_TYPE_CMD | BRLAPI_KEY_CMD_FWINRT}));
+  EXPECT_THAT(screen_reader.keys(60s, 1000ms),
+              ElementsAre(std::uint64_t{BRLAPI_KEY_TYPE_CMD | BRLAPI_KEY_CMD_FWINRT}));
 }
 
 }  // namespace

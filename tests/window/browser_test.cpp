@@ -38,7 +38,9 @@ TEST(BrowserTest, OpensTheFileByAnAddressWithItsBlanksAndSignsEncoded) {
   real::make_browser()->open_file(page.string());
 
   // xdg-open takes one to several seconds on a busy machine.
-  for (int i = 0; i < 300 && !fs::exists(recorded); ++i) std::this_thread::sleep_for(50ms);
+  for (auto end = std::chrono::steady_clock::now() + 60s;
+       !fs::exists(recorded) && std::chrono::steady_clock::now() < end;)
+    std::this_thread::sleep_for(50ms);
   EXPECT_EQ(folder.read("address.txt"),
             "file://" + folder.path().string() + "/my%20games/%C3%BCn%C3%AFcode/help%20%231%3F.html");
 }

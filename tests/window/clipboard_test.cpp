@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 
 std::string paste() {
   std::string text;
-  if (FILE* out = popen("timeout 2 xclip -o -selection clipboard 2>/dev/null", "r")) {
+  if (FILE* out = popen("timeout 30 xclip -o -selection clipboard 2>/dev/null", "r")) {
     char buffer[256];
     for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
     pclose(out);
@@ -31,9 +31,10 @@ std::string paste() {
   return text;
 }
 
-// Waits up to five seconds for the process to end; false when it is still running.
+// Waits up to a minute for the process to end; false when it is still
+// running (copy() waits for the text to be pasted, which nobody does).
 bool ended_in_time(pid_t pid) {
-  for (auto end = Clock::now() + 5s; Clock::now() < end; std::this_thread::sleep_for(20ms)) {
+  for (auto end = Clock::now() + 60s; Clock::now() < end; std::this_thread::sleep_for(20ms)) {
     if (waitpid(pid, nullptr, WNOHANG) == pid) return true;
   }
   return false;
@@ -61,7 +62,7 @@ TEST(ClipboardTest, CopiedTextOutlivesTheGame) {
   if (!game_ended) kill(game, SIGKILL), waitpid(game, nullptr, 0);
 
   std::string pasted;
-  for (auto end = Clock::now() + 5s; pasted != text && Clock::now() < end; std::this_thread::sleep_for(50ms)) {
+  for (auto end = Clock::now() + 60s; pasted != text && Clock::now() < end; std::this_thread::sleep_for(50ms)) {
     pasted = paste();
   }
   kill(-game, SIGTERM);  // the xclip server still holding the text

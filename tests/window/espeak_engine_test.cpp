@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The game's own voice on a machine without a sound card: the dummy audio
-// driver plays at real-time pace, so a line takes as long as it sounds.
+// driver takes the mixer's output at about real-time pace. How long a line
+// lasts is counted in its audio, which a busy machine cannot stretch, and
+// whether it was heard to the end in the bytes the mixer took of it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,21 +16,23 @@
 namespace zw::real {
 namespace {
 
-using std::chrono::milliseconds;
-using std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 constexpr const char* line = "The lemonade stand opens at nine o'clock this morning.";
+
+// Whether the mixer took every byte of the last line, and it had some.
+testing::AssertionResult heard_to_the_end(const EspeakEngine& engine) {
+  const auto playback = engine.last_line_playback();
+  if (playback.whole == 0) return testing::AssertionFailure() << "the line made no audio";
+  if (playback.taken != playback.whole)
+    return testing::AssertionFailure() << "the mixer took " << playback.taken << " of the line's " << playback.whole
+                                       << " bytes";
+  return testing::AssertionSuccess();
+}
 
 class EspeakEngineTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
-
-  // How long speak() kept the game waiting.
-  milliseconds timed_speak(const std::string& text) {
-    const auto start = steady_clock::now();
-    engine.speak(text);
-    return std::chrono::duration_cast<milliseconds>(steady_clock::now() - start);
-  }
 
   SdlAudio audio;
   EspeakEngine engine{audio.format()};
@@ -48,19 +52,30 @@ TEST_F(EspeakEngineTest, OffersInstalledEnglishVoicesWithAmericanFirst) {
   EXPECT_THROW(engine.set_voice("xx-no-such-voice"), PlatformError);
 }
 
+// Synthesis alone takes ~3 ms; the rest of the wait is the mixer taking the
+// line at the device's pace. Seen at full volume and silent: a silent line
+// still takes its time, so the game's pace does not change with the volume.
 TEST_F(EspeakEngineTest, SpeakReturnsOnlyOnceTheLineHasBeenHeard) {
   engine.set_rate(230);
-  // About 2.8 s of audio at 230 words a minute; synthesis alone takes ~3 ms.
-  EXPECT_GE(timed_speak(line), milliseconds(1500));
-  EXPECT_NE(engine.last_timing().first_sample, 0u) << "no sample of the line reached the mixer";
+  for (double volume : {1.0, 0.0}) {
+    SCOPED_TRACE(volume);
+    engine.set_volume(volume);
+    engine.speak(line);
+    EXPECT_GT(engine.last_line_seconds(), 1.5);
+    EXPECT_TRUE(heard_to_the_end(engine));
+    EXPECT_NE(engine.last_timing().first_sample, 0u) << "no sample of the line reached the mixer";
+  }
 }
 
 TEST_F(EspeakEngineTest, RateChangesHowLongALineTakes) {
   engine.set_rate(450);
-  const auto fast = timed_speak(line);
+  engine.speak(line);
+  const double fast = engine.last_line_seconds();
   engine.set_rate(120);
-  const auto slow = timed_speak(line);
-  EXPECT_GT(slow.count(), fast.count() * 3 / 2) << "fast " << fast.count() << " ms, slow " << slow.count() << " ms";
+  engine.speak(line);
+  const double slow = engine.last_line_seconds();
+  EXPECT_TRUE(heard_to_the_end(engine));
+  EXPECT_GT(slow, fast * 1.5) << "fast " << fast << " s, slow " << slow << " s";
 }
 
 // espeak-ng speaks no slower than 80 words a minute; below that the line is
@@ -79,28 +94,28 @@ TEST_F(EspeakEngineTest, RatesBelowEightyLastLongerInProportion) {
     const double ratio = length_at(rate) / at_80;
     EXPECT_NEAR(ratio, 80.0 / rate, 0.1 * 80.0 / rate) << "the line at 80 lasts " << at_80 << " s";
   }
-  EXPECT_LT(length_at(100), at_80);  // above the floor espeak-ng's own rate counts
+  EXPECT_LT(length_at(100), at_80);  // above the floor espeak-ng's own rate is heard
 }
 
-TEST_F(EspeakEngineTest, SilentLineStillTakesItsTime) {
-  engine.set_rate(230);
-  engine.set_volume(0.0);
-  EXPECT_GE(timed_speak(line), milliseconds(1500));
-}
-
+// The game stops or pauses every effect channel while a line may be playing.
 TEST_F(EspeakEngineTest, StoppingAndPausingEffectsDoNotCutTheVoiceShort) {
   engine.set_rate(230);
-  const auto whole = timed_speak(line);
-  // The game stops or pauses every effect channel while a line may be playing.
-  std::thread meddler([this] {
-    std::this_thread::sleep_for(milliseconds(300));
+  bool mid_line = false;
+  // Again should the whole line have gone to the mixer before the effects
+  // were stopped, as a busy machine may have it.
+  for (int attempt = 0; attempt < 5 && !mid_line; ++attempt) {
+    engine.speak_soon(line);  // the voice starts; speak() then waits for its end
+    const auto give_up = std::chrono::steady_clock::now() + 30s;
+    while (engine.last_line_playback().taken == 0 && std::chrono::steady_clock::now() < give_up)
+      std::this_thread::sleep_for(1ms);
+    ASSERT_GT(engine.last_line_playback().taken, 0u) << "the mixer never took the line";
     audio.stop_effects();
     audio.pause_effects();
-  });
-  const auto interrupted = timed_speak(line);
-  meddler.join();
-  EXPECT_GE(interrupted.count(), whole.count() * 9 / 10)
-      << "whole " << whole.count() << " ms, with effects stopped " << interrupted.count() << " ms";
+    mid_line = engine.last_line_playback().taken < engine.last_line_playback().whole;
+    engine.speak(line);
+    EXPECT_TRUE(heard_to_the_end(engine)) << "with the effects stopped and paused";
+  }
+  EXPECT_TRUE(mid_line) << "the effects were never stopped while the line played";
 }
 
 // A translated game speaks with espeak-ng's voice for its language; the

@@ -51,17 +51,19 @@ TEST(GameFaults, AScreenReaderServerThatNeverAnswersDoesNotStopTheGame) {
     ASSERT_TRUE(at) << "the game stopped before its title";
     std::size_t i = game.press_until("space", "Please choose an option.", *at);
     i = *game.wait_for_line("Start game", i);
-    if (!server) {
-      server = std::make_unique<MuteSpeechServer>(socket, c.answers);
-      std::this_thread::sleep_for(5500ms);  // past the game's next try
-    }
+    if (!server) server = std::make_unique<MuteSpeechServer>(socket, c.answers);
+    // The next line is tried on the server within the game's 5 s between
+    // tries; the game plays on meanwhile and after.
     i = game.press_until("Down", "help", i);
+    const auto give_up = std::chrono::steady_clock::now() + 60s;
+    while (server->connections() == 0 && std::chrono::steady_clock::now() < give_up)
+      std::this_thread::sleep_for(50ms);
+    ASSERT_GE(server->connections(), 1) << "the game never tried the server";
     i = game.press_until("Down", "View credits", i);
     game.press_until("F4", "Thank you for playing!", i);
-    auto status = game.wait_for_exit(30s);
+    auto status = game.wait_for_exit(60s);
     ASSERT_TRUE(status) << "the game never ended";
     EXPECT_EQ(*status, 0);
-    EXPECT_GE(server->connections(), 1) << "the game never tried the server";
   }
 }
 
@@ -83,7 +85,7 @@ TEST(GameFaults, AScreenReaderServerThatAnswersSlowlyGetsEveryLineInOrder) {
   for (const char* entry : {"help", "View credits", "Options", "Quit"}) i = game.press_until("Down", entry, i);
   i = game.press_until("Up", "Options", i);
   game.press_until("F4", "Thank you for playing!", i);
-  auto status = game.wait_for_exit(30s);
+  auto status = game.wait_for_exit(60s);
   ASSERT_TRUE(status) << "the game never ended";
   EXPECT_EQ(*status, 0);
 
@@ -114,7 +116,7 @@ TEST(GameFaults, ADamagedCatalogueLeavesTheGameInEnglishAndTheLogSaysWhy) {
   ASSERT_TRUE(at) << "the game did not reach its title in English";
   std::size_t i = game.press_until("space", "Please choose an option.", *at);
   game.press_until("F4", "Thank you for playing!", i);
-  auto status = game.wait_for_exit(30s);
+  auto status = game.wait_for_exit(60s);
   ASSERT_TRUE(status) << "the game never ended";
   EXPECT_EQ(*status, 0);
   const std::string log = game.read("data/Errors.log");
@@ -125,24 +127,20 @@ TEST(GameFaults, ADamagedCatalogueLeavesTheGameInEnglishAndTheLogSaysWhy) {
 
 // The game's record of its spoken lines (ZW_LATENCY_LOG), read while the
 // transcript cannot be written.
-int lines_spoken(const GameProcess& game) {
+std::size_t lines_spoken(const GameProcess& game) {
   std::istringstream record(game.read("spoken.txt"));
-  int n = 0;
+  std::size_t n = 0;
   for (std::string line; std::getline(record, line);) n += line.rfind("speech ", 0) == 0;
   return n;
 }
 
-// Waits until the game has spoken at least `count` lines and then fallen
-// quiet (it waits for a key); the number spoken by then.
-int quiet_after(const GameProcess& game, int count) {
-  int seen = lines_spoken(game);
-  for (int tries = 0; tries < 300; ++tries) {
-    std::this_thread::sleep_for(500ms);
-    int now = lines_spoken(game);
-    if (now >= count && now == seen) return now;
-    seen = now;
-  }
-  return seen;
+// The number of lines spoken once at least `count` are and the game waits
+// for a key, or none yet.
+std::optional<std::size_t> spoken_and_waiting(const GameProcess& game, std::size_t count) {
+  // The wait first: the lines before it are in the record by then.
+  if (!game.waits_for_a_key(0ms)) return std::nullopt;
+  const std::size_t spoken = lines_spoken(game);
+  return spoken >= count ? std::optional(spoken) : std::nullopt;
 }
 
 // A game folder on a read-only disk sends the player's files to the home
@@ -171,16 +169,21 @@ TEST(GameFaults, AReadOnlyDataFolderAndHomeCostTheSavedFilesNotTheGame) {
   TranscriptOnFailure on_failure(game);
 
   // The loading line, the maker's line, the title and its prompt: then it waits.
-  int spoken = quiet_after(game, 4);
-  ASSERT_GE(spoken, 4) << "the game did not speak its way to the title";
-  game.xdotool("key space");
-  int menu = quiet_after(game, spoken + 2);  // "Please choose an option." and the first entry
-  ASSERT_GE(menu, spoken + 2) << "no start menu after a key";
-  game.xdotool("key F4");
+  std::optional<std::size_t> title;
+  for (auto end = std::chrono::steady_clock::now() + 60s; !title && std::chrono::steady_clock::now() < end;
+       std::this_thread::sleep_for(50ms))
+    title = spoken_and_waiting(game, 4);
+  ASSERT_TRUE(title) << "the game did not speak its way to the title";
+  // "Please choose an option." and the first entry.
+  const std::size_t menu =
+      game.press_until_seen("space", [&] { return spoken_and_waiting(game, *title + 2); }, "no start menu");
+  game.press_until_seen(
+      "F4", [&] { return lines_spoken(game) > menu ? std::optional(lines_spoken(game)) : std::nullopt; },
+      "no farewell");
   auto status = game.wait_for_exit(60s);
   ASSERT_TRUE(status) << "the game never ended";
   EXPECT_EQ(*status, 0);
-  EXPECT_GE(lines_spoken(game), menu + 2) << "no farewell was spoken";
+  EXPECT_GE(lines_spoken(game), menu + 2) << "no whole farewell was spoken";
 
   const std::string said = game.standard_error();
   const std::string reason = geteuid() == 0 ? "Read-only file system" : "Permission denied";
@@ -207,7 +210,7 @@ TEST(GameFaults, WithoutXclipTheFarewellEndsCleanlyAndTheLogSaysWhy) {
   ASSERT_TRUE(at) << "the game never reached its title";
   std::size_t i = game.press_until("space", "Please choose an option.", *at);
   i = game.press_until("F4", "Thank you for playing!", i);
-  auto status = game.wait_for_exit(30s);
+  auto status = game.wait_for_exit(60s);
   ASSERT_TRUE(status) << "the game did not end after F4";
   EXPECT_EQ(*status, 0);
   EXPECT_TRUE(game.wait_for_line("See you next time.", i, 1s));

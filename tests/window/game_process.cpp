@@ -183,16 +183,22 @@ std::vector<std::string> GameProcess::transcript() const {
   return lines;
 }
 
+std::optional<std::size_t> GameProcess::find_line(const std::function<bool(const std::string&)>& wanted,
+                                                  std::size_t from) const {
+  auto lines = transcript();
+  for (std::size_t i = from; i < lines.size(); ++i)
+    if (wanted(lines[i])) return i;
+  return std::nullopt;
+}
+
 std::optional<std::size_t> GameProcess::wait_for_line(const std::string& line, std::size_t from,
                                                       std::chrono::seconds timeout) const {
   auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < deadline) {
-    auto lines = transcript();
-    for (std::size_t i = from; i < lines.size(); ++i)
-      if (lines[i] == line) return i;
+  for (;;) {
+    if (auto at = find_line([&](const std::string& l) { return l == line; }, from)) return at;
+    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
     std::this_thread::sleep_for(50ms);
   }
-  return std::nullopt;
 }
 
 std::string command_output(const std::string& command) {
@@ -206,9 +212,14 @@ std::string command_output(const std::string& command) {
 }
 
 std::string GameProcess::window_id() const {
-  std::string id = command_output("timeout 10 xdotool search --class zestwick 2>/dev/null | head -n 1");
-  while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
-  return id;
+  // A game that is starting, or changing its window, may have none mapped
+  // for a moment: looked for until found, for up to a minute.
+  for (auto deadline = std::chrono::steady_clock::now() + 60s;;) {
+    std::string id = command_output("timeout 10 xdotool search --class zestwick 2>/dev/null | head -n 1");
+    while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
+    if (!id.empty() || std::chrono::steady_clock::now() >= deadline) return id;
+    std::this_thread::sleep_for(100ms);
+  }
 }
 
 void GameProcess::xdotool(const std::string& args) const {
@@ -222,15 +233,23 @@ std::string GameProcess::query_window(const std::string& command) const {
   return command_output("timeout 10 xdotool " + command + " " + window_id() + " 2>/dev/null");
 }
 
+GameProcess::RecordState GameProcess::record_state() const {
+  RecordState state;
+  std::istringstream record(read(record_.string()));
+  for (std::string line; std::getline(record, line);) {
+    if (line.empty()) continue;
+    if (line.rfind("key ", 0) == 0) ++state.keys;
+    state.waiting = line.rfind("waiting ", 0) == 0;
+  }
+  return state;
+}
+
 bool GameProcess::waits_for_a_key(std::chrono::milliseconds timeout) const {
-  for (auto end = std::chrono::steady_clock::now() + timeout; std::chrono::steady_clock::now() < end;) {
-    std::string record = read(record_.string());
-    while (!record.empty() && record.back() == '\n') record.pop_back();
-    const std::size_t last = record.rfind('\n');
-    if (record.compare(last == std::string::npos ? 0 : last + 1, 8, "waiting ") == 0) return true;
+  for (auto end = std::chrono::steady_clock::now() + timeout;;) {
+    if (record_state().waiting) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
     std::this_thread::sleep_for(20ms);
   }
-  return false;
 }
 
 std::string GameProcess::window_property(const std::string& name) const {
@@ -238,21 +257,69 @@ std::string GameProcess::window_property(const std::string& name) const {
 }
 
 std::size_t GameProcess::press_until(const std::string& keys, const std::string& next_line, std::size_t from) {
+  return press_until_seen(
+      keys, [&] { return find_line([&](const std::string& line) { return line == next_line; }, from); },
+      "the game never said \"" + next_line + "\"");
+}
+
+std::size_t GameProcess::press_until_seen(const std::string& keys,
+                                          const std::function<std::optional<std::size_t>()>& seen,
+                                          const std::string& what) {
   for (int attempt = 0; attempt < 5; ++attempt) {
-    // Give the game time to finish speaking and reach its wait: its record
-    // says so, or else the transcript has stopped growing.
-    if (!waits_for_a_key(3000ms)) {
-      for (std::size_t seen = transcript().size();;) {
-        std::this_thread::sleep_for(400ms);
-        std::size_t now = transcript().size();
-        if (now == seen) break;
-        seen = now;
-      }
-    }
+    // A key pressed while the game speaks is taken by the speech: the game
+    // has said all it had to once it waits. Should it never say so, the key
+    // goes all the same, and what follows decides.
+    waits_for_a_key();
+    const std::size_t keys_before = record_state().keys;
     xdotool("key --delay 80 " + keys);
-    if (auto at = wait_for_line(next_line, from, std::chrono::seconds(8))) return *at;
+    for (auto deadline = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < deadline;) {
+      // The record first: what the game says in answer to a key comes before
+      // it waits again, so a wait read here means the answer is written.
+      const RecordState state = record_state();
+      if (auto found = seen()) return *found;
+      if (state.keys > keys_before && state.waiting) break;  // taken, and answered otherwise: again
+      std::this_thread::sleep_for(50ms);
+    }
   }
-  throw std::runtime_error("the game never said \"" + next_line + "\" after " + keys);
+  throw std::runtime_error(what + " after " + keys);
+}
+
+std::size_t GameProcess::type_into_entry_box(const std::string& text, std::size_t from) {
+  const std::string echo = "You entered: ", empty = "You have not entered any text.";
+  std::string entered;
+  for (std::size_t at = 0; at < text.size();) {
+    // One character, however many bytes it takes.
+    std::size_t length = 1;
+    while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) ++length;
+    const std::string character = text.substr(at, length), wanted = entered + character;
+    for (int attempt = 0;; ++attempt) {
+      if (attempt == 5)
+        throw std::runtime_error("the entry box never took \"" + character + "\" after \"" + entered + "\"");
+      waits_for_a_key();
+      std::string quoted = "'";
+      for (char c : character) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+      xdotool("type " + quoted + "'");
+      // F2 reads the box back; the character and F2 reach it in that order,
+      // and typing says nothing that could take F2.
+      std::optional<std::size_t> said;
+      for (int f2 = 0; f2 < 3 && !said; ++f2) {
+        xdotool("key F2");
+        for (auto deadline = std::chrono::steady_clock::now() + 60s;
+             !said && std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms))
+          said = find_line([&](const std::string& line) { return line.rfind(echo, 0) == 0 || line == empty; }, from);
+      }
+      if (!said) throw std::runtime_error("the entry box never read back what it holds after F2");
+      from = *said + 1;
+      const std::string line = transcript()[*said];
+      const std::string holds = line == empty ? "" : line.substr(echo.size());
+      if (holds == wanted) break;
+      // The character was lost (taken by a line still being spoken): typed again.
+      if (holds != entered) throw std::runtime_error("the entry box holds \"" + holds + "\", not \"" + wanted + "\"");
+    }
+    entered = wanted;
+    at += length;
+  }
+  return from;
 }
 
 std::optional<int> GameProcess::wait_for_exit(std::chrono::seconds timeout) {

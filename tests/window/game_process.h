@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,11 +67,22 @@ class GameProcess {
   std::optional<std::size_t> wait_for_line(const std::string& line, std::size_t from = 0,
                                            std::chrono::seconds timeout = std::chrono::seconds(60)) const;
   // Presses keys (xdotool key names) until `next_line` appears after line
-  // `from`: a key that lands while the game is still speaking is taken by the
-  // speech, so it is pressed again after a while.
+  // `from`; gives its index. Keys are pressed once the game waits for one (a
+  // key that lands while the game speaks is taken by the speech), and again
+  // when the game took them and waits once more without having said it.
   std::size_t press_until(const std::string& keys, const std::string& next_line, std::size_t from);
-  // Whether the game's record says it waits for a key, within the timeout.
-  bool waits_for_a_key(std::chrono::milliseconds timeout) const;
+  // The same for a sign other than a transcript line: presses the keys until
+  // `seen` gives a value, and gives it; `what` names it for the failure.
+  std::size_t press_until_seen(const std::string& keys, const std::function<std::optional<std::size_t>()>& seen,
+                               const std::string& what);
+  // Types `text` into the entry box one character at a time, each read back
+  // with F2 ("You entered: ...") and typed again when the box did not take
+  // it. `from` is the line of the box's prompt; gives the line after the last
+  // read-back.
+  std::size_t type_into_entry_box(const std::string& text, std::size_t from);
+  // Whether the game's record says it waits for a key, looking until the
+  // timeout (at least once).
+  bool waits_for_a_key(std::chrono::milliseconds timeout = std::chrono::seconds(60)) const;
   void xdotool(const std::string& args) const;
   // What an xdotool query about the game's window prints ("getwindowname").
   std::string query_window(const std::string& command) const;
@@ -92,6 +104,16 @@ class GameProcess {
 
  private:
   std::string window_id() const;
+  // What the game's record says so far: how many key-downs it has taken,
+  // and whether its last word is that it waits for a key.
+  struct RecordState {
+    std::size_t keys = 0;
+    bool waiting = false;
+  };
+  RecordState record_state() const;
+  // The first line at or after `from` that `wanted` accepts.
+  std::optional<std::size_t> find_line(const std::function<bool(const std::string&)>& wanted,
+                                       std::size_t from) const;
 
   std::filesystem::path folder_;
   std::string braille_host_;

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 
 #include "build_settings.h"
 #include "window/game_process.h"
@@ -19,7 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 
-std::string clipboard_text() { return command_output("timeout 5 xclip -o -selection clipboard 2>/dev/null"); }
+std::string clipboard_text() { return command_output("timeout 30 xclip -o -selection clipboard 2>/dev/null"); }
 
 TEST(GameWindow, TitleThenANewGameOnEasyThenGoodbye) {
   GameProcess game;
@@ -43,8 +42,7 @@ TEST(GameWindow, TitleThenANewGameOnEasyThenGoodbye) {
 
   std::size_t i = game.press_until("space", "Please choose an option.", *at);
   i = game.press_until("s", "What is your name?", i);
-  std::this_thread::sleep_for(500ms);
-  game.xdotool("type --delay 120 Zo\u00eb");
+  i = game.type_into_entry_box("Zo\u00eb", i);
   i = game.press_until("Return", "You entered, Zo\u00eb. Is this ok?", i);
   EXPECT_TRUE(game.wait_for_line("Zo\u00eb", i - 1));
   // Yes, then a key during the story skips the rest of it.
@@ -62,7 +60,7 @@ TEST(GameWindow, TitleThenANewGameOnEasyThenGoodbye) {
   ASSERT_TRUE(menu) << "the main menu never appeared";
   game.press_until("F4", "Thank you for playing!", *menu);
 
-  auto status = game.wait_for_exit(30s);
+  auto status = game.wait_for_exit(60s);
   ASSERT_TRUE(status) << "the game did not end after F4";
   EXPECT_EQ(*status, 0);
   EXPECT_TRUE(game.wait_for_line("See you next time.", *menu, 1s));
@@ -98,7 +96,7 @@ TEST(GameWindow, ASavedGameIsGreetedAndContinued) {
   auto menu = game.wait_for_line("Use your tablet computer", i);
   ASSERT_TRUE(menu) << "continuing did not reach the main menu";
   game.press_until("q", "Thank you for playing!", *menu);
-  auto status = game.wait_for_exit(30s);
+  auto status = game.wait_for_exit(60s);
   ASSERT_TRUE(status);
   EXPECT_EQ(*status, 0);
   EXPECT_EQ(game.read("data/Errors.log"), "");
@@ -107,7 +105,7 @@ TEST(GameWindow, ASavedGameIsGreetedAndContinued) {
 TEST(GameWindow, MissingSoundArchiveIsLoggedAndTheGameEnds) {
   GameProcess game(false);
   game.start();
-  auto status = game.wait_for_exit(30s);
+  auto status = game.wait_for_exit(60s);
   ASSERT_TRUE(status) << "the game hung without its sound archive";
   EXPECT_NE(*status, 0);
   EXPECT_THAT(game.read("data/Errors.log"), HasSubstr("sfx.zip"));

@@ -50,8 +50,7 @@ TEST(InstalledGame, SavesInTheHomeFolderAndGreetsThePlayerNextTime) {
   EXPECT_THAT(game.window_property("_NET_WM_ICON"), ::testing::HasSubstr("Icon (64 x 64):"));
   std::size_t i = game.press_until("space", "Please choose an option.", *at);
   i = game.press_until("s", "What is your name?", i);
-  std::this_thread::sleep_for(500ms);
-  game.xdotool("type --delay 120 Zo\u00eb");
+  i = game.type_into_entry_box("Zo\u00eb", i);
   i = game.press_until("Return", "You entered, Zo\u00eb. Is this ok?", i);
   i = game.press_until("y", "You woke up early one morning, excited that your parents have finally decided to "
                             "allow you to earn your own money. ", i);
@@ -67,7 +66,7 @@ TEST(InstalledGame, SavesInTheHomeFolderAndGreetsThePlayerNextTime) {
     i = game.press_until("Down", entry, i + 1);
   i = game.press_until("Return", "Gamed Saved.", i + 1);
   game.press_until("F4", "Thank you for playing!", i);
-  auto status = game.wait_for_exit(30s);
+  auto status = game.wait_for_exit(60s);
   ASSERT_TRUE(status) << "the game did not end after F4";
   EXPECT_EQ(*status, 0);
 
@@ -91,16 +90,16 @@ TEST(InstalledGame, SavesInTheHomeFolderAndGreetsThePlayerNextTime) {
   i = *game.wait_for_line("Start a new game", i);
   // Help opens the installed page.
   i = game.press_until("h", "Press ENTER, RETURN or SPACE to continue.", i);
+  // The browser is started beside the game; it writes down its address in its own time.
   std::string opened;
-  for (int tries = 0; tries < 100 && opened.empty(); ++tries) {
+  for (auto end = std::chrono::steady_clock::now() + 60s;
+       (opened = game.read("browser.log")).empty() && std::chrono::steady_clock::now() < end;)
     std::this_thread::sleep_for(100ms);
-    opened = game.read("browser.log");
-  }
   const fs::path page = fs::path(program).parent_path().parent_path() / "share/games/zestwick/help.html";
   EXPECT_THAT(opened, ::testing::HasSubstr(page.string()));
   i = game.press_until("Return", "Please choose an option.", i);
   game.press_until("F4", "Thank you for playing!", i);
-  status = game.wait_for_exit(30s);
+  status = game.wait_for_exit(60s);
   ASSERT_TRUE(status);
   EXPECT_EQ(*status, 0);
   EXPECT_EQ(game.read(".local/state/zestwick/Errors.log"), "");
@@ -122,7 +121,7 @@ TEST(InstalledGame, AnUpgradedGameContinuesTheSave) {
   i = game.press_until("c", "Select an available option.", i);
   i = game.press_until("c", "You have the following items in your inventory:", i);
   game.press_until("F4", "Thank you for playing!", i);
-  auto status = game.wait_for_exit(30s);
+  auto status = game.wait_for_exit(60s);
   ASSERT_TRUE(status);
   EXPECT_EQ(*status, 0);
   EXPECT_EQ(game.read(".local/state/zestwick/Errors.log"), "");

@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -137,7 +136,7 @@ class PlatformWindowTest : public ::testing::Test {
     if (posix_spawnp(&xdotool, "sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return {};
     std::vector<KeyDown> got;
     bool finished = false, settled = false;
-    for (auto give_up = Clock::now() + std::chrono::seconds(5); Clock::now() < give_up;) {
+    for (auto give_up = Clock::now() + std::chrono::seconds(30); Clock::now() < give_up;) {
       for (const Event& e : p->input.poll_events()) {
         if (e.is_key_down() && e.key != key::num_lock) got.emplace_back(e.key, e.text);
       }
@@ -199,7 +198,7 @@ TEST_F(PlatformWindowTest, CloseRequestArrivesAndTheWindowCarriesOn) {
   p->input.discard_events();
   x.request_close(window);
   bool close_requested = false;
-  for (auto give_up = Clock::now() + std::chrono::seconds(3); !close_requested && Clock::now() < give_up;) {
+  for (auto give_up = Clock::now() + std::chrono::seconds(30); !close_requested && Clock::now() < give_up;) {
     p->clock.sleep_ms(5);
     for (const Event& e : p->input.poll_events()) {
       if (e.type == Event::Type::close_request) close_requested = true;
@@ -219,8 +218,8 @@ TEST_F(PlatformWindowTest, DrawingReachesTheScreen) {
   Window& w = p->window;
   EXPECT_EQ(x.pixel(window, 250, 250), rgb(menu_blue));
 
-  // Every spoken line switches between the two sizes; keep that up for a while.
-  const auto start = Clock::now();
+  // Every spoken line switches between the two sizes; keep that up for a
+  // while (bench/window_size_changes times it).
   for (int i = 0; i < 20; ++i) {
     w.set_size(500, 500);
     w.fill(menu_blue);
@@ -228,8 +227,6 @@ TEST_F(PlatformWindowTest, DrawingReachesTheScreen) {
     w.set_size(1240, 340);
     w.present();
   }
-  std::cout << "40 window size changes took "
-            << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count() << " ms\n";
   EXPECT_EQ(x.size(window), std::make_pair(1240, 340));
   EXPECT_EQ(x.pixel(window, 250, 250), 0u) << "a newly sized window is black";
 

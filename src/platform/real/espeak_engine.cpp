@@ -219,6 +219,7 @@ void EspeakEngine::mix_into(std::uint8_t* out, int bytes) {
     std::lock_guard lock(stream_mutex_);
     if (SDL_AudioStreamAvailable(stream_) == 0) return;
     got = SDL_AudioStreamGet(stream_, mix_buffer_.data(), std::min(bytes, static_cast<int>(mix_buffer_.size())));
+    if (got > 0) mixed_bytes_ += static_cast<std::size_t>(got);
   }
   if (got <= 0) return;
   if (first_sample_ == 0 &&
@@ -248,7 +249,9 @@ void EspeakEngine::start(const std::string& utf8) {
   {
     std::lock_guard lock(stream_mutex_);
     SDL_AudioStreamClear(stream_);
+    mixed_bytes_ = 0;
   }
+  line_bytes_ = 0;
   synthesised_samples_ = 0;
   before_first_sound_ = true;
   first_sample_ = 0;
@@ -265,6 +268,8 @@ void EspeakEngine::start(const std::string& utf8) {
   {
     std::lock_guard lock(stream_mutex_);
     SDL_AudioStreamFlush(stream_);  // the resampler's last few samples
+    // The mixer may have taken the line's start already.
+    line_bytes_ = mixed_bytes_ + static_cast<std::size_t>(SDL_AudioStreamAvailable(stream_));
   }
   synthesising_ = false;
   started_ = utf8;

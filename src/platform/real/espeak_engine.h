@@ -57,6 +57,14 @@ class EspeakEngine final : public SpeechEngine {
   void mix_whole_lines_only() { whole_lines_only_ = true; }
   // How long the last line plays, in seconds, once slowed down.
   double last_line_seconds() const { return static_cast<double>(synthesised_samples_) / sample_rate_; }
+  // For checking that a line is heard to the end whatever the machine's load:
+  // the bytes of the last line, in the mixer's format, that the mixer has
+  // taken so far, and all of them (known once the line is synthesised).
+  struct Playback {
+    std::size_t taken = 0;
+    std::size_t whole = 0;
+  };
+  Playback last_line_playback() const { return {mixed_bytes_.load(), line_bytes_}; }
 
  private:
   friend struct EspeakCallbacks;  // espeak-ng's and the mixer's hooks
@@ -85,6 +93,8 @@ class EspeakEngine final : public SpeechEngine {
   std::vector<std::uint8_t> mix_buffer_;  // the audio thread's own
   std::atomic<int> volume_{128};         // in the mixer's 0-128
   std::int64_t synthesised_samples_ = 0;
+  std::atomic<std::size_t> mixed_bytes_{0};  // of the line playing; changed under stream_mutex_
+  std::size_t line_bytes_ = 0;
   bool before_first_sound_ = true;
   bool whole_lines_only_ = false;
   std::atomic<bool> synthesising_{false};
