@@ -24,7 +24,10 @@ export SDL_AUDIODRIVER=dummy
 
 # Warnings stay warnings here: GCC's maybe-uninitialized analysis gives false
 # alarms on instrumented code; the ordinary build is where warnings count.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_SANITIZE=ON -DZW_WERROR=OFF
+# -O1 with line tables only (-g1) compiles in about half the time of -O2 -g
+# with the sanitizers, and their reports keep every function, file and line.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_SANITIZE=ON -DZW_WERROR=OFF \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 cmake --build build-asan -j"$(nproc)" --target zw_sim_tests zw_unit_tests zw_platform_tests zw_scenario_tests zestwick
 cd build-asan
 # The unit tests reach system libraries (libspeechd, GLib) built without frame

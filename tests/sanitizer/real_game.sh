@@ -32,12 +32,13 @@ SDL_AUDIODRIVER=dummy SDL_FRAMEBUFFER_ACCELERATION=0 ZW_TEST_TIME_SCALE=0.1 LANG
   "$copy/zestwick" 2>"$copy/stderr.txt" &
 pid=$!
 
-# Waits up to a minute for a line in the transcript, pressing the key (if
-# any) every few seconds meanwhile: a key that lands while the game speaks is
-# taken by the speech.
+# Waits for a line in the transcript, pressing the key (if any) every few
+# seconds meanwhile: a key that lands while the game speaks is taken by the
+# speech. The deadline is generous: the sanitized game on a busy machine is
+# slow, and only a game that never says the line should fail.
 wait_for() {
-  local line="$1" key="${2:-}"
-  for _ in $(seq 1 120); do
+  local line="$1" key="${2:-}" deadline=$((SECONDS + 300))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     if grep -qxF "$line" "$transcript" 2>/dev/null; then return 0; fi
     kill -0 "$pid" 2>/dev/null || break
     if [ -n "$key" ]; then
@@ -56,7 +57,8 @@ status=0
 { wait_for "Press any key to start." && wait_for "Please choose an option." space &&
   wait_for "Thank you for playing!" F4; } || status=1
 if [ "$status" = 0 ]; then
-  for _ in $(seq 1 120); do
+  deadline=$((SECONDS + 300))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.5
   done
