@@ -11,12 +11,15 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "build_settings.h"
+#include "state/save_format.h"
 #include "support/build_paths.h"
 #include "support/environment_variable.h"
 #include "support/mute_speech_server.h"
+#include "support/planted_files.h"
 #include "support/slow_speech_server.h"
 #include "window/game_process.h"
 #include "window/transcript_on_failure.h"
@@ -26,6 +29,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 TEST(GameFaults, AScreenReaderServerThatNeverAnswersDoesNotStopTheGame) {
   struct Case {
@@ -121,6 +125,70 @@ TEST(GameFaults, ADamagedCatalogueLeavesTheGameInEnglishAndTheLogSaysWhy) {
   EXPECT_THAT(log, HasSubstr("locale/es/LC_MESSAGES/zestwick.mo is not used: "));
   EXPECT_THAT(log, HasSubstr("runs past the end of the file (100 bytes); the game speaks English\n"));
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+}
+
+// A save the game could not read or draw ended it before its start menu: a
+// save that is a link to itself or a socket (opening it failed), and a saved
+// name that the font draws nothing of (zero-width spaces alone, or NULs).
+// The first is now refused with one line in the log and the game plays as
+// without a save; the second is greeted, spoken and written whole.
+TEST(GameFaults, ASaveTheGameCannotReadOrDrawLeavesItPlaying) {
+  auto planted = [](const std::string& what) {
+    for (const Planted& p : planted_files())
+      if (p.what == what) return p.plant;
+    throw std::logic_error("no planted file is " + what);
+  };
+  const struct Case {
+    const char* what;
+    void (*put)(const std::filesystem::path&);  // else a save whose name is 120 of `character`
+    std::string character;
+  } cases[] = {
+      {"a save that is a link to itself", planted("a link to itself"), ""},
+      {"a save that is a socket", planted("a socket"), ""},
+      {"a name of zero-width spaces", nullptr, "\u200B"},
+      {"a name of NULs", nullptr, std::string(1, '\0')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameProcess game;
+    const auto save = game.folder() / "data/psave";
+    std::string name;
+    for (int n = 0; n < 120; ++n) name += c.character;
+    if (c.put)
+      c.put(save);
+    else
+      std::ofstream(save, std::ios::binary) << encode(Map{{"pname", name}});
+    game.start();
+    TranscriptOnFailure on_failure(game);
+
+    auto at = game.wait_for_line("Press any key to start.");
+    ASSERT_TRUE(at) << "the game stopped before its title";
+    std::size_t i = game.press_until("space", "Please choose an option.", *at);
+    auto first = game.wait_for_line(c.put ? "Start game" : "Start a new game", i);
+    ASSERT_TRUE(first) << "no start menu";
+    game.press_until("F4", "Thank you for playing!", *first);
+    auto status = game.wait_for_exit(30s);
+    ASSERT_TRUE(status) << "the game never ended";
+    EXPECT_EQ(*status, 0);
+
+    const std::string log = game.read("data/Errors.log");
+    std::string transcript;
+    for (const std::string& line : game.transcript()) transcript += line;
+    if (c.put) {
+      EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+      EXPECT_THAT(log, HasSubstr("data/psave could not be read: "));
+      EXPECT_THAT(transcript, Not(HasSubstr("Welcome back")));
+    } else {
+      EXPECT_EQ(log, "");
+      // The greeting, wrapped over lines as any long line is, holds the name whole.
+      EXPECT_THAT(transcript, HasSubstr("Welcome back"));
+      int held = 0;
+      for (auto at_name = transcript.find(c.character); at_name != std::string::npos;
+           at_name = transcript.find(c.character, at_name + 1))
+        ++held;
+      EXPECT_EQ(held, 120);
+    }
+  }
 }
 
 // The game's record of its spoken lines (ZW_LATENCY_LOG), read while the
