@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -29,7 +30,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using ::testing::HasSubstr;
-using ::testing::Not;
 
 TEST(GameFaults, AScreenReaderServerThatNeverAnswersDoesNotStopTheGame) {
   struct Case {
@@ -131,7 +131,8 @@ TEST(GameFaults, ADamagedCatalogueLeavesTheGameInEnglishAndTheLogSaysWhy) {
 // save that is a link to itself or a socket (opening it failed), and a saved
 // name that the font draws nothing of (zero-width spaces alone, or NULs).
 // The first is now refused with one line in the log and the game plays as
-// without a save; the second is greeted, spoken and written whole.
+// without a save; the second is greeted, spoken and written whole, as is a
+// zero-width space typed alone into the entry box.
 TEST(GameFaults, ASaveTheGameCannotReadOrDrawLeavesItPlaying) {
   auto planted = [](const std::string& what) {
     for (const Planted& p : planted_files())
@@ -166,27 +167,44 @@ TEST(GameFaults, ASaveTheGameCannotReadOrDrawLeavesItPlaying) {
     std::size_t i = game.press_until("space", "Please choose an option.", *at);
     auto first = game.wait_for_line(c.put ? "Start game" : "Start a new game", i);
     ASSERT_TRUE(first) << "no start menu";
-    game.press_until("F4", "Thank you for playing!", *first);
+    i = *first;
+    if (c.character == "\u200B") {
+      // The entry box draws a name of a zero-width space alone, then the
+      // question spoken over it holds it.
+      i = game.press_until("s", "What is your name?", i);
+      std::optional<std::size_t> asked;
+      // A typed character can be lost on a busy machine (xdotool undoes its
+      // spare key's mapping too soon): the box then starts over.
+      for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
+        game.waits_for_a_key(3000ms);
+        game.xdotool("type --delay 120 \u200B");
+        std::this_thread::sleep_for(500ms);  // the box is drawn with it before Return
+        game.xdotool("key Return");
+        asked = game.wait_for_line("You entered, \u200B. Is this ok?", i, 8s);
+      }
+      ASSERT_TRUE(asked) << "the typed zero-width space never reached the entry box";
+      i = *asked;
+    }
+    game.press_until("F4", "Thank you for playing!", i);
     auto status = game.wait_for_exit(30s);
     ASSERT_TRUE(status) << "the game never ended";
     EXPECT_EQ(*status, 0);
 
     const std::string log = game.read("data/Errors.log");
-    std::string transcript;
-    for (const std::string& line : game.transcript()) transcript += line;
+    // The lines between the title's prompt and the start menu's: the
+    // greeting, wrapped over lines as any long line is.
+    std::string greeting;
+    const auto lines = game.transcript();
+    for (std::size_t n = *at + 1; n < lines.size() && lines[n] != "Please choose an option."; ++n) greeting += lines[n];
     if (c.put) {
       EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
       EXPECT_THAT(log, HasSubstr("data/psave could not be read: "));
-      EXPECT_THAT(transcript, Not(HasSubstr("Welcome back")));
+      EXPECT_EQ(greeting, "");
     } else {
       EXPECT_EQ(log, "");
-      // The greeting, wrapped over lines as any long line is, holds the name whole.
-      EXPECT_THAT(transcript, HasSubstr("Welcome back"));
-      int held = 0;
-      for (auto at_name = transcript.find(c.character); at_name != std::string::npos;
-           at_name = transcript.find(c.character, at_name + 1))
-        ++held;
-      EXPECT_EQ(held, 120);
+      // It holds the name whole (where the lines break, a blank may go).
+      std::erase(greeting, ' ');
+      EXPECT_EQ(greeting, "Welcomeback" + name + "!");
     }
   }
 }
