@@ -47,7 +47,9 @@ class TextImage {
 class Font {
  public:
   virtual ~Font() = default;
-  // Renders antialiased text; an empty text gives an image of width 0.
+  // Renders antialiased text; an empty text, or one the font draws nothing
+  // of (zero-width characters alone), gives an image of width 0. A NUL in
+  // the text is left out.
   virtual std::unique_ptr<TextImage> render(const std::string& utf8, Color c) = 0;
 };
 

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "shell/help_page.h"
 
-#include <filesystem>
+#include <cstdint>
+#include <optional>
+#include <string>
 
+#include "files/read_file.h"
 #include "input/transitions.h"
 #include "output/sounds.h"
 #include "output/speech.h"
@@ -12,13 +15,23 @@
 
 namespace zw {
 
+namespace {
+// The pages are tens of kilobytes.
+constexpr std::uint64_t largest_help_page = std::uint64_t{16} << 20;
+}  // namespace
+
 void show_help(Session& session, OpenedFrom from) {
   show_menu_window(session);
   const std::string page = translated_help_page(data_file_path(session.folders(), help_file)).string();
-  std::error_code unknown;
-  if (!std::filesystem::exists(page, unknown) && !unknown) {
+  // The browser reads the page, but it is looked at as every file the game
+  // reads: a pipe in its place would hold the browser, a device flood it.
+  std::optional<std::string> fault;
+  if (const ReadFile file(page, largest_help_page, Links::followed); !file.is_open())
+    fault = file.missing() ? "the help page " + page + " is missing"
+                           : "the help page " + page + " is not shown: " + file.why();
+  if (fault) {
     // A browser handed a missing file shows only its own error page.
-    session.error_log().append("the help page " + page + " is missing");
+    session.error_log().append(*fault);
     play_error_sound(session);
     speak_lines(session, _("The help page is missing, so it cannot be shown."));
   } else {

@@ -10,7 +10,6 @@
 #include "shell/credits.h"
 #include "shell/farewell.h"
 #include "shell/help_page.h"
-#include "state/files.h"
 #include "state/save_files.h"
 #include "text/translation.h"
 
@@ -28,7 +27,7 @@ namespace {
 enum class StartChoice { new_game, continue_game, help, credits, options, quit };
 
 StartChoice ask_start_menu(Session& session) {
-  bool saved = file_exists(session.folders(), save_file);
+  bool saved = saved_game_present(session.folders(), session.error_log());
   if (saved) {
     static const std::vector<StartChoice> choices = {StartChoice::new_game, StartChoice::continue_game,
                                                      StartChoice::help,     StartChoice::credits,

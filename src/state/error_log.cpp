@@ -32,4 +32,9 @@ bool ErrorLog::append(const std::string& line) {
   return false;
 }
 
+bool ErrorLog::append_once(const std::string& line) {
+  if (!told_.insert(line).second) return true;
+  return append(line);
+}
+
 }  // namespace zw

@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "state/files.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <stdexcept>
 
 namespace zw {
 
@@ -25,18 +21,6 @@ std::filesystem::path in_folders(const GameFolders& f, const std::string& data_p
 
 std::string data_file_path(const GameFolders& folders, const std::string& data_path) {
   return in_folders(folders, data_path).string();
-}
-
-bool file_exists(const GameFolders& folders, const std::string& data_path) {
-  const std::string path = data_file_path(folders, data_path);
-  std::FILE* f = std::fopen(path.c_str(), "r");
-  if (f) {
-    std::fclose(f);
-    return true;
-  }
-  if (errno == ENOENT) return false;
-  // Anything but a missing file (a folder in its place, no permission) is not ours to hide.
-  throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
 }
 
 }  // namespace zw

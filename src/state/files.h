@@ -10,8 +10,6 @@ namespace zw {
 // ("/data/psave"): each file is looked for where the folders say, the
 // portable game folder or the installed game's folders.
 std::string data_file_path(const GameFolders& folders, const std::string& data_path);
-// Whether a data file exists (only a missing file counts as absent).
-bool file_exists(const GameFolders& folders, const std::string& data_path);
 
 inline constexpr const char* save_file = "/data/psave";
 inline constexpr const char* settings_file = "/data/dsave";

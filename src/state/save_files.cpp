@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "files/read_file.h"
 #include "state/appended_file.h"
 #include "state/files.h"
 #include "business/game.h"
@@ -22,7 +23,7 @@ namespace zw {
 
 namespace {
 
-// No file of the game comes near this; a larger one is not read into memory.
+// No save or settings file comes near this; a larger one is not read into memory.
 constexpr std::size_t largest_file = std::size_t{16} << 20;
 
 // "/data/psave" names the file as "data/psave" in messages.
@@ -81,14 +82,14 @@ int replace_file(const std::string& path, const std::string& bytes) {
   return 0;
 }
 
-// Whether the data file is there, as the start menu tests it; a file that is
-// there but cannot be opened counts as a fault of that file.
-bool present(const GameFolders& folders, const std::string& data_path) {
-  try {
-    return file_exists(folders, data_path);
-  } catch (const std::runtime_error& e) {
-    throw DataFileError(shown(data_path) + " could not be opened: " + e.what());
-  }
+// Whether the data file is there to be read. One that is there but that the
+// game does not read counts as absent, and the log says why once a run: each
+// reader looks at it again.
+bool present(const GameFolders& folders, ErrorLog& errors, const std::string& data_path) {
+  ReadFile file(data_file_path(folders, data_path), largest_file, Links::refused);
+  if (!file.is_open() && !file.missing())
+    errors.append_once(shown(data_path) + " could not be read: " + file.why() + "; the game goes on as without it");
+  return file.is_open();
 }
 
 // Reads a data file and converts its map, naming the file in any fault.
@@ -111,7 +112,7 @@ void log_fault(ErrorLog& errors, const DataFileError& e, const std::string& cons
 std::optional<SavedSettings> read_settings(const GameFolders& folders, ErrorLog& errors, const std::string& consequence,
                                            bool log_corrections) {
   try {
-    if (!present(folders, settings_file)) return std::nullopt;
+    if (!present(folders, errors, settings_file)) return std::nullopt;
     std::vector<std::string> corrected;
     SavedSettings s =
         read_data_file(folders, settings_file, [&](const Map& m) { return settings_from_map(m, &corrected); });
@@ -132,19 +133,12 @@ void pack(const GameFolders& folders, const Map& content, const std::string& dat
 }
 
 Map unpack(const GameFolders& folders, const std::string& data_path) {
-  std::FILE* f = std::fopen(data_file_path(folders, data_path).c_str(), "rb");
-  if (!f) throw DataFileError(shown(data_path) + " could not be read: " + std::strerror(errno));
-  std::string bytes;
-  char buffer[8192];
-  std::size_t n;
-  while (bytes.size() <= largest_file && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-  int err = std::ferror(f) ? errno : 0;
-  std::fclose(f);
-  if (err) throw DataFileError(shown(data_path) + " could not be read: " + std::strerror(err));
-  if (bytes.size() > largest_file)
-    throw DataFileError(shown(data_path) + " is damaged: it is larger than any file of the game");
+  // The game never writes through a link, so it reads through none either.
+  ReadFile file(data_file_path(folders, data_path), largest_file, Links::refused);
+  std::optional<std::string> bytes = file.read_all();
+  if (!bytes) throw DataFileError(shown(data_path) + " could not be read: " + file.why());
   try {
-    return decode(bytes);
+    return decode(*bytes);
   } catch (const DamagedData& e) {
     throw DataFileError(shown(data_path) + " is damaged: " + e.what());
   }
@@ -161,9 +155,11 @@ double loading_music_volume(const GameFolders& folders, ErrorLog& errors) {
   return settings ? settings->music_volume : 0.25;
 }
 
+bool saved_game_present(const GameFolders& folders, ErrorLog& errors) { return present(folders, errors, save_file); }
+
 std::optional<std::string> saved_name(const GameFolders& folders, ErrorLog& errors) {
   try {
-    if (!present(folders, save_file)) return std::nullopt;
+    if (!present(folders, errors, save_file)) return std::nullopt;
     return read_data_file(folders, save_file, name_from_map);
   } catch (const DataFileError& e) {
     log_fault(errors, e, "no greeting is spoken");

@@ -30,13 +30,18 @@ Map unpack(const GameFolders& folders, const std::string& data_path);
 
 // A damaged or unreadable file is never fatal: each read below writes one line
 // naming the file and the fault to the error log and goes on as if the file
-// were absent.
+// were absent. A file the game does not read at all (a pipe, a socket, a
+// device, a folder or a link in its place, or a file of gigabytes) is told
+// once a run, however often it is looked at.
 
 // For every fresh stand: the player's music volume and speech settings from
 // the settings file, when there is one.
 void read_settings_into(const GameFolders& folders, ErrorLog& errors, PlayerSettings& s);
 // The loading screen's music volume: the settings file's, else 0.25.
 double loading_music_volume(const GameFolders& folders, ErrorLog& errors);
+// Whether there is a save file to continue; one the game does not read
+// counts as none.
+bool saved_game_present(const GameFolders& folders, ErrorLog& errors);
 // The name in the save file, for the greeting; none without a save file.
 std::optional<std::string> saved_name(const GameFolders& folders, ErrorLog& errors);
 

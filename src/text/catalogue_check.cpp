@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "text/catalogue_check.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <map>
+
+#include "files/read_file.h"
 
 namespace zw {
 
@@ -28,6 +24,13 @@ constexpr std::uint64_t header_size = 28;
 constexpr std::uint64_t header_with_sysdep_size = 48;
 // The game's catalogues are a few tens of kilobytes.
 constexpr std::uintmax_t largest_catalogue = std::uintmax_t{64} << 20;
+// msgfmt writes a header of a few hundred bytes. gettext copies the
+// charset's name onto the stack and parses the plural forms' expression:
+// a header far longer than any real one is refused before it does.
+constexpr std::size_t longest_header = 16 * 1024;
+constexpr std::size_t longest_charset = 100;
+constexpr std::size_t longest_plural_expression = 1000;
+constexpr std::size_t longest_language = 64;
 
 std::string hex(std::uint32_t v) {
   char s[16];
@@ -50,6 +53,10 @@ class MoFile {
     return offset <= size() && length <= size() - offset;
   }
   char at(std::uint64_t i) const { return bytes_[i]; }
+  // The `length` bytes at `offset`, which the caller has found inside the file.
+  std::string_view text(std::uint64_t offset, std::uint64_t length) const {
+    return bytes_.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));
+  }
 
  private:
   std::string_view bytes_;
@@ -74,6 +81,40 @@ std::optional<std::string> table_fault(const MoFile& mo, std::uint32_t count, st
                               std::to_string(at) + ")";
     if (!mo.holds(at, std::uint64_t{length} + 1)) return which + " " + past_the_end(mo);
     if (mo.at(std::uint64_t{at} + length) != '\0') return which + " does not end in a zero byte";
+  }
+  return std::nullopt;
+}
+
+// The header is the translation of the empty message, read by gettext as a
+// C string; its fields are found wherever their names first appear, as
+// gettext finds them. Run only on tables that table_fault has passed.
+std::optional<std::string> header_fault(const MoFile& mo, std::uint32_t messages, std::uint32_t originals,
+                                        std::uint32_t translations) {
+  for (std::uint32_t i = 0; i < messages; ++i) {
+    if (mo.word(originals + std::uint64_t{i} * 8) != 0) continue;
+    std::string_view header =
+        mo.text(mo.word(translations + std::uint64_t{i} * 8 + 4), mo.word(translations + std::uint64_t{i} * 8));
+    header = header.substr(0, header.find('\0'));
+    // The field's value from its name to the first of `ends` (or the header's end).
+    auto field = [&](std::string_view name, const char* ends) -> std::optional<std::string_view> {
+      const std::size_t at = header.find(name);
+      if (at == std::string_view::npos) return std::nullopt;
+      std::string_view value = header.substr(at + name.size());
+      return value.substr(0, std::min(value.find_first_of(ends), value.size()));
+    };
+    if (auto charset = field("charset=", " \t\n"); charset && charset->size() > longest_charset)
+      return "its header's charset is " + std::to_string(charset->size()) +
+             " bytes long, longer than any character set's name";
+    if (auto plural = field("plural=", ";\n"); plural && plural->size() > longest_plural_expression)
+      return "its header's plural forms are " + std::to_string(plural->size()) +
+             " bytes long, longer than any language needs";
+    // The game makes the help page's name of it.
+    if (auto language = field("Language: ", "\n");
+        language && (language->size() > longest_language || language->find('/') != std::string_view::npos))
+      return "its header's language (" + std::to_string(language->size()) +
+             " bytes) is not a language's name";
+    if (header.size() > longest_header)
+      return "its header is " + std::to_string(header.size()) + " bytes long, longer than any catalogue's header";
   }
   return std::nullopt;
 }
@@ -202,39 +243,15 @@ std::optional<std::string> catalogue_fault(std::string_view bytes) {
   if (auto fault = table_fault(mo, messages, mo.word(16), "translations", "translation")) return fault;
   if (hashed)
     if (auto fault = hash_fault(mo, hash_entries, mo.word(24), messages)) return fault;
-  return std::nullopt;
+  return header_fault(mo, messages, mo.word(12), mo.word(16));
 }
 
 std::optional<std::string> catalogue_file_fault(const std::filesystem::path& file) {
-  // O_NONBLOCK: a pipe in the catalogue's place must not hold the game.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return std::string("it cannot be read: ") + std::strerror(errno);
-  struct stat st {};
-  std::optional<std::string> fault;
-  std::string bytes;
-  if (::fstat(fd, &st) != 0) {
-    fault = std::string("it cannot be read: ") + std::strerror(errno);
-  } else if (!S_ISREG(st.st_mode)) {
-    fault = "it is not a regular file";
-  } else if (static_cast<std::uintmax_t>(st.st_size) > largest_catalogue) {
-    fault = "it is " + std::to_string(st.st_size) + " bytes long, larger than any catalogue of the game";
-  } else {
-    bytes.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        fault = std::string("it cannot be read: ") + std::strerror(errno);
-        break;
-      }
-      if (n == 0) break;
-      done += static_cast<std::size_t>(n);
-    }
-    bytes.resize(done);
-  }
-  ::close(fd);
-  return fault ? fault : catalogue_fault(bytes);
+  // A link is followed: a system's catalogues may be installed as links.
+  ReadFile catalogue(file.string(), largest_catalogue, Links::followed);
+  std::optional<std::string> bytes = catalogue.read_all();
+  if (!bytes) return catalogue.why();
+  return catalogue_fault(*bytes);
 }
 
 std::vector<std::filesystem::path> catalogue_files(const std::filesystem::path& locale_folder,

@@ -85,6 +85,14 @@ TEST(DamagedCatalogueTest, TheGameStartsInEnglishAndTheLogSaysWhichFileAndWhy) {
        "English message 3 ("},
       {"a hash entry naming a message that is not there",
        [](std::string& mo) { set_word(mo, word(mo, 24), word(mo, 8) + 1); }, "its hash table names message"},
+      // gettext copied the name onto its stack and crashed the game at its first message.
+      {"a header whose charset's name is 8 MB long",
+       [](std::string& mo) {
+         std::string text = header_of(mo);
+         text.replace(text.find("charset=") + 8, 5, std::string(std::size_t{8} << 20, 'x'));
+         set_header(mo, text);
+       },
+       "its header's charset is 8388608 bytes long"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

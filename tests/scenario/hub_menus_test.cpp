@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The start menu, the main menu, help, credits and the farewell.
+#include <algorithm>
 #include <clocale>
 #include <filesystem>
 
@@ -14,6 +15,7 @@
 #include "support/build_paths.h"
 #include "support/environment_variable.h"
 #include "support/game_fixture.h"
+#include "support/planted_files.h"
 #include "text/translation.h"
 
 namespace zw::test {
@@ -161,6 +163,31 @@ TEST_F(HubMenusTest, AMissingHelpPageIsSaidAndLoggedAndNoBrowserOpens) {
   EXPECT_TRUE(sp.of_kind("browser").empty());
   EXPECT_THAT(folder.read("data/Errors.log"),
               ::testing::HasSubstr("the help page " + folder.path().string() + "/data/help.html is missing"));
+}
+
+// Whatever lies in the help page's place is not handed to the browser, which
+// would wait on a pipe or read a device without end: it is told as a missing
+// page, with one line in the log saying what is there.
+TEST_F(HubMenusTest, AHelpPageThatIsNoFileIsToldAsMissingAndNoBrowserOpens) {
+  const auto page = folder.path() / "data/help.html";
+  for (const Planted& planted : planted_files()) {
+    SCOPED_TRACE(planted.what);
+    std::filesystem::remove(page);
+    std::filesystem::remove(folder.path() / "data/Errors.log");
+    planted.plant(page);
+    sp.record.clear();
+    sp.press(ev::letter('h'));
+    {
+      HangGuard guard(std::string("a help page that is ") + planted.what);
+      EXPECT_EQ(run_start_menu(), std::nullopt);
+    }
+    EXPECT_THAT(heard_after("help"), ElementsAre("The help page is missing, so it cannot be shown.",
+                                                 "Please choose an option.", "Start game"));
+    EXPECT_TRUE(sp.of_kind("browser").empty());
+    const std::string log = folder.read("data/Errors.log");
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_THAT(log, ::testing::HasSubstr("the help page " + page.string() + " is not shown: "));
+  }
 }
 
 TEST_F(HubMenusTest, MainMenuFirstLettersChooseTheirEntries) {

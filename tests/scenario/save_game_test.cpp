@@ -313,7 +313,7 @@ TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndLeavesTheRecordsAlone) {
   std::filesystem::remove(folder.path() / "data/Errors.log");
   EXPECT_FALSE(restore_game(session.folders(), session.error_log(), game));
   EXPECT_THAT(error_log(),
-              ElementsAre("data/psave could not be read: Is a directory; the saved game was not restored"));
+              ElementsAre("data/psave could not be read: it is not a regular file; the saved game was not restored"));
   EXPECT_THAT(sp.heard(), IsEmpty());
 }
 

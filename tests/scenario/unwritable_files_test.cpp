@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // A transcript or an error log that cannot be written costs the player
 // nothing they hear: the game plays on and says why once on standard error.
-// Only a missing data folder still ends the game.
+// Only a missing data folder still ends the game. Whatever lies where the
+// save or the settings should be is refused with one line in the log.
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <stdexcept>
 
 #include "output/sounds.h"
@@ -10,7 +13,9 @@
 #include "screens/fresh_records.h"
 #include "screens/save_progress.h"
 #include "shell/diagnostics.h"
+#include "shell/startup.h"
 #include "support/game_fixture.h"
+#include "support/planted_files.h"
 
 namespace zw::test {
 namespace {
@@ -114,6 +119,40 @@ TEST(PlantedLinksTest, NothingIsWrittenThroughALinkWhereTheGameWritesItsFiles) {
         EXPECT_EQ(said, "");
         EXPECT_THAT(log, HasSubstr("the music stopped"));
       }
+    }
+  }
+}
+
+// A pipe, a folder, a device, a file of gigabytes, a link or a socket where
+// the save or the settings file should be: the game reads it as no file,
+// never waits on it or reads it whole, and the log says why once, however
+// often the file is looked at (the loading screen and the fresh stand read
+// the settings, the greeting and the start menu the save).
+TEST(PlantedFilesTest, WhatLiesWhereTheGameReadsItsFilesIsRefusedOnceAndTheGamePlaysOn) {
+  namespace fs = std::filesystem;
+  for (const char* file : {"data/psave", "data/dsave"}) {
+    for (const Planted& planted : planted_files()) {
+      const std::string which = std::string(file) + ": " + planted.what;
+      SCOPED_TRACE(which);
+      ScratchFolder folder;
+      ScriptedPlatform sp;
+      FreshSession fresh(sp);
+      folder.write("sfx.zip", "");
+      planted.plant(folder.path() / file);
+      sp.press(ev::space());  // past the title, to the start menu
+      {
+        HangGuard guard(which);
+        EXPECT_THROW(play_game(fresh.session), ScriptEnded);
+      }
+      // No saved game to continue: the start menu's first entry is the plain one.
+      EXPECT_THAT(sp.heard(), ::testing::IsSupersetOf({"Please choose an option.", "Start game"}));
+      std::vector<std::string> lines;
+      std::istringstream log(folder.read("data/Errors.log"));
+      for (std::string line; std::getline(log, line);) lines.push_back(line);
+      ASSERT_EQ(lines.size(), 1u) << folder.read("data/Errors.log");
+      EXPECT_THAT(lines[0], HasSubstr(std::string(file) + " could not be read: "));
+      EXPECT_THAT(lines[0], ::testing::EndsWith("; the game goes on as without it"));
+      std::printf("[ logged   ] %s: %s\n", which.c_str(), lines[0].substr(20).c_str());
     }
   }
 }

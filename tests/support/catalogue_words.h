@@ -18,4 +18,19 @@ inline void set_word(std::string& mo, std::size_t at, std::uint32_t v) {
   for (std::size_t i = 0; i < 4; ++i) mo[at + i] = static_cast<char>(v >> (8 * i));
 }
 
+// The catalogue's header: the translation of its first message, the empty one.
+inline std::string header_of(const std::string& mo) {
+  const std::uint32_t translations = word(mo, 16);
+  return mo.substr(word(mo, translations + 4), word(mo, translations));
+}
+
+// Gives the catalogue another header, written at its end.
+inline void set_header(std::string& mo, const std::string& text) {
+  const std::uint32_t translations = word(mo, 16);
+  set_word(mo, translations, static_cast<std::uint32_t>(text.size()));
+  set_word(mo, translations + 4, static_cast<std::uint32_t>(mo.size()));
+  mo += text;
+  mo += '\0';
+}
+
 }  // namespace zw::test

@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 
 #include "support/catalogue_words.h"
 #include "support/game_fixture.h"
+#include "support/planted_files.h"
 
 namespace zw {
 namespace {
@@ -122,6 +124,31 @@ TEST(CatalogueCheck, NamesWhatWouldLeadGettextAstray) {
          std::swap(mo[1], mo[2]);
        },
        "its table of English messages (67108864 entries at offset 469762048)"},
+      // gettext copies the charset's name onto its stack: 8 MB overflowed it.
+      {"a charset's name of 8 MB",
+       [](std::string& mo) {
+         std::string text = test::header_of(mo);
+         text.replace(text.find("UTF-8"), 5, std::string(std::size_t{8} << 20, 'x'));
+         test::set_header(mo, text);
+       },
+       "its header's charset is 8388608 bytes long"},
+      {"plural forms nested 1000 deep",
+       [](std::string& mo) {
+         std::string text = test::header_of(mo);
+         text.replace(text.find("(n != 1)"), 8, std::string(1000, '(') + "n" + std::string(1000, ')'));
+         test::set_header(mo, text);
+       },
+       "its header's plural forms are 2001 bytes long"},
+      {"a header of 20 kB",
+       [](std::string& mo) { test::set_header(mo, test::header_of(mo) + "X-Notes: " + std::string(20000, 'n') + "\n"); },
+       "its header is 20"},
+      {"a language's name that leads to another folder",
+       [](std::string& mo) {
+         std::string text = test::header_of(mo);
+         text.replace(text.find("Language: es"), 12, "Language: ../../es");
+         test::set_header(mo, text);
+       },
+       "its header's language (8 bytes) is not a language's name"},
   };
   for (const auto& c : cases) {
     std::string mo = whole;
@@ -136,6 +163,23 @@ TEST(CatalogueCheck, NamesWhatWouldLeadGettextAstray) {
   EXPECT_EQ(catalogue_file_fault(folder.path() / "folder.mo"), "it is not a regular file");
   ASSERT_EQ(std::system(("mkfifo '" + (folder.path() / "pipe.mo").string() + "'").c_str()), 0);
   EXPECT_EQ(catalogue_file_fault(folder.path() / "pipe.mo"), "it is not a regular file");
+  // Nor anything else that may lie in a catalogue's place: refused at once,
+  // never waited on or read whole.
+  const std::map<std::string, std::string> why = {
+      {"a pipe nobody writes to", "it is not a regular file"},
+      {"a folder", "it is not a regular file"},
+      {"a link to /dev/zero", "it is not a regular file"},
+      {"a sparse file of 2 GB", "it is 2147483648 bytes long, larger than any file of the game"},
+      {"a link to itself", "it cannot be opened: Too many levels of symbolic links"},
+      {"a socket", "it is not a regular file"},
+  };
+  for (const test::Planted& planted : test::planted_files()) {
+    const fs::path catalogue = folder.path() / "planted.mo";
+    fs::remove(catalogue);
+    planted.plant(catalogue);
+    test::HangGuard guard(std::string("a catalogue that is ") + planted.what);
+    EXPECT_EQ(catalogue_file_fault(catalogue), why.at(planted.what)) << planted.what;
+  }
 }
 
 TEST(CatalogueCheck, ChecksEveryFileGettextMayReadForTheLanguages) {

@@ -5,6 +5,7 @@
 // with its name and its real cause.
 #include <zip.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -12,6 +13,7 @@
 
 #include "platform/real/backends.h"
 #include "support/game_fixture.h"
+#include "support/planted_files.h"
 
 namespace zw::test {
 namespace {
@@ -95,6 +97,25 @@ TEST_F(ZipArchiveTest, RefusalsNameTheArchiveAndTheEntry) {
     EXPECT_THAT(message, HasSubstr(c.expected)) << c.zip_path << " " << c.entry;
     EXPECT_THAT(message, HasSubstr(c.zip_path));
     EXPECT_THAT(message, Not(HasSubstr("\n")));
+  }
+  // Whatever lies in the archive's place is refused at once, never waited on
+  // or read without end; the game then ends with that line in its log.
+  const std::map<std::string, std::string> why = {
+      {"a pipe nobody writes to", "it is not a regular file"},
+      {"a folder", "it is not a regular file"},
+      {"a link to /dev/zero", "it is not a regular file"},
+      {"a sparse file of 2 GB", "it is 2147483648 bytes long, larger than any file of the game"},
+      {"a link to itself", "it cannot be opened: Too many levels of symbolic links"},
+      {"a socket", "it is not a regular file"},
+  };
+  const std::string planted_path = (folder.path() / "planted.zip").string();
+  for (const Planted& planted : planted_files()) {
+    std::filesystem::remove(planted_path);
+    planted.plant(planted_path);
+    HangGuard guard(std::string("a sound archive that is ") + planted.what);
+    EXPECT_EQ(refusal(planted_path, "sfx/menu.ogg", password),
+              "sound archive " + planted_path + ": cannot be opened to read entry sfx/menu.ogg (" +
+                  why.at(planted.what) + ")");
   }
 }
 

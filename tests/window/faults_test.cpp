@@ -10,13 +10,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "build_settings.h"
+#include "state/save_format.h"
 #include "support/build_paths.h"
 #include "support/environment_variable.h"
 #include "support/mute_speech_server.h"
+#include "support/planted_files.h"
 #include "support/slow_speech_server.h"
 #include "window/game_process.h"
 #include "window/transcript_on_failure.h"
@@ -123,6 +127,88 @@ TEST(GameFaults, ADamagedCatalogueLeavesTheGameInEnglishAndTheLogSaysWhy) {
   EXPECT_THAT(log, HasSubstr("locale/es/LC_MESSAGES/zestwick.mo is not used: "));
   EXPECT_THAT(log, HasSubstr("runs past the end of the file (100 bytes); the game speaks English\n"));
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+}
+
+// A save the game could not read or draw ended it before its start menu: a
+// save that is a link to itself or a socket (opening it failed), and a saved
+// name that the font draws nothing of (zero-width spaces alone, or NULs).
+// The first is now refused with one line in the log and the game plays as
+// without a save; the second is greeted, spoken and written whole, as is a
+// zero-width space typed alone into the entry box.
+TEST(GameFaults, ASaveTheGameCannotReadOrDrawLeavesItPlaying) {
+  auto planted = [](const std::string& what) {
+    for (const Planted& p : planted_files())
+      if (p.what == what) return p.plant;
+    throw std::logic_error("no planted file is " + what);
+  };
+  const struct Case {
+    const char* what;
+    void (*put)(const std::filesystem::path&);  // else a save whose name is 120 of `character`
+    std::string character;
+  } cases[] = {
+      {"a save that is a link to itself", planted("a link to itself"), ""},
+      {"a save that is a socket", planted("a socket"), ""},
+      {"a name of zero-width spaces", nullptr, "\u200B"},
+      {"a name of NULs", nullptr, std::string(1, '\0')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameProcess game;
+    const auto save = game.folder() / "data/psave";
+    std::string name;
+    for (int n = 0; n < 120; ++n) name += c.character;
+    if (c.put)
+      c.put(save);
+    else
+      std::ofstream(save, std::ios::binary) << encode(Map{{"pname", name}});
+    game.start();
+    TranscriptOnFailure on_failure(game);
+
+    auto at = game.wait_for_line("Press any key to start.");
+    ASSERT_TRUE(at) << "the game stopped before its title";
+    std::size_t i = game.press_until("space", "Please choose an option.", *at);
+    auto first = game.wait_for_line(c.put ? "Start game" : "Start a new game", i);
+    ASSERT_TRUE(first) << "no start menu";
+    i = *first;
+    if (c.character == "\u200B") {
+      // The entry box draws a name of a zero-width space alone, then the
+      // question spoken over it holds it.
+      i = game.press_until("s", "What is your name?", i);
+      std::optional<std::size_t> asked;
+      // A typed character can be lost on a busy machine (xdotool undoes its
+      // spare key's mapping too soon): the box then starts over.
+      for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
+        game.waits_for_a_key(3000ms);
+        game.xdotool("type --delay 120 \u200B");
+        std::this_thread::sleep_for(500ms);  // the box is drawn with it before Return
+        game.xdotool("key Return");
+        asked = game.wait_for_line("You entered, \u200B. Is this ok?", i, 8s);
+      }
+      ASSERT_TRUE(asked) << "the typed zero-width space never reached the entry box";
+      i = *asked;
+    }
+    game.press_until("F4", "Thank you for playing!", i);
+    auto status = game.wait_for_exit(30s);
+    ASSERT_TRUE(status) << "the game never ended";
+    EXPECT_EQ(*status, 0);
+
+    const std::string log = game.read("data/Errors.log");
+    // The lines between the title's prompt and the start menu's: the
+    // greeting, wrapped over lines as any long line is.
+    std::string greeting;
+    const auto lines = game.transcript();
+    for (std::size_t n = *at + 1; n < lines.size() && lines[n] != "Please choose an option."; ++n) greeting += lines[n];
+    if (c.put) {
+      EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+      EXPECT_THAT(log, HasSubstr("data/psave could not be read: "));
+      EXPECT_EQ(greeting, "");
+    } else {
+      EXPECT_EQ(log, "");
+      // It holds the name whole (where the lines break, a blank may go).
+      std::erase(greeting, ' ');
+      EXPECT_EQ(greeting, "Welcomeback" + name + "!");
+    }
+  }
 }
 
 // The game's record of its spoken lines (ZW_LATENCY_LOG), read while the

@@ -12,6 +12,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,6 +25,8 @@
 #include "state/error_log.h"
 #include "state/game_folders.h"
 #include "support/build_paths.h"
+#include "support/game_fixture.h"
+#include "support/planted_files.h"
 
 // Last: Xlib's macros (None, Bool, Status) and its global Window type.
 #include <X11/Xlib.h>
@@ -258,6 +263,63 @@ TEST_F(PlatformWindowTest, DrawingReachesTheScreen) {
   EXPECT_EQ(x.pixel(window, iw + 20, 20), 0u) << "nothing beside the text";
 
   EXPECT_THROW(w.open_font("/no/such/font.ttf", 40), PlatformError);
+}
+
+// A save's name of zero-width spaces or NULs ended the game: SDL_ttf refuses
+// a text of no width. What the font can draw of a text is drawn, and a text
+// it draws nothing of is an empty image.
+TEST_F(PlatformWindowTest, TextTheFontCannotDrawIsDrawnAsWhatItCan) {
+  Window& w = p->window;
+  auto font = w.open_font((test::built_game_folder() / "data/Cascadia.ttf").string(), 40);
+  const int word_width = font->render("Zestwick", white)->width();
+  ASSERT_GT(word_width, 100);
+  std::string zero_width_spaces;
+  for (int i = 0; i < 120; ++i) zero_width_spaces += "\u200B";
+  const struct Case {
+    const char* what;
+    std::string text;
+    int width;
+  } cases[] = {
+      {"zero-width spaces", zero_width_spaces, 0},
+      {"NULs", std::string(120, '\0'), 0},
+      {"a NUL before a word", std::string("\0Zestwick", 9), word_width},
+      {"a word among NULs", std::string("Zest\0\0wick\0", 12), word_width},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<TextImage> image;
+    ASSERT_NO_THROW(image = font->render(c.text, white)) << c.what;
+    EXPECT_EQ(image->width(), c.width) << c.what;
+    EXPECT_GT(image->height(), 30) << c.what;
+    image->draw_outline({0, 0, 200, image->height()}, white);
+    EXPECT_NO_THROW(w.blit(*image, 0, 1)) << c.what;
+    EXPECT_NO_THROW(w.present()) << c.what;
+  }
+}
+
+// Whatever lies in the font's place is refused at once, naming the file and
+// what is there: never waited on, never read without end.
+TEST_F(PlatformWindowTest, WhatLiesInTheFontsPlaceIsRefusedAtOnce) {
+  const std::map<std::string, std::string> why = {
+      {"a pipe nobody writes to", "it is not a regular file"},
+      {"a folder", "it is not a regular file"},
+      {"a link to /dev/zero", "it is not a regular file"},
+      {"a sparse file of 2 GB", "it is 2147483648 bytes long, larger than any file of the game"},
+      {"a link to itself", "it cannot be opened: Too many levels of symbolic links"},
+      {"a socket", "it is not a regular file"},
+  };
+  test::ScratchFolder folder;
+  const std::string font = (folder.path() / "planted.ttf").string();
+  for (const test::Planted& planted : test::planted_files()) {
+    std::filesystem::remove(font);
+    planted.plant(font);
+    test::HangGuard guard(std::string("a font that is ") + planted.what);
+    try {
+      p->window.open_font(font, 40);
+      ADD_FAILURE() << planted.what << " was opened as a font";
+    } catch (const PlatformError& e) {
+      EXPECT_EQ(std::string(e.what()), "cannot open the font " + font + ": " + why.at(planted.what));
+    }
+  }
 }
 
 }  // namespace

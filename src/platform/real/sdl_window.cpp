@@ -8,12 +8,19 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
+#include "files/read_file.h"
 #include "platform/real/png_file.h"
 
 namespace zw::real {
 
 namespace {
+
+// A font of the system's may be large (every Chinese character), never this.
+constexpr std::uint64_t largest_font = std::uint64_t{256} << 20;
 
 Uint32 mapped(const SDL_Surface* s, Color c) { return SDL_MapRGBA(s->format, c.r, c.g, c.b, 255); }
 
@@ -62,9 +69,15 @@ class SdlFont final : public Font {
   SdlFont& operator=(const SdlFont&) = delete;
 
   std::unique_ptr<TextImage> render(const std::string& utf8, Color c) override {
-    if (utf8.empty()) return std::make_unique<SdlTextImage>(nullptr, TTF_FontHeight(font_));
-    SDL_Surface* text = TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{c.r, c.g, c.b, 255});
-    if (!text) throw PlatformError("cannot render the text \"" + utf8 + "\": " + TTF_GetError());
+    // SDL_ttf reads a C string: a NUL would cut the rest of the text off.
+    std::string drawn = utf8;
+    drawn.erase(std::remove(drawn.begin(), drawn.end(), '\0'), drawn.end());
+    SDL_Surface* text =
+        drawn.empty() ? nullptr : TTF_RenderUTF8_Blended(font_, drawn.c_str(), SDL_Color{c.r, c.g, c.b, 255});
+    // Text the font draws nothing of (zero-width characters alone, from a
+    // save file or the entry box) is drawn as nothing: the line is still
+    // spoken and written to the transcript.
+    if (!text) return std::make_unique<SdlTextImage>(nullptr, TTF_FontHeight(font_));
     return std::make_unique<SdlTextImage>(text, text->h);
   }
 
@@ -161,7 +174,20 @@ void SdlWindow::present() {
 }
 
 std::unique_ptr<Font> SdlWindow::open_font(const std::string& path, int size) {
-  TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+  // Opened as every file the game reads, then handed to SDL_ttf, which reads
+  // it as it draws: nothing can take the font's place meanwhile.
+  ReadFile file(path, largest_font, Links::followed);
+  if (!file.is_open()) throw PlatformError("cannot open the font " + path + ": " + file.why());
+  std::FILE* stream = ::fdopen(file.fd(), "rb");
+  if (!stream) throw PlatformError("cannot open the font " + path + ": " + std::strerror(errno));
+  file.release();  // the stream closes it now
+  SDL_RWops* source = SDL_RWFromFP(stream, SDL_TRUE);
+  if (!source) {
+    std::fclose(stream);
+    throw PlatformError("cannot open the font " + path + ": " + SDL_GetError());
+  }
+  // SDL_ttf closes the source when the font is closed, or at once when it fails.
+  TTF_Font* font = TTF_OpenFontRW(source, 1, size);
   if (!font) throw PlatformError("cannot open the font " + path + ": " + TTF_GetError());
   return std::make_unique<SdlFont>(font);
 }

@@ -7,11 +7,16 @@
 
 #include <memory>
 
+#include "files/read_file.h"
 #include "platform/real/backends.h"
 
 namespace zw::real {
 
 namespace {
+
+// The archive is tens of megabytes; libzip reads only its directory and the
+// entries asked for, so this is only a sanity bound.
+constexpr std::uint64_t largest_archive = std::uint64_t{1} << 30;
 
 std::string zip_message(int code) {
   zip_error_t error;
@@ -61,12 +66,17 @@ class ZipArchive final : public Archive {
     const std::string where = "sound archive " + zip_path + ": ";
     auto fail = [&](const std::string& what) { throw PlatformError(where + what); };
 
-    int open_error = 0;
-    std::unique_ptr<zip_t, ArchiveCloser> zip(zip_open(zip_path.c_str(), ZIP_RDONLY, &open_error));
-    if (!zip && open_error == ZIP_ER_NOENT) {
+    // Opened as every file the game reads, then handed to libzip: nothing
+    // can take the archive's place between the check and the reading.
+    ReadFile archive(zip_path, largest_archive, Links::followed);
+    if (archive.missing()) {
       throw PlatformError("sound archive " + zip_path + " is missing (reading entry " + entry + ")");
     }
+    if (!archive.is_open()) fail("cannot be opened to read entry " + entry + " (" + archive.why() + ")");
+    int open_error = 0;
+    std::unique_ptr<zip_t, ArchiveCloser> zip(zip_fdopen(archive.fd(), ZIP_RDONLY, &open_error));
     if (!zip) fail("cannot be opened to read entry " + entry + " (" + zip_message(open_error) + ")");
+    archive.release();  // libzip closed it, reading a copy of its own
 
     zip_stat_t stat;
     zip_stat_init(&stat);
