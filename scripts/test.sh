@@ -155,9 +155,10 @@ stage "storms" ctest --output-on-failure -L storm
 cd ..
 # The browser build (scripts/web.sh builds build-web/site/, taking the sound
 # archive and help pages from build/), the golden games played on it in
-# Chromium, the player's files when storage fails, the help page and the
-# farewell's address in new tabs, the sound without the browser's Vorbis and
-# the sound check of what the page plays, and axe-core's check of the page
+# Chromium, the player's files when storage fails, the help page in a new tab
+# and the farewell's address, the sound without the browser's Vorbis and the
+# sound check of what the page plays, axe-core's check of the page, and the
+# page with the player's screen reader
 # (tests/web/).
 browser_tests() {
   ZW_WEB_NATIVE_BUILD="$root/build" bash scripts/web.sh build || return 1
@@ -169,6 +170,7 @@ browser_tests() {
   node tests/web/page_sound.cjs build-web/site build/tests/zw_browser_mix_check || status=1
   node tests/web/page_accessibility.cjs build-web/site || status=1
   node tests/web/page_voice.cjs build-web/site build/tests/zw_golden_save || status=1
+  node tests/web/page_reader.cjs build-web/site || status=1
   return "$status"
 }
 stage "browser" browser_tests

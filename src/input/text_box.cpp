@@ -124,13 +124,15 @@ class Box {
       say(_("Entry cleared."));
       entry_.clear();
     }
-    if (e.key == key::enter && (entry_.empty() || entry_ == " ")) {
+    // Keypad Enter confirms as it chooses in the menus.
+    const bool confirming = e.key == key::enter || e.key == key::kp_enter;
+    if (confirming && (entry_.empty() || entry_ == " ")) {
       play_error_sound(session_);
       say(_("You must enter something."));
       return Outcome::start_over;
     }
 
-    if (e.key == key::enter) return confirm();
+    if (confirming) return confirm();
     if (e.key == key::backspace) {
       erase();
     } else {

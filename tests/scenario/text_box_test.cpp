@@ -131,18 +131,41 @@ TEST_F(TextBoxTest, F1AndF2SpeakAndRepeatThePromptWithoutTouchingTheEntry) {
                                     join({"Name?"}, accepted("hi", "hi")))));
 }
 
-TEST_F(TextBoxTest, KeysWithoutACharacterAreRefusedAndKeypadEnterDoesNotConfirm) {
+TEST_F(TextBoxTest, KeysWithoutACharacterAreRefused) {
   type("5");
-  press(key::kp_enter);
   press(key::f4);
   press(key::up);
-  sp.press(ev::key(key::kp_enter, "\r"));  // a keypad Enter that types a character adds it
-  press(key::backspace);
+  press(key::kp_0 + 9);  // a keypad digit with Num Lock off types nothing
   enter_and_answer('y');
   EXPECT_EQ(ask_text(session, "How many?"), "5");
-  EXPECT_THAT(heard_and_played(sp), ElementsAreArray(join({"How many?", click, error_sound, error_sound, error_sound, click,
-                                                           "<menu back 0.05/0.05>", "5"},
-                                                          accepted("5", "5"))));
+  EXPECT_THAT(heard_and_played(sp),
+              ElementsAreArray(join({"How many?", click, error_sound, error_sound, error_sound}, accepted("5", "5"))));
+}
+
+// Keypad Enter confirms as the main Enter does, refusing an empty entry
+// alike; a character the system gives with it is not typed.
+TEST_F(TextBoxTest, BothEnterKeysConfirm) {
+  struct Case {
+    const char* name;
+    Event key;
+  };
+  const Case cases[] = {
+      {"Enter", ev::enter()},
+      {"keypad Enter", ev::key(key::kp_enter)},
+      {"keypad Enter typing a return", ev::key(key::kp_enter, "\r")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sp.record.clear();
+    sp.press(c.key);
+    type("5");
+    sp.press(c.key);
+    sp.press(ev::letter('y'));
+    EXPECT_EQ(ask_text(session, "How many?"), "5");
+    EXPECT_THAT(heard_and_played(sp), ElementsAreArray(join({"How many?", error_sound, "You must enter something.",
+                                                             "How many?", click},
+                                                            accepted("5", "5"))));
+  }
 }
 
 TEST_F(TextBoxTest, CloseRequestDropsTheRestOfItsBatch) {

@@ -24,7 +24,7 @@ const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { chromium } = require('playwright-core');
-const { stepTimeout, readScript, serve, playKeys } = require('./page_driver.cjs');
+const { stepTimeout, readScript, serve, playKeys, liveRegionLines } = require('./page_driver.cjs');
 
 const [siteDir, goldenSave, ...only] = process.argv.slice(2);
 if (!siteDir || !goldenSave) {
@@ -59,21 +59,6 @@ const withVoice = new Set(['options_help_and_credits']);
 const asRead = line => line.replace(/\s+/g, ' ').trim();
 
 // ---- the browser ------------------------------------------------------------------
-
-// The game's lines in the live region, as Chromium's accessibility tree has them.
-async function liveRegionLines(page) {
-  const cdp = await page.context().newCDPSession(page);
-  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
-  await cdp.detach();
-  const byId = new Map(nodes.map(n => [n.nodeId, n]));
-  const log = nodes.find(n => n.role && n.role.value === 'log');
-  if (!log) throw new Error('the page has no live region (role "log") in its accessibility tree');
-  const text = node => {
-    if (node.role && node.role.value === 'StaticText') return node.name ? node.name.value : '';
-    return (node.childIds || []).map(id => byId.get(id)).filter(Boolean).map(text).join('');
-  };
-  return (log.childIds || []).map(id => byId.get(id)).filter(Boolean).map(text);
-}
 
 async function play(browser, address, folder, name, locale, voice) {
   const script = readScript(path.join(folder, `${name}.keys`));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the browser tests share: the golden key scripts as the page's keyboard
-// knows them, serving the built site, and waiting for the game in the page.
+// knows them, serving the built site, waiting for the game in the page, and
+// the live region's lines as the screen reader is given them.
 'use strict';
 
 const fs = require('fs');
@@ -56,11 +57,42 @@ function readPageFile(page, name) {
   }, name);
 }
 
-// Until the game waits for a key it has not waited for before, or has ended.
+// The game's lines in the live region, as Chromium's accessibility tree has
+// them: each of its paragraphs is a burst of lines, apart by line breaks.
+async function liveRegionLines(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  const byId = new Map(nodes.map(n => [n.nodeId, n]));
+  const log = nodes.find(n => n.role && n.role.value === 'log');
+  if (!log) throw new Error('the page has no live region (role "log") in its accessibility tree');
+  const children = node => (node.childIds || []).map(id => byId.get(id)).filter(Boolean);
+  const read = [];
+  const collect = (node, line) => {
+    const role = node.role && node.role.value;
+    if (role === 'LineBreak') {
+      read.push(line.splice(0).join(''));
+    } else if (role === 'StaticText') {
+      line.push(node.name ? node.name.value : '');
+    } else {
+      for (const child of children(node)) collect(child, line);
+    }
+  };
+  for (const burst of children(log)) {
+    const line = [];
+    collect(burst, line);
+    read.push(line.join(''));
+  }
+  return read;
+}
+
+// Until the game waits for a key it has not waited for before, with its
+// lines in the live region, or has ended.
 async function nextWait(page, waitsBefore) {
   try {
     await page.waitForFunction(before => zestwickPage.ended !== null ||
-                                         (zestwickPage.keys.waiting && zestwickPage.keys.waits > before),
+                                         (zestwickPage.keys.waiting && zestwickPage.keys.waits > before &&
+                                          zestwickPage.lines.pending.length === 0),
                                waitsBefore, { timeout: stepTimeout, polling: 10 });
   } catch (e) {
     const last = ((await readPageFile(page, 'text output.txt')) || '').split('\n').slice(-4, -1);
@@ -115,4 +147,5 @@ async function runCases(siteDir, cases, { after = () => {}, chromiumArgs = [] } 
   process.exit(failed ? 1 : 0);
 }
 
-module.exports = { stepTimeout, readScript, serve, gameState, readPageFile, nextWait, playKeys, runCases };
+module.exports = { stepTimeout, readScript, serve, gameState, readPageFile, liveRegionLines, nextWait, playKeys,
+                   runCases };

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What the game hands the browser, in Chromium, played in Spanish: the help
 // page opens in a new tab in the language in effect, and the farewell's
-// address is copied to the clipboard and opened in a new tab, as the
-// desktop's game names them in its transcript of the same keys.
+// address is copied to the clipboard and linked in the page's notice (no tab
+// opens for it), as the desktop's game names it in its transcript of the
+// same keys.
 //
 //   node tests/web/page_links.cjs SITE_DIR GOLDEN_SAVE_PROGRAM
 // (NODE_PATH names the node_modules of src/platform/web/package.json.)
@@ -58,7 +59,7 @@ async function main() {
     if (state.ended === null) faults.push('the game did not end with the farewell');
     const tabs = await page.evaluate(() => window.tabsOpened);
     const opened = tabs.map(t => new URL(t.url, site).href);
-    const expected = [new URL('help/help.es.html', site).href, address];
+    const expected = [new URL('help/help.es.html', site).href];
     if (JSON.stringify(opened) !== JSON.stringify(expected))
       faults.push(`tabs opened: ${JSON.stringify(opened)}, not ${JSON.stringify(expected)}`);
     if (!tabs.every(t => t.target === '_blank' && /noopener/.test(t.features || '')))
@@ -74,7 +75,7 @@ async function main() {
     await browser.close();
     server.close();
   }
-  const name = 'the help page in Spanish and the farewell\'s address open in new tabs';
+  const name = 'the help page in Spanish opens in a new tab; the farewell\'s address is copied and linked';
   console.log(faults.length ? `FAIL ${name}\n${faults.map(f => `  ${f}`).join('\n')}` : `ok   ${name}`);
   process.exit(faults.length ? 1 : 0);
 }

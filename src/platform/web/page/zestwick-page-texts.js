@@ -7,6 +7,13 @@
 const pageTexts = {
   en: {
     start: 'Start Zestwick',
+    withReader: 'Play with your screen reader',
+    choice: 'Zestwick speaks with its own voice; choose to play with your screen reader to have it read ' +
+            'everything instead. The page remembers your choice.',
+    readerKeys: 'If your screen reader does not pass your keys to the game, turn its focus mode on: NVDA ' +
+                'Insert+Space, JAWS Insert+Z, VoiceOver Left Arrow and Right Arrow together (Quick Nav off), ' +
+                "Orca Orca+A. While you play, Tab belongs to the game too; F6 takes you to the browser's " +
+                'address bar.',
     gameLabel: 'Zestwick',
     linesLabel: 'Zestwick says',
     filesHeading: 'Your files',
@@ -21,12 +28,22 @@ const pageTexts = {
     storageFull: "The browser's storage for this page is full. The game plays on, but its save and settings " +
                  'are no longer kept: download the saved game to keep it.',
     noSound: 'This browser plays no sound; the game goes on without it.',
+    silent: 'This browser plays no sound: the game cannot be heard.',
+    goOnWithReader: 'Go on with your screen reader',
+    readerNow: 'Your screen reader reads the game from now on.',
     noVoice: "The game's own voice could not be loaded; your screen reader reads the game.",
-    visit: 'Our website has opened in a new tab:',
+    visit: 'Visit our website:',
     ended: 'Zestwick has ended. Reload the page to play again.',
   },
   es: {
     start: 'Empezar Zestwick',
+    withReader: 'Jugar con tu lector de pantalla',
+    choice: 'Zestwick habla con su propia voz; elige jugar con tu lector de pantalla para que sea él quien lo ' +
+            'lea todo. La página recuerda tu elección.',
+    readerKeys: 'Si tu lector de pantalla no pasa las teclas al juego, activa su modo foco: NVDA Insert+Espacio, ' +
+                'JAWS Insert+Z, VoiceOver Flecha izquierda y Flecha derecha a la vez (sin Navegación rápida), ' +
+                'Orca Orca+A. Mientras juegas, el Tabulador también es del juego; F6 te lleva a la barra de ' +
+                'direcciones del navegador.',
     gameLabel: 'Zestwick',
     linesLabel: 'Zestwick dice',
     filesHeading: 'Tus archivos',
@@ -41,8 +58,11 @@ const pageTexts = {
     storageFull: 'El almacenamiento del navegador para esta página está lleno. El juego sigue, pero la partida ' +
                  'y los ajustes ya no se guardan: descarga la partida guardada para conservarla.',
     noSound: 'Este navegador no reproduce sonido; el juego sigue sin él.',
+    silent: 'Este navegador no reproduce sonido: el juego no se oye.',
+    goOnWithReader: 'Seguir con tu lector de pantalla',
+    readerNow: 'A partir de ahora, tu lector de pantalla lee el juego.',
     noVoice: 'No se ha podido cargar la voz del juego; tu lector de pantalla lee el juego.',
-    visit: 'Nuestra web se ha abierto en una pestaña nueva:',
+    visit: 'Visita nuestra web:',
     ended: 'Zestwick ha terminado. Vuelve a cargar la página para jugar otra vez.',
   },
 };

@@ -21,6 +21,9 @@ const zestwickPage = (() => {
   const pageText = pageTexts[pageLanguage(browserLanguages)];
   document.documentElement.lang = pageLanguage(browserLanguages);
   byId('start-button').textContent = pageText.start;
+  byId('reader-button').textContent = pageText.withReader;
+  byId('choice').textContent = pageText.choice;
+  byId('reader-keys').textContent = pageText.readerKeys;
   gameRegion.setAttribute('aria-label', pageText.gameLabel);
   byId('lines').setAttribute('aria-label', pageText.linesLabel);
   byId('files-heading').textContent = pageText.filesHeading;
@@ -28,9 +31,10 @@ const zestwickPage = (() => {
   byId('download-transcript').textContent = pageText.downloadTranscript;
   document.querySelector('label[for="load-save"]').textContent = pageText.loadSave;
 
-  // A line of the page's own (not the game's), said once by the screen reader.
+  // A line of the page's own (not the game's), said once by the screen
+  // reader; with a link, or a button that does what it offers.
   const told = new Set();
-  function notice(text, link) {
+  function notice(text, { link, action } = {}) {
     if (told.has(text)) return;
     told.add(text);
     const line = document.createElement('p');
@@ -42,6 +46,16 @@ const zestwickPage = (() => {
       anchor.rel = 'noopener';
       anchor.textContent = link;
       line.append(' ', anchor);
+    }
+    if (action) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = action.label;
+      button.addEventListener('click', () => {
+        button.remove();
+        action.run();
+      });
+      line.append(' ', button);
     }
     byId('notice').append(line);
   }
@@ -86,12 +100,14 @@ const zestwickPage = (() => {
     return { code: special + 99, text: '' };
   }
 
-  // Keys the browser keeps for itself as well: moving the focus, reloading,
-  // the browser's own function keys, and every shortcut with Ctrl, Alt or
-  // the command key (whose letter is never handed to the game).
+  // Keys the browser keeps for itself as well: reloading, F6 to the address
+  // bar, the browser's own function keys, and every shortcut with Ctrl, Alt
+  // or the command key (whose letter is never handed to the game). Tab is
+  // the game's while it plays, as on the desktop: a Tab that left the game
+  // would hand the player's next Space to whatever page button it reached.
   const gameFunctionKeys = new Set(['F1', 'F2', 'F4']);
   function browserKeeps(e) {
-    return e.key === 'Tab' || (/^F[0-9]{1,2}$/.test(e.key) && !gameFunctionKeys.has(e.key));
+    return /^F[0-9]{1,2}$/.test(e.key) && !gameFunctionKeys.has(e.key);
   }
   function isShortcut(e) {
     const modifier = ['Control', 'Alt', 'Meta', 'AltGraph', 'Shift'].includes(e.key);
@@ -119,7 +135,7 @@ const zestwickPage = (() => {
       return key.code;
     },
     arrival() {
-      // The game waits for the player: what it said is out, what it wrote is kept.
+      // The game waits for the player: what it said goes out as soon as it may, what it wrote is kept.
       lines.flush();
       storage.persist();
       this.waits += 1;
@@ -130,7 +146,7 @@ const zestwickPage = (() => {
   };
 
   gameRegion.addEventListener('keydown', e => {
-    if (e.isComposing || isShortcut(e)) return;
+    if (!playing() || e.isComposing || isShortcut(e)) return;
     if (!browserKeeps(e)) e.preventDefault();
     keys.push(keyOf(e));
   });
@@ -181,39 +197,72 @@ const zestwickPage = (() => {
   };
 
   // ---- the screen reader's lines ----------------------------------------------
-  // Each line is an element of its own appended to the log (role "log",
-  // additions only), never a replaced text, so that lines arrive in order and
-  // none is dropped. Lines said in a burst (within a moment of each other)
-  // are appended together in one change of the page: VoiceOver on the Mac
-  // cuts a reading short or skips lines when additions keep coming one by
-  // one, and reads one change with several additions as one announcement.
-  // Whatever is pending goes out at once when the game waits for the player.
-  // The oldest lines go once the log is long; the transcript keeps them all.
+  // Lines are added to the log (role "log", additions only), never replaced,
+  // so none is dropped. A burst of lines (said within a moment of each
+  // other) is one paragraph, its lines apart by line breaks, and paragraphs
+  // are added a quarter of a second apart at least: Chromium gathers the
+  // changes of about a tenth of a second and hands the screen reader the
+  // paragraphs of one gathering in an order of its own (Orca read the
+  // credits, a paragraph a line, mostly out of order, and paragraphs added
+  // 100 ms apart out of order too), and VoiceOver on the Mac cuts a reading
+  // short or skips lines when additions keep coming one by one. Lines are
+  // never added to a paragraph already out: Chromium then gives its whole
+  // text again, and Orca reads it all again. What is pending goes out as soon
+  // as it may when the game waits for the player. The oldest lines go once
+  // the log is long; the transcript keeps them all.
   const keptLines = 500;
   const burstMs = 50;
+  const apartMs = 250;
   const lines = {
     region: byId('lines'),
     pending: [],
     timer: null,
     firstAt: null,
+    lastAt: -Infinity,  // when the last paragraph was added
+    count: 0,           // the lines in the log
+    emptied: [],        // what waits for the pending lines to be out
     say(text) {
       if (this.firstAt === null) this.firstAt = performance.now();
       this.pending.push(text);
-      if (this.timer === null) this.timer = setTimeout(() => this.flush(), burstMs);
+      if (this.timer === null) this.later(burstMs);
     },
+    later(ms) {
+      clearTimeout(this.timer);
+      this.timer = setTimeout(() => {
+        this.timer = null;
+        this.flush();
+      }, ms);
+    },
+    // The pending lines, as one paragraph, now or as soon as the last is old enough.
     flush() {
+      if (this.pending.length === 0) return;
+      const early = this.lastAt + apartMs - performance.now();
+      if (early > 0) {
+        this.later(early);
+        return;
+      }
       clearTimeout(this.timer);
       this.timer = null;
-      if (this.pending.length === 0) return;
-      const burst = document.createDocumentFragment();
-      for (const text of this.pending) {
-        const line = document.createElement('p');
-        line.textContent = text;
-        burst.append(line);
-      }
+      const burst = document.createElement('p');
+      this.pending.forEach((text, i) => {
+        if (i) burst.append(document.createElement('br'));
+        burst.append(text);
+      });
+      burst.lineCount = this.pending.length;
+      this.count += this.pending.length;
       this.pending = [];
       this.region.append(burst);
-      while (this.region.childElementCount > keptLines) this.region.firstElementChild.remove();
+      this.lastAt = performance.now();
+      while (this.count > keptLines && this.region.childElementCount > 1) {
+        this.count -= this.region.firstElementChild.lineCount;
+        this.region.firstElementChild.remove();
+      }
+      for (const resolve of this.emptied.splice(0)) resolve();
+    },
+    // Until every line said so far is in the log.
+    out() {
+      if (this.pending.length === 0) return Promise.resolve();
+      return new Promise(resolve => this.emptied.push(resolve));
     },
     setLanguage(language) { this.region.lang = language; },
   };
@@ -227,7 +276,31 @@ const zestwickPage = (() => {
     audio: () => audio,
     heard: () => { if (lines.firstAt === null) lines.firstAt = performance.now(); },
   });
-  voice.load();
+
+  // The player's choice between the game's voice and their screen reader is
+  // the page's, kept in its own storage (localStorage): the game's settings
+  // file cannot carry it, since the game speaks its loading line with its
+  // voice before it reads the settings. A browser that keeps nothing asks again.
+  const choiceKey = 'zestwick-read-by';
+  const choice = {
+    get() {
+      try {
+        return localStorage.getItem(choiceKey);
+      } catch (e) {
+        return null;
+      }
+    },
+    set(value) {
+      try {
+        localStorage.setItem(choiceKey, value);
+      } catch (e) {
+        // Asked again next time.
+      }
+    },
+  };
+  // The voice is loaded while the player finds the start button, unless the
+  // screen reader was chosen.
+  if (choice.get() !== 'screen reader') voice.load();
 
   // ---- sounds and music -----------------------------------------------------------
   // An Ogg stream of Vorbis audio: its first page's capture pattern, then the
@@ -244,6 +317,20 @@ const zestwickPage = (() => {
       script.onerror = () => reject(new Error(`${address} could not be loaded`));
       document.head.append(script);
     });
+  }
+  // How long a context may take to start after the player's key: far longer
+  // than any browser that plays sound takes.
+  const silenceGraceMs = 3000;
+  function soundless() {
+    const offer = voice.offered ? { label: pageText.goOnWithReader, run: goOnWithReader } : undefined;
+    notice(pageText.silent, { action: offer });
+    lines.say(pageText.silent);
+  }
+  function goOnWithReader() {
+    voice.withdraw();
+    choice.set('screen reader');
+    notice(pageText.readerNow);
+    if (playing()) gameRegion.focus();
   }
   const audio = {
     context: null,
@@ -268,6 +355,12 @@ const zestwickPage = (() => {
         console.warn(`no AudioContext: ${e.message}`);
         return;
       }
+      // A browser with no sound device (Firefox) leaves the context suspended
+      // after the player's start: nothing is heard, and each line of the
+      // voice waits out its length. Said once, with the offer to go on with
+      // the screen reader.
+      if (this.context.state !== 'running') this.context.resume().catch(() => {});
+      setTimeout(() => { if (this.context.state !== 'running') soundless(); }, silenceGraceMs);
       // A limiter before the speakers, as on the desktop: loud moments are
       // held under full scale instead of clipping.
       const limiter = this.context.createDynamicsCompressor();
@@ -549,29 +642,43 @@ const zestwickPage = (() => {
 
   // ---- the start ----------------------------------------------------------------------------
   // A browser plays sound only after a key or a click: the page opens with
-  // one button, and the game starts with the first press.
+  // two buttons, the game's voice and the player's screen reader, and the
+  // game starts when one is pressed (Enter, Space, a click or a tap). Every
+  // other key is the browser's and the screen reader's: Control alone stops
+  // the reader's speech, and the arrows and the reader's keys read the page.
   let started = false;
+  let over = false;
+  const playing = () => started && !over;
   let runtimeIsReady;
   const runtimeReady = new Promise(resolve => { runtimeIsReady = resolve; });
-  async function start() {
+  async function start(withReader) {
     if (started) return;
     started = true;
+    choice.set(withReader ? 'screen reader' : 'voice');
+    if (withReader) voice.withdraw();
+    else voice.load();
     audio.start();
     byId('start').hidden = true;
     byId('load-save').disabled = true;
     gameRegion.hidden = false;
     gameRegion.focus();
     await runtimeReady;
+    // Wherever the focus went while the game was loading, the game has it.
+    gameRegion.focus();
     Module.callMain([]);
   }
   // The sound archive's directory is read while the player finds the start
   // button, so that the loading music is the game's first wait on the network.
   archive.open('sfx.zip');
-  byId('start-button').addEventListener('click', start);
-  byId('start').addEventListener('keydown', e => {
-    if (e.key === 'Tab' || e.key === 'Shift' || isShortcut(e)) return;
-    e.preventDefault();
-    start();
+  byId('start-button').addEventListener('click', () => start(false));
+  byId('reader-button').addEventListener('click', () => start(true));
+  // The remembered choice has the focus.
+  byId(choice.get() === 'screen reader' ? 'reader-button' : 'start-button').focus();
+  // Focus that comes back to the page (from another window, or with F6 from
+  // the address bar) goes back to the game while it plays; the browser sets
+  // its own focus after the event, so the game's comes a moment later.
+  window.addEventListener('focus', () => {
+    setTimeout(() => { if (playing()) gameRegion.focus(); });
   });
 
   window.Module = {
@@ -594,26 +701,30 @@ const zestwickPage = (() => {
     audio,
     archive,
     ended: null,
-    // The farewell's address: to the clipboard, and opened beside the game
-    // (the player's key that ended the game lets the page open a tab); the
-    // notice keeps a link to it should the browser block the tab.
+    // The farewell's address: to the clipboard, and a link in the page's
+    // notice once the game has ended. A tab opened as the farewell begins
+    // would take the screen reader there before the game's last lines.
+    farewellAddress: null,
     copy(text) {
       if (navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {});
-      if (/^https?:\/\//.test(text)) {
-        window.open(text, '_blank', 'noopener');
-        notice(pageText.visit, text);
-      }
+      if (/^https?:\/\//.test(text)) this.farewellAddress = text;
     },
     openFile(path) {
       // The game's help pages are packed under /zestwick/help/ and served from help/.
       window.open(path.replace(/^\/zestwick\//, ''), '_blank', 'noopener');
     },
+    // The game's region stays, and keeps the focus: focus moved now would
+    // cut the screen reader short in the game's last lines. Its keys are the
+    // browser's from now on. The notices follow the game's last lines.
     gameEnded(status) {
-      lines.flush();
-      this.ended = status;
+      over = true;
       storage.persist();
-      gameRegion.hidden = true;
-      notice(pageText.ended);
+      lines.flush();
+      lines.out().then(() => {
+        if (this.farewellAddress) notice(pageText.visit, { link: this.farewellAddress });
+        notice(pageText.ended);
+        this.ended = status;
+      });
     },
   };
 })();

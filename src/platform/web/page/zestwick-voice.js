@@ -12,7 +12,7 @@
 //
 // The page hands it what it needs and nothing else:
 //   offered    false when the page was opened with ?voice=none: no voice, the
-//              screen reader reads everything
+//              screen reader reads everything (withdraw() makes it false later)
 //   notice     says a line of the page's own once
 //   noVoiceText  the page's line, in the player's language, for a voice that
 //              could not be loaded
@@ -62,7 +62,15 @@ function zestwickVoice({ offered, notice, noVoiceText, audio, heard }) {
           return false;
         }).then(own => own || this.browserVoices().length > 0);
       }
-      return this.loading;
+      return this.loading.then(ready => ready && this.offered);
+    },
+    // The player goes on with the screen reader: from the game's next line on
+    // the page offers no voice, as with ?voice=none, and the line being
+    // said ends now.
+    withdraw() {
+      this.offered = false;
+      this.generation += 1;
+      this.stop();
     },
     async open() {
       const [{ default: makeEspeak }, { default: makeSonic }] =
@@ -93,7 +101,7 @@ function zestwickVoice({ offered, notice, noVoiceText, audio, heard }) {
     // loaded; the browser's follow, one "id<tab>name" a line.
     listing() {
       return {
-        own: this.engine !== null,
+        own: this.offered && this.engine !== null,
         browser: this.browserVoices().map(v => `${v.id}\t${v.name.replace(/[\t\n]/g, ' ')}`).join('\n'),
       };
     },
@@ -120,9 +128,12 @@ function zestwickVoice({ offered, notice, noVoiceText, audio, heard }) {
     start(text, name, rate, espeakVolume, volume) {
       this.stop();
       const line = { text, sources: [], ended: Promise.resolve() };
+      // A line stopped has ended, heard or not (a suspended audio graph never says so).
+      const cut = new Promise(resolve => { line.cut = resolve; });
       this.line = line;
       if (name.startsWith(browserPrefix)) this.startInBrowser(line, name.slice(browserPrefix.length), rate, volume);
       else this.synthesise(line, name, rate, espeakVolume, volume);
+      line.ended = Promise.race([line.ended, cut]);
       this.playing = text;
       line.ended.then(() => { if (this.line === line) this.playing = null; });
     },
@@ -135,6 +146,7 @@ function zestwickVoice({ offered, notice, noVoiceText, audio, heard }) {
       this.line = null;
       this.playing = null;
       if (!line) return;
+      line.cut();
       for (const source of line.sources) source.stop();
       if (line.inBrowser) synthesis().cancel();
     },
