@@ -136,6 +136,31 @@ TEST(Money, AmountsInDollarsComeInToTheNearestCent) {
     EXPECT_EQ(nearest_cents(in_dollars(Cents(count))).count(), count);
 }
 
+// Sums of cents never wrap: beyond what a count holds they stop at its ends,
+// so a sum too large to hold still compares as more than any cash.
+TEST(Money, ArithmeticStopsAtTheEndsOfACountOfCents) {
+  const Cents most(INT64_MAX), least(INT64_MIN);
+  const struct {
+    const char* what;
+    Cents result, expected;
+  } cases[] = {
+      {"a sum", 250_cents + 275_cents, 525_cents},
+      {"a difference below nothing", 5_cents - 7_cents, Cents(-2)},
+      {"a product", 35_cents * 3, 105_cents},
+      {"past the most", most + 1_cents, most},
+      {"past the least", least + Cents(-1), least},
+      {"the least less a cent", least - 1_cents, least},
+      {"the most less a debt", most - Cents(-1), most},
+      {"the least turned around", -least, most},
+      {"the most doubled", most * 2, most},
+      {"the most doubled, turned around", -2 * most, least},
+      {"the least taken -1 times", least * -1, most},
+      {"95,000 times the largest amount", largest_amount * 95'000, most},
+      {"the largest amount, added up", largest_amount * 92'233 + largest_amount, most},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.result, c.expected) << c.what;
+}
+
 TEST(ShopRules, TheCouponLowersOnlyItsOwnItem) {
   const ShopItem& lemons = CATALOGUE[0];
   const ShopItem& sugar = CATALOGUE[1];
@@ -199,6 +224,10 @@ TEST(ShopRules, TheCheckoutWeighsTheWholeCartWithItsShipping) {
       {cart, 5_dollars, 1549_cents, CheckoutRefusal::none, 1549_cents},
       {cart, 3_dollars, 1348_cents, CheckoutRefusal::not_enough_money, 1349_cents},  // the bill fits, not the fee
       {{{"sugar", 5, 10_cents}, {"sugar", 5, 20_cents}}, 0_cents, 30_cents, CheckoutRefusal::none, 30_cents},
+      // A cart worth more than cents count (no save holds one) is worth the most
+      // they count, not a wrapped-around debt that any cash pays.
+      {std::vector<CartItem>(95'000, {"cups", 1, largest_amount}), 0_cents, largest_amount,
+       CheckoutRefusal::not_enough_money, Cents(INT64_MAX)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.cart.size() << " entries, fee " << c.fee.count() << ", cash "
