@@ -12,7 +12,7 @@ void clear_debts(Stand& stand) {
 }
 
 void close_the_books(Stand& stand) {
-  stand.profits.overall += stand.profits.today;
+  stand.profits.overall = held(stand.profits.overall + stand.profits.today);
   stand.profits.today = 0_cents;
   stand.glasses_sold.overall += stand.glasses_sold.today;
   stand.glasses_sold.today = 0;

@@ -52,11 +52,20 @@ class Cents {
 constexpr Cents operator""_cents(unsigned long long count) { return Cents(static_cast<std::int64_t>(count)); }
 constexpr Cents operator""_dollars(unsigned long long whole) { return Cents(static_cast<std::int64_t>(whole) * 100); }
 
-// No game holds more money than this: a custom goal above it is refused and
-// a save holding more is not read, so every goal the game accepts can be
-// saved and continued. Far below it the cents of any amount stay exact in the
-// save file's double.
+// No game holds more money than this: a custom goal above it is refused,
+// cash and profits stop at it, and a save holding more is not read, so every
+// game can be saved and continued. Far below it the cents of any amount stay
+// exact in the save file's double.
 inline constexpr Cents largest_amount = 1'000'000'000'000_dollars;
+
+// Whether a game can hold the amount, as cash, a profit, a price or a debt.
+constexpr bool holdable(Cents amount) { return amount >= -largest_amount && amount <= largest_amount; }
+
+// Money taken in stops at the largest amount (and a debt at its negative):
+// the amount itself when a game can hold it.
+constexpr Cents held(Cents amount) {
+  return amount > largest_amount ? largest_amount : amount < -largest_amount ? -largest_amount : amount;
+}
 
 // A number of dollars rounded to the nearest cent (2.675, held in binary as a
 // little less, gives 267 cents). Amounts beyond what a 64-bit count of cents

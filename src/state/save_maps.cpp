@@ -86,9 +86,9 @@ int read_days(const Value& v, const std::string& where) {
 // Dollars in the file, rounded to the nearest cent once, here: a save of an
 // earlier version may hold half cents (20.125).
 Cents read_money(const Value& v, const std::string& where) {
-  const double d = read_double(v, where);
-  if (std::fabs(d) > in_dollars(largest_amount)) wrong(where, "is more money than any game holds");
-  return nearest_cents(d);
+  const Cents amount = nearest_cents(read_double(v, where));
+  if (!holdable(amount)) wrong(where, "is more money than any game holds");
+  return amount;
 }
 
 // What the entries' quantities add up to, against the largest count.

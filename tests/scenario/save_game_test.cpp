@@ -16,6 +16,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "business/day_change.h"
+#include "business/selling.h"
 #include "screens/fresh_records.h"
 #include "screens/save_progress.h"
 #include "output/speech.h"
@@ -315,6 +317,59 @@ TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndLeavesTheRecordsAlone) {
   EXPECT_THAT(error_log(),
               ElementsAre("data/psave could not be read: Is a directory; the saved game was not restored"));
   EXPECT_THAT(sp.heard(), IsEmpty());
+}
+
+// Cash and profits at the largest amount a game holds: a day sold and a day
+// ended take more in, the game is saved, and the save is read back and played
+// on. (The cash once passed the bound and the next start lost the game.)
+TEST_F(SaveGameTest, AGameAtTheLargestAmountSellsSavesAndContinues) {
+  // The lowest of every draw: a few customers who like the lemonade, a
+  // sunny day with no coupon.
+  struct Lowest final : RandomSource {
+    int between(int a, int) override { return a; }
+  } random;
+  play_into_day_nine(game.stand, game.tablet);
+  game.stand.cart.clear();
+  game.tablet.orders.clear();
+  game.tablet.raining = false;
+  game.stand.cash = largest_amount - 1_cents;
+  game.stand.profits = {0_cents, largest_amount - 1_cents};
+  game.stand.goal = Goal{largest_amount, 30};  // met in cash, never passed in profit: the game goes on
+
+  for (int day = 0; day < 2; ++day) {
+    SCOPED_TRACE(day);
+    const OpenedStand opened = open_stand(game, SellingPlan{"The park", 4, 3, 2_dollars}, random);
+    ASSERT_EQ(opened.refusal, SetUpRefusal::none);
+    EXPECT_GT(sell_the_day(game, opened.day, random).day.sold, 0);
+    EXPECT_EQ(game.stand.cash, largest_amount);
+    ASSERT_TRUE(save_game(session.folders(), session.error_log(), game));
+    const SavedGame saved = saved_now();
+
+    make_fresh_records(session, game);  // the next launch
+    ASSERT_TRUE(restore_game(session.folders(), session.error_log(), game));
+    EXPECT_EQ(saved_now(), saved);
+    EXPECT_EQ(end_the_day(game, random).outcome, Outcome::goes_on);
+    EXPECT_EQ(game.stand.profits.overall, largest_amount);
+    ASSERT_TRUE(save_game(session.folders(), session.error_log(), game));
+    ASSERT_TRUE(restore_game(session.folders(), session.error_log(), game));
+    game.stand.lemons = 12, game.stand.sugar_bags = 3, game.stand.cups = 300;  // stock for the next day
+  }
+  EXPECT_THAT(error_log(), IsEmpty());
+}
+
+// A game holding what no save can keep (the totals of a very rich game can
+// pass the largest count) is not saved: the save already there stays, to be
+// continued, rather than be replaced by one the next start would refuse.
+TEST_F(SaveGameTest, AGameNoSaveCanHoldLeavesTheOldSave) {
+  play_into_day_nine(game.stand, game.tablet);
+  folder.write("data/psave", day_nine_save_file());
+  game.stand.glasses_sold.overall = largest_count + 1;
+  save_progress(session, game);
+  EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Your progress could not be saved."));
+  EXPECT_EQ(folder.read("data/psave"), day_nine_save_file());
+  EXPECT_THAT(error_log(), ElementsAre("data/psave would be damaged: glasses_sold[1] is 100000001, not 0 to "
+                                       "100000000; the game was not saved"));
+  EXPECT_THAT(temporary_files(), IsEmpty());
 }
 
 TEST_F(SaveGameTest, AFileThatCannotBeWrittenIsLoggedAndTheOldOneStays) {

@@ -161,6 +161,27 @@ TEST(Money, ArithmeticStopsAtTheEndsOfACountOfCents) {
   for (const auto& c : cases) EXPECT_EQ(c.result, c.expected) << c.what;
 }
 
+// What a game holds: the largest amount, as cash or a debt, and no more.
+TEST(Money, AmountsPastTheLargestAreHeldAtIt) {
+  const struct {
+    Cents amount;
+    bool holdable;
+    Cents held;
+  } cases[] = {
+      {0_cents, true, 0_cents},
+      {largest_amount, true, largest_amount},
+      {largest_amount + 1_cents, false, largest_amount},
+      {-largest_amount, true, -largest_amount},
+      {-largest_amount - 1_cents, false, -largest_amount},
+      {Cents(INT64_MAX), false, largest_amount},
+      {Cents(INT64_MIN), false, -largest_amount},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(holdable(c.amount), c.holdable) << c.amount.count();
+    EXPECT_EQ(held(c.amount), c.held) << c.amount.count();
+  }
+}
+
 TEST(ShopRules, TheCouponLowersOnlyItsOwnItem) {
   const ShopItem& lemons = CATALOGUE[0];
   const ShopItem& sugar = CATALOGUE[1];

@@ -347,6 +347,7 @@ TEST(SaveMaps, RefuseValuesThatDoNotFitTheRecords) {
       {"cash", 1e300, "cash is more money than any game holds"},
       {"profits", List{0, -2e12}, "profits[1] is more money than any game holds"},
       {"sale", List{"coupon", 1e13, "cups"}, "sale[1] is more money than any game holds"},
+      {"cash", 1e12 + 0.01, "cash is more money than any game holds"},
   };
   for (const auto& c : cases) {
     try {
