@@ -32,15 +32,6 @@ int& stock_for(Stand& stand, const std::string& item) {
   return stand.boards;  // "poster board"
 }
 
-std::optional<Order> deliver_next_order(Game& game) {
-  std::vector<Order>& orders = game.tablet.orders;
-  if (orders.empty() || orders.front().arrival_day > game.stand.day) return std::nullopt;
-  const Order order = orders.front();
-  orders.erase(orders.begin());
-  stock_for(game.stand, order.item) += order.quantity;
-  return order;
-}
-
 bool weather_damages_posters(int posters, int roll) { return roll >= 75 && posters > 1; }
 
 int posters_lost(int r) { return r / 3 + 1; }

@@ -13,6 +13,7 @@ OrderQuote quote_order(const Game& game, const ShopItem& item, const Package& pa
   // A typed count of packages may be any 64-bit number; beyond what cents count
   // the order costs the most they hold, which no stand can pay.
   const Cents total = package_offer(game.tablet, item, package).price * packages;
+  if (game.stand.cart.size() >= largest_cart) return {OrderVerdict::cart_full, total};
   if (total <= 0_cents) return {OrderVerdict::invalid_amount, total};
   if (total > game.stand.cash) return {OrderVerdict::not_enough_money, total};
   if (packages > largest_count / package.quantity) return {OrderVerdict::invalid_amount, total};

@@ -282,14 +282,23 @@ TEST_F(SaveGameTest, TheGreetingTakesTheNameFromTheSaveFile) {
   }
 }
 
+// The day nine save with one value changed.
+Map day_nine_with(const std::string& key, const Value& value) {
+  Map m = decode(day_nine_save_file());
+  for (auto& [k, v] : m)
+    if (k == key) v = value;
+  return m;
+}
+
 TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndLeavesTheRecordsAlone) {
-  Map wrong_mode = decode(day_nine_save_file());
-  for (auto& [key, value] : wrong_mode)
-    if (key == "mode") value = 9;
+  const Map wrong_mode = day_nine_with("mode", 9);
   // Negative posters once crashed the selling day's advertising draw.
-  Map negative_posters = decode(day_nine_save_file());
-  for (auto& [key, value] : negative_posters)
-    if (key == "posters") value = -4;
+  const Map negative_posters = day_nine_with("posters", -4);
+  // A cart entry that paid the player a trillion dollars at the checkout.
+  const Map negative_cost = day_nine_with("cart", List{List{"cups", 10, -1e12}});
+  // A cart whose worth overflowed, and deliveries that held the day change for minutes.
+  const Map overflowing_cart = day_nine_with("cart", List(95'000, Value(List{"cups", 1, 1e12})));
+  const Map endless_deliveries = day_nine_with("orders", List(100'000, Value(List{10, "cups", 1, 0.01})));
   struct Case {
     std::string file;
     std::string log;
@@ -300,6 +309,14 @@ TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndLeavesTheRecordsAlone) {
       {encode(negative_posters),
        "data/psave is damaged: posters is -4, not 0 to 100000000; the saved game was not restored"},
       {"", "data/psave is damaged: the file is empty; the saved game was not restored"},
+      {encode(negative_cost),
+       "data/psave is damaged: cart[0][2] is a negative amount; the saved game was not restored"},
+      {encode(overflowing_cart),
+       "data/psave is damaged: cart holds 95000 entries, more than the 1000 of a full cart; the saved game was not "
+       "restored"},
+      {encode(endless_deliveries),
+       "data/psave is damaged: orders holds 100000 entries, more than the 1000 of a full cart; the saved game was "
+       "not restored"},
   };
   const SavedGame before = saved_now();
   for (const auto& c : cases) {

@@ -62,6 +62,8 @@ TEST(Actions, ARefusedActionChangesNothingAndSaysWhy) {
        [&](Game& g) {
          return add_to_cart(g, lemons, lemons.packages[0], largest_count).verdict == OrderVerdict::invalid_amount;
        }},
+      {"an order into a full cart", [](Game& g) { g.stand.cart.assign(largest_cart, {"lemons", 12, 275_cents}); },
+       [&](Game& g) { return add_to_cart(g, lemons, lemons.packages[0], 1).verdict == OrderVerdict::cart_full; }},
       {"a cart entry that is not there", as_it_is, [](Game& g) { return !remove_from_cart(g, 1); }},
       {"an empty cart", [](Game& g) { g.stand.cart.clear(); },
        [](Game& g) { return check_out(g, SHIPPING[0]).bill.refusal == CheckoutRefusal::empty_cart; }},

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "business/customer_rules.h"
+#include "business/day_change.h"
 #include "business/day_rules.h"
 #include "business/money.h"
 #include "business/sale_rules.h"
@@ -85,12 +86,11 @@ TEST(DayRules, OrdersDueArriveInListOrderIntoTheirOwnStock) {
   Game game;
   game.stand.day = 5;
   game.tablet.orders = {{4, "sugar", 2, 1_dollars}, {5, "poster board", 10, 3_dollars}, {6, "lemons", 12, 275_cents}};
-  auto first = deliver_next_order(game);
-  auto second = deliver_next_order(game);
-  ASSERT_TRUE(first && second);
-  EXPECT_EQ(first->item, "sugar");
-  EXPECT_EQ(second->item, "poster board");
-  EXPECT_FALSE(deliver_next_order(game));  // tomorrow's waits
+  const std::vector<Order> delivered = receive_due_orders(game);
+  ASSERT_EQ(delivered.size(), 2u);  // tomorrow's waits
+  EXPECT_EQ(delivered[0].item, "sugar");
+  EXPECT_EQ(delivered[1].item, "poster board");
+  EXPECT_TRUE(receive_due_orders(game).empty());
   EXPECT_EQ(game.stand.sugar_bags, 2);
   EXPECT_EQ(game.stand.boards, 10);
   EXPECT_EQ(game.stand.lemons, 0);
