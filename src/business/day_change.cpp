@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "business/day_change.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "business/day_rules.h"
 #include "business/tablet_draws.h"
 
 namespace zw {
 
 std::vector<Order> receive_due_orders(Game& game) {
-  std::vector<Order> delivered;
-  while (const auto order = deliver_next_order(game)) delivered.push_back(*order);
+  std::vector<Order>& orders = game.tablet.orders;
+  // The list is cut once: taking orders off its front one by one would move
+  // the rest each time.
+  const auto due_end = std::find_if(orders.begin(), orders.end(),
+                                    [&](const Order& o) { return o.arrival_day > game.stand.day; });
+  std::vector<Order> delivered(std::make_move_iterator(orders.begin()), std::make_move_iterator(due_end));
+  orders.erase(orders.begin(), due_end);
+  for (const Order& order : delivered) stock_for(game.stand, order.item) += order.quantity;
   return delivered;
 }
 

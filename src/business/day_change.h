@@ -17,7 +17,9 @@ struct DayChange {
   int posters_lost = 0;  // none when the goal test decided the game
 };
 
-// Every order whose day has come, taken off the list into the stock.
+// The pending orders whose day has come (or passed), from the front of the
+// list up to the first still on its way: taken off the list, in list order,
+// each quantity into its own stock.
 std::vector<Order> receive_due_orders(Game& game);
 
 // The draws keep this order: the local event, the weather and its rain, the

@@ -12,7 +12,7 @@ void clear_debts(Stand& stand) {
 }
 
 void close_the_books(Stand& stand) {
-  stand.profits.overall += stand.profits.today;
+  stand.profits.overall = held(stand.profits.overall + stand.profits.today);
   stand.profits.today = 0_cents;
   stand.glasses_sold.overall += stand.glasses_sold.today;
   stand.glasses_sold.today = 0;
@@ -30,15 +30,6 @@ int& stock_for(Stand& stand, const std::string& item) {
   if (item == "sugar") return stand.sugar_bags;
   if (item == "cups") return stand.cups;
   return stand.boards;  // "poster board"
-}
-
-std::optional<Order> deliver_next_order(Game& game) {
-  std::vector<Order>& orders = game.tablet.orders;
-  if (orders.empty() || orders.front().arrival_day > game.stand.day) return std::nullopt;
-  const Order order = orders.front();
-  orders.erase(orders.begin());
-  stock_for(game.stand, order.item) += order.quantity;
-  return order;
 }
 
 bool weather_damages_posters(int posters, int roll) { return roll >= 75 && posters > 1; }

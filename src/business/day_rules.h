@@ -2,7 +2,6 @@
 #pragma once
 // The rules of the day change. They decide and change the records without
 // speaking; the day change says what they did.
-#include <optional>
 #include <string>
 
 #include "business/game.h"
@@ -19,9 +18,6 @@ void turn_the_week(Game& game);
 
 // The stock an item word feeds; sugar is counted in bags.
 int& stock_for(Stand& stand, const std::string& item);
-// The first pending order when its day has come (or passed): it is taken off
-// the list and its quantity reaches the stock. Nothing when none is due.
-std::optional<Order> deliver_next_order(Game& game);
 
 // Wind and rain may tear down posters on a roll (1 to 99) of 75 or more, but
 // never the last one; then r (1 to posters - 1) of them decides how many.

@@ -22,8 +22,9 @@ void mix_gallon(SellingDay& day, Stand& stand) {
 namespace {
 void book_glass(SellingDay& day, Stand& stand) {
   stand.glasses_sold.today += 1;
-  stand.cash += day.price;
-  stand.profits.today += day.price;
+  // Cash and profits stop at the most a game holds, so the game can always be saved.
+  stand.cash = held(stand.cash + day.price);
+  stand.profits.today = held(stand.profits.today + day.price);
   day.glasses_left -= 1;
   day.sold += 1;
   day.takings += day.price;

@@ -125,7 +125,7 @@ SellingDayResult sell_the_day(Game& game, SellingDay day, RandomSource& random) 
   result.day.sugar_cups = cups_of_sugar(stand.sugar_bags);
   result.ending = sell_gallons(result, stand, game.tablet, random);
   stand.sugar_bags = bags_of_sugar(result.day.sugar_cups);
-  stand.profits.today = result.day.price * result.day.sold;
+  stand.profits.today = held(result.day.price * result.day.sold);
   return result;
 }
 

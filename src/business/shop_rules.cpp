@@ -1,21 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "business/shop_rules.h"
 
-#include <limits>
-
 namespace zw {
-
-namespace {
-// A typed count of packages may be any 64-bit number; an order beyond what a
-// count of cents holds costs the most it can, which no stand can pay.
-Cents times(Cents price, std::int64_t packages) {
-  std::int64_t total = 0;
-  if (__builtin_mul_overflow(price.count(), packages, &total))
-    return Cents((price.count() < 0) == (packages < 0) ? std::numeric_limits<std::int64_t>::max()
-                                                        : std::numeric_limits<std::int64_t>::min());
-  return Cents(total);
-}
-}  // namespace
 
 PackageOffer package_offer(const Tablet& tablet, const ShopItem& item, const Package& package) {
   const bool coupon = tablet.sale && tablet.sale->item == item.item;
@@ -24,7 +10,10 @@ PackageOffer package_offer(const Tablet& tablet, const ShopItem& item, const Pac
 }
 
 OrderQuote quote_order(const Game& game, const ShopItem& item, const Package& package, std::int64_t packages) {
-  const Cents total = times(package_offer(game.tablet, item, package).price, packages);
+  // A typed count of packages may be any 64-bit number; beyond what cents count
+  // the order costs the most they hold, which no stand can pay.
+  const Cents total = package_offer(game.tablet, item, package).price * packages;
+  if (game.stand.cart.size() >= largest_cart) return {OrderVerdict::cart_full, total};
   if (total <= 0_cents) return {OrderVerdict::invalid_amount, total};
   if (total > game.stand.cash) return {OrderVerdict::not_enough_money, total};
   if (packages > largest_count / package.quantity) return {OrderVerdict::invalid_amount, total};

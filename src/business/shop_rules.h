@@ -20,7 +20,7 @@ struct PackageOffer {
 };
 PackageOffer package_offer(const Tablet& tablet, const ShopItem& item, const Package& package);
 
-enum class OrderVerdict { accepted, invalid_amount, not_enough_money };
+enum class OrderVerdict { accepted, invalid_amount, not_enough_money, cart_full };
 struct OrderQuote {
   OrderVerdict verdict = OrderVerdict::accepted;
   Cents total;  // the packages at today's price
@@ -28,7 +28,8 @@ struct OrderQuote {
 // An order of packages weighed alone against the cash: the cart is paid only
 // at the checkout, so an order need not leave room for what is already in it.
 // Nothing or less costs nothing and is no order; more than the cash cannot be
-// paid; no stand holds more than the largest count of anything, however rich.
+// paid; no stand holds more than the largest count of anything, however rich;
+// a cart of the largest number of entries takes no more.
 OrderQuote quote_order(const Game& game, const ShopItem& item, const Package& package, std::int64_t packages);
 
 // What the cart's entries cost together, before shipping (0 when empty).

@@ -2,6 +2,7 @@
 #pragma once
 // The player's stand: stock, money, days and the goal.
 // Plain data; the screens and the rules of the business work on it.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,11 @@ inline constexpr Cents start_cash = 25_dollars;
 // glasses, an order's quantity). Far beyond any game, and small enough that
 // the game's sums and the triple of it (posters, cups of sugar) stay in an int.
 inline constexpr int largest_count = 100'000'000;
+
+// No cart holds more entries than this, nor the pending orders a checkout
+// makes of it: a cart of a thousand orders is hours of shopping, and the cart's
+// worth, a thousand of the largest amounts, stays far inside a count of cents.
+inline constexpr std::size_t largest_cart = 1'000;
 
 struct CartItem {
   std::string item;  // "lemons", "sugar", "cups" or "poster board"

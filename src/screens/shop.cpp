@@ -72,6 +72,11 @@ bool refused(Session& session, OrderVerdict verdict) {
       speak_lines(session, _("You do not have enough money to place this order."));
       wait_for_any_key(session);
       return true;
+    case OrderVerdict::cart_full:
+      play_error_sound(session);
+      speak_lines(session, _("Your shopping cart is full."));
+      wait_for_any_key(session);
+      return true;
     case OrderVerdict::accepted:
       break;
   }

@@ -177,7 +177,15 @@ void save_settings(const GameFolders& folders, ErrorLog& errors, const PlayerSet
 
 bool save_game(const GameFolders& folders, ErrorLog& errors, const Game& game) {
   try {
-    pack(folders, game_map(saved_game_of(game.stand, game.tablet)), save_file);
+    const Map content = game_map(saved_game_of(game.stand, game.tablet));
+    // A save that the next start would refuse as damaged must not take the
+    // place of the one there: the old save at least can be continued.
+    try {
+      game_from_map(content);
+    } catch (const DamagedData& e) {
+      throw DataFileError(shown(save_file) + " would be damaged: " + e.what());
+    }
+    pack(folders, content, save_file);
     return true;
   } catch (const DataFileError& e) {
     log_fault(errors, e, "the game was not saved");

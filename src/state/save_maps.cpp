@@ -86,9 +86,16 @@ int read_days(const Value& v, const std::string& where) {
 // Dollars in the file, rounded to the nearest cent once, here: a save of an
 // earlier version may hold half cents (20.125).
 Cents read_money(const Value& v, const std::string& where) {
-  const double d = read_double(v, where);
-  if (std::fabs(d) > in_dollars(largest_amount)) wrong(where, "is more money than any game holds");
-  return nearest_cents(d);
+  const Cents amount = nearest_cents(read_double(v, where));
+  if (!holdable(amount)) wrong(where, "is more money than any game holds");
+  return amount;
+}
+
+// What an order or a cart entry cost: the shop never pays the player.
+Cents read_cost(const Value& v, const std::string& where) {
+  const Cents cost = read_money(v, where);
+  if (cost < 0_cents) wrong(where, "is a negative amount");
+  return cost;
 }
 
 // What the entries' quantities add up to, against the largest count.
@@ -203,6 +210,17 @@ std::vector<T> read_each(const Value& v, const std::string& where, F one) {
   const List& l = read_list(v, where);
   for (std::size_t i = 0; i < l.size(); ++i) out.push_back(one(l[i], item_place(where, i)));
   return out;
+}
+
+// The cart's entries or the pending orders, each read with `one`: no more
+// than a cart holds, counted before any is read.
+template <class T, class F>
+std::vector<T> read_entries(const Value& v, const std::string& where, F one) {
+  const std::size_t entries = read_list(v, where).size();
+  if (entries > largest_cart)
+    wrong(where, "holds " + std::to_string(entries) + " entries, more than the " + std::to_string(largest_cart) +
+                     " of a full cart");
+  return read_each<T>(v, where, one);
 }
 
 // The weather a checked word names.
@@ -322,20 +340,20 @@ SavedGame game_from_map(const Map& m) {
   });
   if (g.event_list.size() > 1) wrong("event_list", "holds more than one event");
 
-  g.orders = read_each<Order>(at(m, "orders"), "orders", [](const Value& v, const std::string& w) {
+  g.orders = read_entries<Order>(at(m, "orders"), "orders", [](const Value& v, const std::string& w) {
     const List& o = read_list_of(v, w, 4);
     return Order{read_days(o[0], w + "[0]"), read_one_of(o[1], w + "[1]", item_words), read_count(o[2], w + "[2]"),
-                 read_money(o[3], w + "[3]")};
+                 read_cost(o[3], w + "[3]")};
   });
   check_total_quantity(g.orders, "orders");
   g.boards = read_count(at(m, "boards"), "boards");
   g.posters = read_count(at(m, "posters"), "posters");
   g.speedplay = read_whole_in(at(m, "speedplay"), "speedplay", 0, 1);
   g.mode = read_whole_in(at(m, "mode"), "mode", 1, 3);
-  g.cart = read_each<CartItem>(at(m, "cart"), "cart", [](const Value& v, const std::string& w) {
+  g.cart = read_entries<CartItem>(at(m, "cart"), "cart", [](const Value& v, const std::string& w) {
     const List& c = read_list_of(v, w, 3);
     return CartItem{read_one_of(c[0], w + "[0]", item_words), read_count(c[1], w + "[1]"),
-                    read_money(c[2], w + "[2]")};
+                    read_cost(c[2], w + "[2]")};
   });
   check_total_quantity(g.cart, "cart");
   return g;

@@ -16,6 +16,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "business/day_change.h"
+#include "business/selling.h"
 #include "screens/fresh_records.h"
 #include "screens/save_progress.h"
 #include "output/speech.h"
@@ -280,14 +282,23 @@ TEST_F(SaveGameTest, TheGreetingTakesTheNameFromTheSaveFile) {
   }
 }
 
+// The day nine save with one value changed.
+Map day_nine_with(const std::string& key, const Value& value) {
+  Map m = decode(day_nine_save_file());
+  for (auto& [k, v] : m)
+    if (k == key) v = value;
+  return m;
+}
+
 TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndLeavesTheRecordsAlone) {
-  Map wrong_mode = decode(day_nine_save_file());
-  for (auto& [key, value] : wrong_mode)
-    if (key == "mode") value = 9;
+  const Map wrong_mode = day_nine_with("mode", 9);
   // Negative posters once crashed the selling day's advertising draw.
-  Map negative_posters = decode(day_nine_save_file());
-  for (auto& [key, value] : negative_posters)
-    if (key == "posters") value = -4;
+  const Map negative_posters = day_nine_with("posters", -4);
+  // A cart entry that paid the player a trillion dollars at the checkout.
+  const Map negative_cost = day_nine_with("cart", List{List{"cups", 10, -1e12}});
+  // A cart whose worth overflowed, and deliveries that held the day change for minutes.
+  const Map overflowing_cart = day_nine_with("cart", List(95'000, Value(List{"cups", 1, 1e12})));
+  const Map endless_deliveries = day_nine_with("orders", List(100'000, Value(List{10, "cups", 1, 0.01})));
   struct Case {
     std::string file;
     std::string log;
@@ -298,6 +309,14 @@ TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndLeavesTheRecordsAlone) {
       {encode(negative_posters),
        "data/psave is damaged: posters is -4, not 0 to 100000000; the saved game was not restored"},
       {"", "data/psave is damaged: the file is empty; the saved game was not restored"},
+      {encode(negative_cost),
+       "data/psave is damaged: cart[0][2] is a negative amount; the saved game was not restored"},
+      {encode(overflowing_cart),
+       "data/psave is damaged: cart holds 95000 entries, more than the 1000 of a full cart; the saved game was not "
+       "restored"},
+      {encode(endless_deliveries),
+       "data/psave is damaged: orders holds 100000 entries, more than the 1000 of a full cart; the saved game was "
+       "not restored"},
   };
   const SavedGame before = saved_now();
   for (const auto& c : cases) {
@@ -315,6 +334,59 @@ TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndLeavesTheRecordsAlone) {
   EXPECT_THAT(error_log(),
               ElementsAre("data/psave could not be read: it is not a regular file; the saved game was not restored"));
   EXPECT_THAT(sp.heard(), IsEmpty());
+}
+
+// Cash and profits at the largest amount a game holds: a day sold and a day
+// ended take more in, the game is saved, and the save is read back and played
+// on. (The cash once passed the bound and the next start lost the game.)
+TEST_F(SaveGameTest, AGameAtTheLargestAmountSellsSavesAndContinues) {
+  // The lowest of every draw: a few customers who like the lemonade, a
+  // sunny day with no coupon.
+  struct Lowest final : RandomSource {
+    int between(int a, int) override { return a; }
+  } random;
+  play_into_day_nine(game.stand, game.tablet);
+  game.stand.cart.clear();
+  game.tablet.orders.clear();
+  game.tablet.raining = false;
+  game.stand.cash = largest_amount - 1_cents;
+  game.stand.profits = {0_cents, largest_amount - 1_cents};
+  game.stand.goal = Goal{largest_amount, 30};  // met in cash, never passed in profit: the game goes on
+
+  for (int day = 0; day < 2; ++day) {
+    SCOPED_TRACE(day);
+    const OpenedStand opened = open_stand(game, SellingPlan{"The park", 4, 3, 2_dollars}, random);
+    ASSERT_EQ(opened.refusal, SetUpRefusal::none);
+    EXPECT_GT(sell_the_day(game, opened.day, random).day.sold, 0);
+    EXPECT_EQ(game.stand.cash, largest_amount);
+    ASSERT_TRUE(save_game(session.folders(), session.error_log(), game));
+    const SavedGame saved = saved_now();
+
+    make_fresh_records(session, game);  // the next launch
+    ASSERT_TRUE(restore_game(session.folders(), session.error_log(), game));
+    EXPECT_EQ(saved_now(), saved);
+    EXPECT_EQ(end_the_day(game, random).outcome, Outcome::goes_on);
+    EXPECT_EQ(game.stand.profits.overall, largest_amount);
+    ASSERT_TRUE(save_game(session.folders(), session.error_log(), game));
+    ASSERT_TRUE(restore_game(session.folders(), session.error_log(), game));
+    game.stand.lemons = 12, game.stand.sugar_bags = 3, game.stand.cups = 300;  // stock for the next day
+  }
+  EXPECT_THAT(error_log(), IsEmpty());
+}
+
+// A game holding what no save can keep (the totals of a very rich game can
+// pass the largest count) is not saved: the save already there stays, to be
+// continued, rather than be replaced by one the next start would refuse.
+TEST_F(SaveGameTest, AGameNoSaveCanHoldLeavesTheOldSave) {
+  play_into_day_nine(game.stand, game.tablet);
+  folder.write("data/psave", day_nine_save_file());
+  game.stand.glasses_sold.overall = largest_count + 1;
+  save_progress(session, game);
+  EXPECT_THAT(sp.heard(), ElementsAre(notes_start, "tablet.", "Your progress could not be saved."));
+  EXPECT_EQ(folder.read("data/psave"), day_nine_save_file());
+  EXPECT_THAT(error_log(), ElementsAre("data/psave would be damaged: glasses_sold[1] is 100000001, not 0 to "
+                                       "100000000; the game was not saved"));
+  EXPECT_THAT(temporary_files(), IsEmpty());
 }
 
 TEST_F(SaveGameTest, AFileThatCannotBeWrittenIsLoggedAndTheOldOneStays) {

@@ -62,6 +62,8 @@ TEST(Actions, ARefusedActionChangesNothingAndSaysWhy) {
        [&](Game& g) {
          return add_to_cart(g, lemons, lemons.packages[0], largest_count).verdict == OrderVerdict::invalid_amount;
        }},
+      {"an order into a full cart", [](Game& g) { g.stand.cart.assign(largest_cart, {"lemons", 12, 275_cents}); },
+       [&](Game& g) { return add_to_cart(g, lemons, lemons.packages[0], 1).verdict == OrderVerdict::cart_full; }},
       {"a cart entry that is not there", as_it_is, [](Game& g) { return !remove_from_cart(g, 1); }},
       {"an empty cart", [](Game& g) { g.stand.cart.clear(); },
        [](Game& g) { return check_out(g, SHIPPING[0]).bill.refusal == CheckoutRefusal::empty_cart; }},
@@ -222,6 +224,62 @@ TEST(SellingDayAction, RainSellsNothingAndDrawsNothing) {
   EXPECT_EQ(result.ending, DayEnding::rained_out);
   EXPECT_TRUE(result.gallons.empty());
   EXPECT_EQ(game, before);
+}
+
+// Cash and profits stop at the largest amount a game holds (and a save
+// keeps), however the money comes in: a glass sold, the day's books closed.
+TEST(Actions, MoneyTakenInStopsAtTheLargestAmount) {
+  // Three glasses at 50 cents: a liked one and a second glass (as above).
+  const std::vector<int> three_glasses = {0, 0, 0, 3, 0, 0, roll(2), roll(49), 1000,
+                                          0, 0, 0, 3, 0, 0, roll(100), roll(50), 0};
+  const std::vector<int> quiet_day_going_on = {0, 1, 10, 74};  // an event, sunny, no coupon, no poster lost
+  struct Case {
+    const char* name;
+    Cents cash, profit_today, profit_overall;
+    std::function<void(Game&)> act;
+    Cents cash_after, profit_today_after, profit_overall_after;
+  };
+  const Case cases[] = {
+      {"a selling day passing the largest amount", largest_amount - 1_dollars, 0_cents, 0_cents,
+       [&](Game& g) {
+         SellingDay day;
+         day.lemons_per_gallon = 5, day.sugar_per_gallon = 2, day.price = 50_cents, day.customers_to_come = 3;
+         QueuedRandom random(three_glasses);
+         sell_the_day(g, day, random);
+       },
+       largest_amount, 150_cents, 0_cents},
+      {"a selling day at the largest amount", largest_amount, 0_cents, 0_cents,
+       [&](Game& g) {
+         SellingDay day;
+         day.lemons_per_gallon = 5, day.sugar_per_gallon = 2, day.price = 50_cents, day.customers_to_come = 3;
+         QueuedRandom random(three_glasses);
+         sell_the_day(g, day, random);
+       },
+       largest_amount, 150_cents, 0_cents},
+      {"a glass sold on a day already at the largest profit", largest_amount, largest_amount, 0_cents,
+       [](Game& g) {
+         SellingDay day;
+         day.price = 2_dollars, day.glasses_left = 8;
+         sell_glass(day, g.stand);
+       },
+       largest_amount, largest_amount, 0_cents},
+      {"the books closed past the largest amount", largest_amount, 5_dollars, largest_amount - 1_dollars,
+       [&](Game& g) {
+         QueuedRandom random(quiet_day_going_on);
+         change_day(g, random);
+       },
+       largest_amount, 0_cents, largest_amount},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game game = game_under_way();
+    game.stand.lemons = 10, game.stand.sugar_bags = 2, game.stand.cups = 2;
+    game.stand.goal = Goal{largest_amount, 30};  // not won at the day change
+    game.stand.cash = c.cash, game.stand.profits = {c.profit_today, c.profit_overall};
+    c.act(game);
+    EXPECT_EQ(game.stand.cash, c.cash_after);
+    EXPECT_EQ(game.stand.profits, (DayFigure<Cents>{c.profit_today_after, c.profit_overall_after}));
+  }
 }
 
 TEST(DayChangeAction, ADecidedGameStopsBeforeThePostersAndOneGoingOnLosesSome) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "business/customer_rules.h"
+#include "business/day_change.h"
 #include "business/day_rules.h"
 #include "business/money.h"
 #include "business/sale_rules.h"
@@ -85,12 +86,11 @@ TEST(DayRules, OrdersDueArriveInListOrderIntoTheirOwnStock) {
   Game game;
   game.stand.day = 5;
   game.tablet.orders = {{4, "sugar", 2, 1_dollars}, {5, "poster board", 10, 3_dollars}, {6, "lemons", 12, 275_cents}};
-  auto first = deliver_next_order(game);
-  auto second = deliver_next_order(game);
-  ASSERT_TRUE(first && second);
-  EXPECT_EQ(first->item, "sugar");
-  EXPECT_EQ(second->item, "poster board");
-  EXPECT_FALSE(deliver_next_order(game));  // tomorrow's waits
+  const std::vector<Order> delivered = receive_due_orders(game);
+  ASSERT_EQ(delivered.size(), 2u);  // tomorrow's waits
+  EXPECT_EQ(delivered[0].item, "sugar");
+  EXPECT_EQ(delivered[1].item, "poster board");
+  EXPECT_TRUE(receive_due_orders(game).empty());
   EXPECT_EQ(game.stand.sugar_bags, 2);
   EXPECT_EQ(game.stand.boards, 10);
   EXPECT_EQ(game.stand.lemons, 0);
@@ -134,6 +134,52 @@ TEST(Money, AmountsInDollarsComeInToTheNearestCent) {
   for (const std::int64_t count : {std::int64_t{0}, std::int64_t{1}, std::int64_t{-150}, std::int64_t{489},
                                    largest_amount.count()})
     EXPECT_EQ(nearest_cents(in_dollars(Cents(count))).count(), count);
+}
+
+// Sums of cents never wrap: beyond what a count holds they stop at its ends,
+// so a sum too large to hold still compares as more than any cash.
+TEST(Money, ArithmeticStopsAtTheEndsOfACountOfCents) {
+  const Cents most(INT64_MAX), least(INT64_MIN);
+  const struct {
+    const char* what;
+    Cents result, expected;
+  } cases[] = {
+      {"a sum", 250_cents + 275_cents, 525_cents},
+      {"a difference below nothing", 5_cents - 7_cents, Cents(-2)},
+      {"a product", 35_cents * 3, 105_cents},
+      {"past the most", most + 1_cents, most},
+      {"past the least", least + Cents(-1), least},
+      {"the least less a cent", least - 1_cents, least},
+      {"the most less a debt", most - Cents(-1), most},
+      {"the least turned around", -least, most},
+      {"the most doubled", most * 2, most},
+      {"the most doubled, turned around", -2 * most, least},
+      {"the least taken -1 times", least * -1, most},
+      {"95,000 times the largest amount", largest_amount * 95'000, most},
+      {"the largest amount, added up", largest_amount * 92'233 + largest_amount, most},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.result, c.expected) << c.what;
+}
+
+// What a game holds: the largest amount, as cash or a debt, and no more.
+TEST(Money, AmountsPastTheLargestAreHeldAtIt) {
+  const struct {
+    Cents amount;
+    bool holdable;
+    Cents held;
+  } cases[] = {
+      {0_cents, true, 0_cents},
+      {largest_amount, true, largest_amount},
+      {largest_amount + 1_cents, false, largest_amount},
+      {-largest_amount, true, -largest_amount},
+      {-largest_amount - 1_cents, false, -largest_amount},
+      {Cents(INT64_MAX), false, largest_amount},
+      {Cents(INT64_MIN), false, -largest_amount},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(holdable(c.amount), c.holdable) << c.amount.count();
+    EXPECT_EQ(held(c.amount), c.held) << c.amount.count();
+  }
 }
 
 TEST(ShopRules, TheCouponLowersOnlyItsOwnItem) {
@@ -199,6 +245,10 @@ TEST(ShopRules, TheCheckoutWeighsTheWholeCartWithItsShipping) {
       {cart, 5_dollars, 1549_cents, CheckoutRefusal::none, 1549_cents},
       {cart, 3_dollars, 1348_cents, CheckoutRefusal::not_enough_money, 1349_cents},  // the bill fits, not the fee
       {{{"sugar", 5, 10_cents}, {"sugar", 5, 20_cents}}, 0_cents, 30_cents, CheckoutRefusal::none, 30_cents},
+      // A cart worth more than cents count (no save holds one) is worth the most
+      // they count, not a wrapped-around debt that any cash pays.
+      {std::vector<CartItem>(95'000, {"cups", 1, largest_amount}), 0_cents, largest_amount,
+       CheckoutRefusal::not_enough_money, Cents(INT64_MAX)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.cart.size() << " entries, fee " << testing::PrintToString(c.fee)

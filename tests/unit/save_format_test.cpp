@@ -297,6 +297,9 @@ Map game_with(const std::string& key, std::optional<Value> value) {
   return m;
 }
 
+// A list of the same entry, as a hostile save repeats one.
+List repeated(std::size_t times, const List& entry) { return List(times, Value(entry)); }
+
 TEST(SaveMaps, RefuseValuesThatDoNotFitTheRecords) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case {
@@ -347,6 +350,18 @@ TEST(SaveMaps, RefuseValuesThatDoNotFitTheRecords) {
       {"cash", 1e300, "cash is more money than any game holds"},
       {"profits", List{0, -2e12}, "profits[1] is more money than any game holds"},
       {"sale", List{"coupon", 1e13, "cups"}, "sale[1] is more money than any game holds"},
+      {"cash", 1e12 + 0.01, "cash is more money than any game holds"},
+      // The shop never pays the player for an order: a negative cost once gave
+      // a trillion dollars at the checkout.
+      {"cart", List{List{"cups", 10, -1e12}}, "cart[0][2] is a negative amount"},
+      {"orders", List{List{3, "cups", 10, 1.0}, List{3, "lemons", 12, -0.01}}, "orders[1][3] is a negative amount"},
+      // More entries than a cart takes: their worth once overflowed, and the
+      // deliveries held the day change for minutes.
+      {"cart", repeated(95'000, List{"cups", 1, 1e12}), "cart holds 95000 entries, more than the 1000 of a full cart"},
+      {"orders", repeated(100'000, List{2, "cups", 1, 0.01}),
+       "orders holds 100000 entries, more than the 1000 of a full cart"},
+      {"cart", repeated(largest_cart + 1, List{"cups", 0, 0.01}),
+       "cart holds 1001 entries, more than the 1000 of a full cart"},
   };
   for (const auto& c : cases) {
     try {
@@ -357,8 +372,11 @@ TEST(SaveMaps, RefuseValuesThatDoNotFitTheRecords) {
     }
   }
   EXPECT_NO_THROW(game_from_map(game_with("goal", 0)));
-  // The largest counts are still a game's.
+  // The largest counts are still a game's, and so is a full cart.
   EXPECT_EQ(game_from_map(game_with("posters", 100000000)).posters, 100000000);
+  EXPECT_EQ(game_from_map(game_with("cart", repeated(largest_cart, List{"cups", 0, 1e12}))).cart.size(), largest_cart);
+  EXPECT_EQ(game_from_map(game_with("orders", repeated(largest_cart, List{2, "cups", 0, 0.0}))).orders.size(),
+            largest_cart);
   EXPECT_EQ(game_from_map(game_with("lemons", 0)).lemons, 0);
 
   // Only a map with no setting in it is no settings file: anything less is
