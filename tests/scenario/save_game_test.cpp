@@ -341,7 +341,7 @@ TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndLeavesTheRecordsAlone) {
 // on. (The cash once passed the bound and the next start lost the game.)
 TEST_F(SaveGameTest, AGameAtTheLargestAmountSellsSavesAndContinues) {
   // The lowest of every draw: a few customers who like the lemonade, a
-  // sunny day with no coupon.
+  // cloudy day without rain or a coupon.
   struct Lowest final : RandomSource {
     int between(int a, int) override { return a; }
   } random;
