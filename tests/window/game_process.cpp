@@ -106,7 +106,14 @@ void GameProcess::start(bool read_only_data) {
   // record of its own shares it.
   const char* record = std::getenv("ZW_LATENCY_LOG");
   record_ = record && *record ? fs::path(record) : folder_ / "record.txt";
-  if (!(record && *record)) env.push_back("ZW_LATENCY_LOG=" + record_.string());
+  if (!(record && *record)) {
+    // The game appends to its record: one left by an earlier game in the
+    // same home (the installed game's tests share one) would say it waits
+    // before this one has even started.
+    std::error_code ignored;
+    fs::remove(record_, ignored);
+    env.push_back("ZW_LATENCY_LOG=" + record_.string());
+  }
   // No screen reader here: the game must go on without one.
   env.push_back("SPEECHD_ADDRESS=unix_socket:" + (folder_ / "no-speechd.sock").string());
   env.push_back("BROWSER=" + (folder_ / "browser.sh").string());
