@@ -54,7 +54,7 @@ TEST(GameFaults, AScreenReaderServerThatNeverAnswersDoesNotStopTheGame) {
     auto at = game.wait_for_line("Press any key to start.");
     ASSERT_TRUE(at) << "the game stopped before its title";
     std::size_t i = game.press_until("space", "Please choose an option.", *at);
-    i = *game.wait_for_line("Start game", i);
+    i = game.wait_for_line("Start game", i).value();
     if (!server) server = std::make_unique<MuteSpeechServer>(socket, c.answers);
     // The next line is tried on the server within the game's 5 s between
     // tries; the game plays on meanwhile and after.
@@ -85,7 +85,7 @@ TEST(GameFaults, AScreenReaderServerThatAnswersSlowlyGetsEveryLineInOrder) {
   auto at = game.wait_for_line("Press any key to start.");
   ASSERT_TRUE(at) << "the game stopped before its title";
   std::size_t i = game.press_until("space", "Please choose an option.", *at);
-  i = *game.wait_for_line("Start game", i);
+  i = game.wait_for_line("Start game", i).value();
   for (const char* entry : {"help", "View credits", "Options", "Quit"}) i = game.press_until("Down", entry, i);
   i = game.press_until("Up", "Options", i);
   game.press_until("F4", "Thank you for playing!", i);
@@ -174,18 +174,8 @@ TEST(GameFaults, ASaveTheGameCannotReadOrDrawLeavesItPlaying) {
       // The entry box draws a name of a zero-width space alone, then the
       // question spoken over it holds it.
       i = game.press_until("s", "What is your name?", i);
-      std::optional<std::size_t> asked;
-      // A typed character can be lost on a busy machine (xdotool undoes its
-      // spare key's mapping too soon): the box then starts over.
-      for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
-        game.waits_for_a_key(3000ms);
-        game.xdotool("type --delay 120 \u200B");
-        std::this_thread::sleep_for(500ms);  // the box is drawn with it before Return
-        game.xdotool("key Return");
-        asked = game.wait_for_line("You entered, \u200B. Is this ok?", i, 8s);
-      }
-      ASSERT_TRUE(asked) << "the typed zero-width space never reached the entry box";
-      i = *asked;
+      i = game.type_into_entry_box("\u200B", i);
+      i = game.press_until("Return", "You entered, \u200B. Is this ok?", i);
     }
     game.press_until("F4", "Thank you for playing!", i);
     auto status = game.wait_for_exit(30s);

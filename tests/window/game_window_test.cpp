@@ -50,9 +50,9 @@ TEST(GameWindow, TitleThenANewGameOnEasyThenGoodbye) {
                             "allow you to earn your own money. ", i);
   game.xdotool("key space");
   // In these menus the chosen entry is spoken again after its announcement.
-  i = *game.wait_for_line("Easy", *game.wait_for_line("Select the difficulty level.", i));
+  i = game.wait_for_line("Easy", game.wait_for_line("Select the difficulty level.", i).value()).value();
   i = game.press_until("e", "Easy", i + 1);
-  i = *game.wait_for_line("Earn $200.00 in 30 days.", *game.wait_for_line("Select your goal.", i));
+  i = game.wait_for_line("Earn $200.00 in 30 days.", game.wait_for_line("Select your goal.", i).value()).value();
   i = game.press_until("e", "Earn $200.00 in 30 days.", i + 1);
   auto gift = game.wait_for_line("What luck! Your parents have given you $25.00 to help you get started.", i);
   ASSERT_TRUE(gift);
@@ -91,7 +91,7 @@ TEST(GameWindow, ASavedGameIsGreetedAndContinued) {
   auto at = game.wait_for_line("Press any key to start.");
   ASSERT_TRUE(at);
   std::size_t i = game.press_until("space", "Welcome back Zo\u00eb!", *at);
-  i = *game.wait_for_line("Start a new game", i);
+  i = game.wait_for_line("Start a new game", i).value();
   i = game.press_until("c", "continue a game", i + 1);
   auto menu = game.wait_for_line("Use your tablet computer", i);
   ASSERT_TRUE(menu) << "continuing did not reach the main menu";

@@ -55,9 +55,9 @@ TEST(InstalledGame, SavesInTheHomeFolderAndGreetsThePlayerNextTime) {
   i = game.press_until("y", "You woke up early one morning, excited that your parents have finally decided to "
                             "allow you to earn your own money. ", i);
   game.xdotool("key space");
-  i = *game.wait_for_line("Easy", *game.wait_for_line("Select the difficulty level.", i));
+  i = game.wait_for_line("Easy", game.wait_for_line("Select the difficulty level.", i).value()).value();
   i = game.press_until("e", "Easy", i + 1);
-  i = *game.wait_for_line("Earn $200.00 in 30 days.", *game.wait_for_line("Select your goal.", i));
+  i = game.wait_for_line("Earn $200.00 in 30 days.", game.wait_for_line("Select your goal.", i).value()).value();
   i = game.press_until("e", "Earn $200.00 in 30 days.", i + 1);
   auto menu = game.wait_for_line("Use your tablet computer", i);
   ASSERT_TRUE(menu) << "the main menu never appeared";
@@ -87,7 +87,7 @@ TEST(InstalledGame, SavesInTheHomeFolderAndGreetsThePlayerNextTime) {
   at = game.wait_for_line("Press any key to start.", before);
   ASSERT_TRUE(at) << "the second run never reached its title";
   i = game.press_until("space", "Welcome back Zo\u00eb!", *at);
-  i = *game.wait_for_line("Start a new game", i);
+  i = game.wait_for_line("Start a new game", i).value();
   // Help opens the installed page.
   i = game.press_until("h", "Press ENTER, RETURN or SPACE to continue.", i);
   // The browser is started beside the game; it writes down its address in its own time.
@@ -117,7 +117,7 @@ TEST(InstalledGame, AnUpgradedGameContinuesTheSave) {
   auto at = game.wait_for_line("Press any key to start.", before);
   ASSERT_TRUE(at) << "the upgraded game never reached its title";
   std::size_t i = game.press_until("space", "Welcome back Zo\u00eb!", *at);
-  i = *game.wait_for_line("continue a game", i);
+  // A first letter chooses its entry: "continue a game", then the main menu.
   i = game.press_until("c", "Select an available option.", i);
   i = game.press_until("c", "You have the following items in your inventory:", i);
   game.press_until("F4", "Thank you for playing!", i);
