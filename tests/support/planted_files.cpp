@@ -46,16 +46,20 @@ const std::vector<Planted>& planted_files() {
       {"a pipe nobody writes to",
        [](const fs::path& where) {
          if (::mkfifo(where.c_str(), 0644) != 0) throw std::runtime_error("cannot make a pipe at " + where.string());
-       }},
-      {"a folder", [](const fs::path& where) { fs::create_directory(where); }},
-      {"a link to /dev/zero", [](const fs::path& where) { fs::create_symlink("/dev/zero", where); }},
+       },
+       "it is not a regular file"},
+      {"a folder", [](const fs::path& where) { fs::create_directory(where); }, "it is not a regular file"},
+      {"a link to /dev/zero", [](const fs::path& where) { fs::create_symlink("/dev/zero", where); },
+       "it is not a regular file"},
       {"a sparse file of 2 GB",
        [](const fs::path& where) {
          std::ofstream{where};
          fs::resize_file(where, std::uintmax_t{2} << 30);
-       }},
-      {"a link to itself", [](const fs::path& where) { fs::create_symlink(where.filename(), where); }},
-      {"a socket", make_socket},
+       },
+       "it is 2147483648 bytes long, larger than any file of the game"},
+      {"a link to itself", [](const fs::path& where) { fs::create_symlink(where.filename(), where); },
+       "it cannot be opened: Too many levels of symbolic links"},
+      {"a socket", make_socket, "it is not a regular file"},
   };
   return kinds;
 }

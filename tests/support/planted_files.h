@@ -12,6 +12,9 @@ namespace zw::test {
 struct Planted {
   const char* what;
   void (*plant)(const std::filesystem::path& where);  // where nothing is yet
+  // The reason the game gives when it reads its own data through a link
+  // (the archive, the icon, the font, a catalogue) and finds this instead.
+  const char* refused_because;
 };
 
 // A pipe nobody writes to, a folder, a link to /dev/zero, a sparse file of

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <random>
 
 #include "support/catalogue_words.h"
@@ -165,20 +164,12 @@ TEST(CatalogueCheck, NamesWhatWouldLeadGettextAstray) {
   EXPECT_EQ(catalogue_file_fault(folder.path() / "pipe.mo"), "it is not a regular file");
   // Nor anything else that may lie in a catalogue's place: refused at once,
   // never waited on or read whole.
-  const std::map<std::string, std::string> why = {
-      {"a pipe nobody writes to", "it is not a regular file"},
-      {"a folder", "it is not a regular file"},
-      {"a link to /dev/zero", "it is not a regular file"},
-      {"a sparse file of 2 GB", "it is 2147483648 bytes long, larger than any file of the game"},
-      {"a link to itself", "it cannot be opened: Too many levels of symbolic links"},
-      {"a socket", "it is not a regular file"},
-  };
   for (const test::Planted& planted : test::planted_files()) {
     const fs::path catalogue = folder.path() / "planted.mo";
     fs::remove(catalogue);
     planted.plant(catalogue);
     test::HangGuard guard(std::string("a catalogue that is ") + planted.what);
-    EXPECT_EQ(catalogue_file_fault(catalogue), why.at(planted.what)) << planted.what;
+    EXPECT_EQ(catalogue_file_fault(catalogue), planted.refused_because) << planted.what;
   }
 }
 

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <utility>
 
 #include "platform/platform.h"
@@ -67,14 +66,6 @@ TEST(PngFile, RefusesWhatIsNoPngNamingTheFile) {
   }
   // Whatever may lie in the icon's place is refused at once, never waited
   // on or read without end.
-  const std::map<std::string, std::string> why = {
-      {"a pipe nobody writes to", "it is not a regular file"},
-      {"a folder", "it is not a regular file"},
-      {"a link to /dev/zero", "it is not a regular file"},
-      {"a sparse file of 2 GB", "it is 2147483648 bytes long, larger than any file of the game"},
-      {"a link to itself", "it cannot be opened: Too many levels of symbolic links"},
-      {"a socket", "it is not a regular file"},
-  };
   ScratchFolder folder;
   const std::string planted_path = (folder.path() / "planted.png").string();
   for (const Planted& planted : planted_files()) {
@@ -85,7 +76,7 @@ TEST(PngFile, RefusesWhatIsNoPngNamingTheFile) {
       real::read_png_file(planted_path);
       ADD_FAILURE() << planted.what << " was read";
     } catch (const PlatformError& e) {
-      EXPECT_EQ(e.what(), "cannot open the image " + planted_path + ": " + why.at(planted.what));
+      EXPECT_EQ(e.what(), "cannot open the image " + planted_path + ": " + planted.refused_because);
     }
   }
 }

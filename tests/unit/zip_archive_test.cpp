@@ -100,14 +100,6 @@ TEST_F(ZipArchiveTest, RefusalsNameTheArchiveAndTheEntry) {
   }
   // Whatever lies in the archive's place is refused at once, never waited on
   // or read without end; the game then ends with that line in its log.
-  const std::map<std::string, std::string> why = {
-      {"a pipe nobody writes to", "it is not a regular file"},
-      {"a folder", "it is not a regular file"},
-      {"a link to /dev/zero", "it is not a regular file"},
-      {"a sparse file of 2 GB", "it is 2147483648 bytes long, larger than any file of the game"},
-      {"a link to itself", "it cannot be opened: Too many levels of symbolic links"},
-      {"a socket", "it is not a regular file"},
-  };
   const std::string planted_path = (folder.path() / "planted.zip").string();
   for (const Planted& planted : planted_files()) {
     std::filesystem::remove(planted_path);
@@ -115,7 +107,7 @@ TEST_F(ZipArchiveTest, RefusalsNameTheArchiveAndTheEntry) {
     HangGuard guard(std::string("a sound archive that is ") + planted.what);
     EXPECT_EQ(refusal(planted_path, "sfx/menu.ogg", password),
               "sound archive " + planted_path + ": cannot be opened to read entry sfx/menu.ogg (" +
-                  why.at(planted.what) + ")");
+                  planted.refused_because + ")");
   }
 }
 

@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -299,14 +298,6 @@ TEST_F(PlatformWindowTest, TextTheFontCannotDrawIsDrawnAsWhatItCan) {
 // Whatever lies in the font's place is refused at once, naming the file and
 // what is there: never waited on, never read without end.
 TEST_F(PlatformWindowTest, WhatLiesInTheFontsPlaceIsRefusedAtOnce) {
-  const std::map<std::string, std::string> why = {
-      {"a pipe nobody writes to", "it is not a regular file"},
-      {"a folder", "it is not a regular file"},
-      {"a link to /dev/zero", "it is not a regular file"},
-      {"a sparse file of 2 GB", "it is 2147483648 bytes long, larger than any file of the game"},
-      {"a link to itself", "it cannot be opened: Too many levels of symbolic links"},
-      {"a socket", "it is not a regular file"},
-  };
   test::ScratchFolder folder;
   const std::string font = (folder.path() / "planted.ttf").string();
   for (const test::Planted& planted : test::planted_files()) {
@@ -317,7 +308,7 @@ TEST_F(PlatformWindowTest, WhatLiesInTheFontsPlaceIsRefusedAtOnce) {
       p->window.open_font(font, 40);
       ADD_FAILURE() << planted.what << " was opened as a font";
     } catch (const PlatformError& e) {
-      EXPECT_EQ(std::string(e.what()), "cannot open the font " + font + ": " + why.at(planted.what));
+      EXPECT_EQ(std::string(e.what()), "cannot open the font " + font + ": " + planted.refused_because);
     }
   }
 }
